@@ -1,0 +1,40 @@
+// A 32-bit picture in memory: what the window shows 1:1 and what Copy puts on the clipboard.
+#pragma once
+
+#include <cassert>
+#include <vector>
+
+#include "platform/Color.h"
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = 0)
+        : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    Pixel pixel(int x, int y) const {
+        assert(contains(x, y));
+        return pixels_[static_cast<size_t>(y) * width_ + x];
+    }
+    void setPixel(int x, int y, Pixel p) {
+        assert(contains(x, y));
+        pixels_[static_cast<size_t>(y) * width_ + x] = p;
+    }
+    // The colour at (x, y) in the program's 0x00BBGGRR form.
+    TColor colorAt(int x, int y) const { return ColorOfPixel(pixel(x, y)); }
+
+    // Rows top to bottom, each `width()` pixels: ready for a 32-bit RGB image.
+    const Pixel* data() const { return pixels_.data(); }
+    Pixel* data() { return pixels_.data(); }
+
+    bool operator==(const Bitmap&) const = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Pixel> pixels_;
+};

@@ -1,0 +1,38 @@
+// Drawing on a Bitmap with the rules the board was designed for: a one-pixel solid pen; a line
+// covers its start pixel and leaves out its end pixel; ellipses, arcs and filled rectangles are
+// inscribed in their box with the right and bottom edges left out; arcs run counter-clockwise.
+// Everything outside the bitmap is clipped.
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+
+class Canvas {
+public:
+    explicit Canvas(Bitmap& bitmap) : bitmap_(bitmap) {}
+
+    void SetPenColor(TColor c) { penColor_ = c; }
+    void SetBrushColor(TColor c) { brushColor_ = c; }
+    TColor PenColor() const { return penColor_; }
+    TColor BrushColor() const { return brushColor_; }
+
+    void MoveTo(int x, int y);
+    // A line from the pen position to (x, y), leaving out (x, y); the pen then stands there.
+    void LineTo(int x, int y);
+    // Fills columns left..right-1 and rows top..bottom-1 with the brush.
+    void FillRect(int left, int top, int right, int bottom);
+    // The ellipse inscribed in the box, outlined with the pen and filled with the brush.
+    void Ellipse(int left, int top, int right, int bottom);
+    // The part of the box's inscribed ellipse that runs counter-clockwise from the ray through
+    // (startX, startY) to the ray through (endX, endY), both rays from the box's centre.
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
+
+    Bitmap& bitmap() { return bitmap_; }
+
+private:
+    Bitmap& bitmap_;
+    TColor penColor_ = 0x000000;
+    TColor brushColor_ = 0xFFFFFF;
+    int penX_ = 0;
+    int penY_ = 0;
+};

@@ -1,0 +1,101 @@
+// What the program asks of the windowing system, as one interface: message boxes, the clock,
+// the pointer, the timer, the clipboard, the status line controls and the modal dialogs.
+// The Qt window implements it for real; tests use a scripted stand-in that answers the boxes and
+// dialogs and records what was shown.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+
+enum class MsgType { Warning, Error, Information, Confirmation, Plain };
+
+enum class MsgButton { None, Ok, Cancel, Yes, No, Help };
+
+// Sets of buttons, combined with |.
+using MsgButtons = unsigned;
+constexpr MsgButtons MbOk = 1;
+constexpr MsgButtons MbCancel = 2;
+constexpr MsgButtons MbYes = 4;
+constexpr MsgButtons MbNo = 8;
+constexpr MsgButtons MbHelp = 16;
+
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+// Where the main window stands on the screen, as the board's conversions need it: the board
+// picture's top-left pixel lies at (left + boardLeft, top + (height - clientHeight) + boardTop).
+struct WindowFrame {
+    int left = 0;
+    int top = 0;
+    int height = 0;
+    int clientHeight = 0;
+    int boardLeft = 0;
+    int boardTop = 0;
+};
+
+// The handlers the window calls; the main window object implements them.
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    virtual void FormShow() = 0;
+    virtual void FormClose() = 0;
+    virtual void BoardMouseDown(int x, int y) = 0;  // any button
+    virtual void BoardMouseMove(int x, int y) = 0;
+    virtual void BoardClick() = 0;  // left press and release over the board
+    virtual void ButtonStartGameClick() = 0;
+    virtual void Timer1Timer() = 0;
+    virtual void AppIdle() = 0;
+    // An exception escaped a handler; `message` is its text.
+    virtual void AppException(const std::string& message) = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box; Plain carries the application title as its caption and no icon.
+    virtual MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
+                                 int helpContext) = 0;
+
+    // Milliseconds since some fixed moment, wrapping at 32 bits.
+    virtual std::uint32_t GetTickCount() = 0;
+    virtual ScreenPoint GetCursorPos() = 0;
+    virtual void SetCursorPos(ScreenPoint p) = 0;
+    virtual void Beep() = 0;
+
+    virtual WindowFrame GetWindowFrame() = 0;
+    virtual void SetWindowColor(TColor color) = 0;
+    virtual void MinimizeApplication() = 0;
+    virtual void CloseMainWindow() = 0;
+
+    // The clock timer Timer1 (100 ms).
+    virtual void SetTimerEnabled(bool enabled) = 0;
+
+    // Shows the board picture on the screen now, before the handler goes on.
+    virtual void RepaintBoard() = 0;
+    virtual void CopyToClipboard(const Bitmap& picture) = 0;
+
+    // The status line.
+    virtual void SetStatusColors(TColor human, TColor computer) = 0;
+    virtual void SetSizeText(const std::string& text) = 0;
+    virtual void SetElapsedText(const std::string& text) = 0;
+    // The face button's picture: `numGlyphs` faces of 24 x 24 side by side; face 1 shows when
+    // up, face 3 while held down. Light grey (0x00C0C0C0) is transparent.
+    virtual void SetFace(const Bitmap& strip, int numGlyphs) = 0;
+
+    // The number-entry dialog: shows `text` fully selected; true on OK, with `text` as typed.
+    virtual bool EditNumber(const std::string& caption, const std::string& prompt,
+                            std::string& text) = 0;
+    // The colour dialog; true when confirmed, with `color` the choice.
+    virtual bool ChooseColor(TColor& color) = 0;
+    // The file dialogs; the chosen full path, or nothing on cancel.
+    virtual std::optional<std::string> OpenFileName() = 0;
+    virtual std::optional<std::string> SaveFileName() = 0;
+};

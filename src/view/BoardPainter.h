@@ -1,0 +1,26 @@
+// Painting the board picture: background, grid, one stone, the crosses of a winning five.
+// Stateless: everything a drawing needs is passed in.
+#pragma once
+
+#include "game/Board.h"
+#include "game/Random.h"
+#include "platform/Canvas.h"
+#include "view/Colors.h"
+#include "view/Geometry.h"
+
+// Fills the whole picture with the board colour.
+void ClearGrid(Canvas& canvas, TColor boardColor);
+
+// Clears the picture and draws the grid lines for g.GridSize.
+void PaintGrid(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors);
+
+// Draws the stone of move k (k >= 1) at `code`: the disc, the highlight arc and, with `mark`,
+// the last-stone ring. Odd moves are 'black', even ones 'white'. When the record is not yet
+// placed its offsets are chosen first: two draws of -2..2 (X then Y) when `humanize` is on,
+// else zero. It does not redraw any other stone.
+void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors, MoveCode code,
+               int k, StoneRecord& record, bool humanize, bool mark, RandomSource& random);
+
+// The cross over the stone at point (px, py) drawn with offsets (ox, oy), in the current pen
+// colour (the caller sets the winner's-marks colour).
+void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox, int oy);
