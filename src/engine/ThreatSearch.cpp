@@ -1,0 +1,75 @@
+// Threat search: winning and blocking points (FindFive) and the candidate neighbourhood
+// (MarkCandidates).
+#include "engine/ThreatSearch.h"
+
+namespace {
+
+// The four lines through a point, each walked by increasing offset.
+constexpr int kLineSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+
+bool OnBoard(int x, int y, int gridSize) {
+    return x >= 1 && x <= gridSize && y >= 1 && y <= gridSize;
+}
+
+void ClearSquare(CellGrid& grid, int gridSize) {
+    for (int x = 1; x <= gridSize; ++x)
+        for (int y = 1; y <= gridSize; ++y)
+            grid.at(x, y) = 0;
+}
+
+// Sets every on-board point within `reach` of (x, y) in both coordinates to 1.
+void MarkSquareAround(CellGrid& grid, int x, int y, int reach, int gridSize) {
+    for (int i = x - reach; i <= x + reach; ++i)
+        for (int j = y - reach; j <= y + reach; ++j)
+            if (OnBoard(i, j, gridSize)) grid.at(i, j) = 1;
+}
+
+// True when `side`'s stone at (i, j) stands in an unbroken run of five or more. Every run of
+// five inside the nine cells around (i, j) on a line contains (i, j), so nine cells suffice;
+// cells off the board are skipped, which never joins two runs since they lie at the ends.
+bool MakesFive(const CellGrid& board, int i, int j, std::uint8_t side, int gridSize) {
+    for (const auto& [dx, dy] : kLineSteps) {
+        int run = 0;
+        for (int d = -4; d <= 4; ++d) {
+            const int x = i + d * dx;
+            const int y = j + d * dy;
+            if (!OnBoard(x, y, gridSize)) continue;
+            run = board.at(x, y) == side ? run + 1 : 0;
+            if (run == 5) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::int16_t FindFive(const CellGrid& BoardCells, CellGrid& Candidates, const MoveArray& MoveList,
+                      std::int16_t n, std::uint8_t side, int gridSize) {
+    std::int16_t result = 0;
+
+    // A five can only be completed next to one of side's own stones.
+    CellGrid NearStones;
+    for (int k = n - 2; k >= 1; k -= 2)
+        MarkSquareAround(NearStones, MoveX(MoveList[k]), MoveY(MoveList[k]), 1, gridSize);
+
+    CellGrid board = BoardCells;
+    for (int i = 1; i <= gridSize; ++i) {
+        for (int j = 1; j <= gridSize; ++j) {
+            if (board.at(i, j) != 0 || NearStones.at(i, j) == 0) continue;
+            board.at(i, j) = side;
+            if (MakesFive(board, i, j, side, gridSize)) {
+                result = result == 0 ? static_cast<std::int16_t>(MakeMoveCode(i, j)) : SeveralFives;
+                Candidates.at(i, j) = 1;
+            }
+            board.at(i, j) = 0;
+        }
+    }
+    return result;
+}
+
+void MarkCandidates(CellGrid& Candidates, const MoveArray& MoveList, std::int16_t MoveNumber,
+                    int gridSize) {
+    ClearSquare(Candidates, gridSize);
+    for (int k = 1; k <= MoveNumber - 1; ++k)
+        MarkSquareAround(Candidates, MoveX(MoveList[k]), MoveY(MoveList[k]), 4, gridSize);
+}
