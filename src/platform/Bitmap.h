@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <vector>
 
 #include "platform/Color.h"
@@ -10,7 +11,7 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = 0)
-        : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -18,11 +19,11 @@ public:
 
     Pixel pixel(int x, int y) const {
         assert(contains(x, y));
-        return pixels_[static_cast<size_t>(y) * width_ + x];
+        return pixels_[static_cast<std::size_t>(y) * width_ + x];
     }
     void setPixel(int x, int y, Pixel p) {
         assert(contains(x, y));
-        pixels_[static_cast<size_t>(y) * width_ + x] = p;
+        pixels_[static_cast<std::size_t>(y) * width_ + x] = p;
     }
     // The colour at (x, y) in the program's 0x00BBGGRR form.
     TColor colorAt(int x, int y) const { return ColorOfPixel(pixel(x, y)); }

@@ -1,1 +1,6 @@
-// placeholder
+// Reading and writing the settings.
+#include "storage/Settings.h"
+
+Settings LoadSettings() { return Settings{}; }
+
+void SaveSettings(const Settings&) {}

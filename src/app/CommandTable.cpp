@@ -1,0 +1,111 @@
+// The command table: every menu item of the main window with its caption, shortcut, help
+// context, visibility and handler. Adding a command is adding a row.
+#include "app/CommandTable.h"
+
+#include <array>
+#include <cassert>
+#include <memory>
+
+#include "app/Main.h"
+
+namespace {
+
+using F = TFormMain;
+constexpr bool Shown = true;
+constexpr bool Hidden = false;
+
+// clang-format off
+constexpr CommandRow Rows[] = {
+    // name                    parent             caption                         shortcut  help  visible checked handler
+    {"Game1",                  "",                "&Game",                        "",       0,   Shown,  false, nullptr},
+    {"New1",                   "Game1",           "&New",                         "F2",     20,  Shown,  false, &F::New1Click},
+    {"N1",                     "Game1",           "-",                            "",       0,   Shown,  false, nullptr},
+    {"Hint1",                  "Game1",           "&Hint",                        "H",      21,  Shown,  false, &F::Hint1Click},
+    {"Autoplay1",              "Game1",           "A&utoplay",                    "",       22,  Shown,  false, &F::Autoplay1Click},
+    {"N5",                     "Game1",           "-",                            "",       0,   Shown,  false, nullptr},
+    {"Open1",                  "Game1",           "&Open...",                     "",       23,  Shown,  false, &F::Open1Click},
+    {"SaveAs1",                "Game1",           "Save &As...",                  "",       24,  Shown,  false, &F::SaveAs1Click},
+    {"N4",                     "Game1",           "-",                            "",       0,   Shown,  false, nullptr},
+    {"Exit1",                  "Game1",           "E&xit",                        "",       25,  Shown,  false, &F::Exit1Click},
+    {"Escape1",                "Game1",           "Escape",                       "Esc",    0,   Hidden, false, &F::Escape1Click},
+    {"Edit1",                  "",                "&Edit",                        "",       0,   Shown,  false, nullptr},
+    {"Undomove1",              "Edit1",           "&Undo move",                   "BkSp",   30,  Shown,  false, &F::Undomove1Click},
+    {"Copy1",                  "Edit1",           "&Copy",                        "Ctrl+C", 31,  Shown,  false, &F::Copy1Click},
+    {"Moves1",                 "",                "&Moves",                       "",       0,   Hidden, false, nullptr},
+    {"Left1",                  "Moves1",          "Left",                         "Left",   0,   Shown,  false, &F::Left1Click},
+    {"Right1",                 "Moves1",          "Right",                        "Right",  0,   Shown,  false, &F::Right1Click},
+    {"Up1",                    "Moves1",          "Up",                           "Up",     0,   Shown,  false, &F::Up1Click},
+    {"Down1",                  "Moves1",          "Down",                         "Down",   0,   Shown,  false, &F::Down1Click},
+    {"LeftUp1",                "Moves1",          "Left-Up",                      "Home",   0,   Shown,  false, &F::LeftUp1Click},
+    {"RightUp1",               "Moves1",          "Right-Up",                     "PgUp",   0,   Shown,  false, &F::RightUp1Click},
+    {"LeftDown1",              "Moves1",          "Left-Down",                    "End",    0,   Shown,  false, &F::LeftDown1Click},
+    {"RightDown1",             "Moves1",          "Right-Down",                   "PgDn",   0,   Shown,  false, &F::RightDown1Click},
+    {"Placestone1",            "Moves1",          "Place stone",                  "Enter",  0,   Shown,  false, &F::Placestone1Click},
+    {"Placestone2",            "Moves1",          "Place stone",                  "Space",  0,   Shown,  false, &F::Placestone1Click},
+    {"Option1",                "",                "&Options",                     "",       0,   Shown,  false, nullptr},
+    {"Game2",                  "Option1",         "&Game",                        "",       0,   Shown,  false, nullptr},
+    {"Skill1",                 "Game2",           "&Skill",                       "",       0,   Shown,  false, nullptr},
+    {"Beginner1",              "Skill1",          "&Beginner",                    "",       40,  Shown,  false, &F::_NotYetImplemented},
+    {"Intermediate1",          "Skill1",          "&Intermediate",                "",       41,  Shown,  false, &F::_NotYetImplemented},
+    {"Expert1",                "Skill1",          "&Expert",                      "",       42,  Shown,  false, &F::_NotYetImplemented},
+    {"Master1",                "Skill1",          "&Master",                      "",       43,  Shown,  true,  nullptr},
+    {"Gridsize1",              "Game2",           "&Grid size",                   "",       0,   Shown,  false, &F::Gridsize1Click},
+    {"Original1",              "Gridsize1",       "&Original",                    "",       50,  Shown,  false, &F::Original1Click},
+    {"Largest1",               "Gridsize1",       "&Largest",                     "",       51,  Shown,  false, &F::Largest1Click},
+    {"Medium1",                "Gridsize1",       "&Medium",                      "",       52,  Shown,  false, &F::Medium1Click},
+    {"Smallest1",              "Gridsize1",       "&Smallest",                    "",       53,  Shown,  false, &F::Smallest1Click},
+    {"Custom1",                "Gridsize1",       "&Custom...",                   "",       54,  Shown,  false, &F::Custom1Click},
+    {"Whostarts1",             "Game2",           "&Who starts?",                 "",       0,   Shown,  false, &F::Whostarts1Click},
+    {"Human1",                 "Whostarts1",      "&Human",                       "",       60,  Shown,  false, &F::Human1Click},
+    {"Computer1",              "Whostarts1",      "&Computer",                    "",       61,  Shown,  false, &F::Computer1Click},
+    {"Interface1",             "Option1",         "&Interface",                   "",       0,   Shown,  false, &F::Interface1Click},
+    {"Computersdelay1",        "Interface1",      "Computer's &delay",            "",       71,  Shown,  false, &F::Computersdelay1Click},
+    {"Stones1",                "Interface1",      "&Stones",                      "",       0,   Shown,  false, nullptr},
+    {"Marklaststone1",         "Stones1",         "&Mark last stone",             "",       120, Shown,  false, &F::Marklaststone1Click},
+    {"Humanizestones1",        "Stones1",         "&Humanize stones",             "",       121, Shown,  false, &F::Humanizestones1Click},
+    {"Bangtheboard1",          "Stones1",         "&Bang the board!",             "",       122, Shown,  false, &F::BangtheBoard1Click},
+    {"Straightenstones1",      "Stones1",         "&Straighten stones",           "",       123, Shown,  false, &F::Straightenstones1Click},
+    {"Colors1",                "Interface1",      "&Colors",                      "",       0,   Shown,  false, nullptr},
+    {"Default1",               "Colors1",         "&Default",                     "",       80,  Shown,  false, &F::Default1Click},
+    {"N3",                     "Colors1",         "-",                            "",       0,   Shown,  false, nullptr},
+    {"Gridlines1",             "Colors1",         "&Grid lines...",               "",       81,  Shown,  false, &F::Gridlines1Click},
+    {"Blackstones1",           "Colors1",         "'&Black' stones...",           "",       82,  Shown,  false, &F::Blackstones1Click},
+    {"Whitestones1",           "Colors1",         "'&White' stones...",           "",       83,  Shown,  false, &F::Whitestones1Click},
+    {"Winnersmarks1",          "Colors1",         "Wi&nner's marks...",           "",       84,  Shown,  false, &F::Winnersmarks1Click},
+    {"Board1",                 "Colors1",         "B&oard...",                    "",       85,  Shown,  false, &F::Board1Click},
+    {"Lineswidth1",            "Interface1",      "&Lines width...",              "",       0,   Hidden, false, &F::Lineswidth1Click},
+    {"WhatEsckeydoes1",        "Interface1",      "&What Esc key does?",          "",       0,   Shown,  false, &F::WhatEsckeydoes1Click},
+    {"Exits1",                 "WhatEsckeydoes1", "E&xits",                       "",       90,  Shown,  false, &F::Exits1Click},
+    {"Minimizes1",             "WhatEsckeydoes1", "Mi&nimizes",                   "",       91,  Shown,  false, &F::Minimizes1Click},
+    {"Nothing1",               "WhatEsckeydoes1", "N&othing",                     "",       92,  Shown,  false, &F::Nothing1Click},
+    {"N6",                     "Option1",         "-",                            "",       0,   Shown,  false, nullptr},
+    {"RegisterQTXextension1",  "Option1",         "Register QTX &extension...",   "",       100, Shown,  false, &F::RegisterQTXExtension1Click},
+    {"Help1",                  "",                "&Help",                        "",       0,   Shown,  false, nullptr},
+    {"Contents1",              "Help1",           "&Contents",                    "F1",     110, Shown,  false, &F::Contents1Click},
+    {"Rulesofthegame1",        "Help1",           "Rules of the &game",           "",       111, Shown,  false, &F::Rulesofthegame1Click},
+    {"Howtoplay1",             "Help1",           "&How to play?",                "",       112, Shown,  false, &F::Howtoplay1Click},
+    {"N2",                     "Help1",           "-",                            "",       0,   Shown,  false, nullptr},
+    {"License1",               "Help1",           "&License...",                  "",       113, Shown,  false, &F::License1Click},
+    {"About1",                 "Help1",           "&About...",                    "",       114, Shown,  false, &F::About1Click},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const CommandRow> CommandTable() { return Rows; }
+
+void BuildMenu(MainMenu& menu, TFormMain& form) {
+    for (const CommandRow& row : Rows) {
+        auto item = std::make_unique<MenuItem>();
+        item->Name = row.name;
+        item->Caption = row.caption;
+        item->ShortCut = row.shortCut;
+        item->HelpContext = row.helpContext;
+        item->Visible = row.visible;
+        item->Checked = row.checked;
+        if (row.handler) item->OnClick = [&form, h = row.handler] { (form.*h)(); };
+        MenuItem* parent = *row.parent ? menu.Find(row.parent) : &menu.Root();
+        assert(parent && "a parent row comes before its children");
+        parent->Add(std::move(item));
+    }
+}

@@ -1,0 +1,24 @@
+// The command table of the whole program: one row per menu item, from which the menu is built.
+#pragma once
+
+#include <span>
+
+#include "platform/Menu.h"
+
+class TFormMain;
+
+struct CommandRow {
+    const char* name;
+    const char* parent;  // "" for the menu bar
+    const char* caption;
+    const char* shortCut;
+    int helpContext;
+    bool visible;
+    bool checked;
+    void (TFormMain::*handler)();
+};
+
+std::span<const CommandRow> CommandTable();
+
+// Fills `menu` from the table, binding each handler to `form`.
+void BuildMenu(MainMenu& menu, TFormMain& form);

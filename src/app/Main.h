@@ -1,0 +1,166 @@
+// The main window: the owner of the one game, and of every operation on the game and the board.
+// It coordinates; the rules, the computer player and the drawing live in their own modules, and
+// everything it asks of the windowing system goes through Platform.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Dlggrids.h"
+#include "game/GameRecord.h"
+#include "game/Random.h"
+#include "game/WinRule.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "platform/Menu.h"
+#include "platform/Platform.h"
+#include "storage/Settings.h"
+#include "view/Colors.h"
+#include "view/Geometry.h"
+
+class TFormMain : public FormEvents {
+public:
+    static constexpr int BoardWidth = 393;
+    static constexpr int BoardHeight = 392;
+    static constexpr std::uint16_t ComputerDelayMs = 1500;
+
+    // `params` are the command-line parameters after the program's name.
+    TFormMain(Platform& platform, RandomSource& random, const Settings& settings,
+              std::vector<std::string> params = {});
+    ~TFormMain() override;
+
+    // Prepares the window before it is first shown.
+    void FormCreate();
+
+    // Window events.
+    void FormShow() override;
+    void FormClose() override;
+    void BoardMouseDown(int x, int y) override;
+    void BoardMouseMove(int x, int y) override;
+    void BoardClick() override;
+    void ButtonStartGameClick() override;
+    void Timer1Timer() override;
+    void AppIdle() override;
+    void AppException(const std::string& message) override;
+
+    // Game menu.
+    void New1Click();
+    void Hint1Click();
+    void Autoplay1Click();
+    void Open1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+    void Escape1Click();
+    // Edit menu.
+    void Undomove1Click();
+    void Copy1Click();
+    // The hidden Moves menu: keyboard play.
+    void Left1Click() { MoveCursor(-1, 0); }
+    void Right1Click() { MoveCursor(1, 0); }
+    void Up1Click() { MoveCursor(0, -1); }
+    void Down1Click() { MoveCursor(0, 1); }
+    void LeftUp1Click() { MoveCursor(-1, -1); }
+    void RightUp1Click() { MoveCursor(1, -1); }
+    void LeftDown1Click() { MoveCursor(-1, 1); }
+    void RightDown1Click() { MoveCursor(1, 1); }
+    void Placestone1Click();
+    // Options menu.
+    void _NotYetImplemented();
+    void Gridsize1Click();
+    void Original1Click() { SetGridSize(19); }
+    void Largest1Click() { SetGridSize(21); }
+    void Medium1Click() { SetGridSize(13); }
+    void Smallest1Click() { SetGridSize(5); }
+    void Custom1Click();
+    void Whostarts1Click();
+    void Human1Click();
+    void Computer1Click();
+    void Interface1Click();
+    void Computersdelay1Click();
+    void Marklaststone1Click();
+    void Humanizestones1Click();
+    void BangtheBoard1Click();
+    void Straightenstones1Click();
+    void Default1Click();
+    void Gridlines1Click();
+    void Blackstones1Click();
+    void Whitestones1Click();
+    void Winnersmarks1Click();
+    void Board1Click();
+    void Lineswidth1Click() {}
+    void WhatEsckeydoes1Click();
+    void Exits1Click() { EscAction = 0; }
+    void Minimizes1Click() { EscAction = 1; }
+    void Nothing1Click() { EscAction = 2; }
+    void RegisterQTXExtension1Click();
+    // Help menu.
+    void Contents1Click();
+    void Rulesofthegame1Click();
+    void Howtoplay1Click();
+    void License1Click();
+    void About1Click();
+
+    // Operations on the game.
+    void StartGame();
+    bool CheckForGameOver();
+    void MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX, std::int16_t WinDY);
+    bool IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
+                    std::int16_t& WinDY);
+    std::uint8_t ZnakHuman() const;
+    std::uint8_t ZnakComputer() const;
+    void AzurirajSteviloPotez();
+    void BusyWait(std::uint16_t milliseconds);
+    void GameReadFromFile(const std::string& fileName);
+
+    // Operations on the board picture and the status line.
+    void ClearGrid();
+    void PaintGrid();
+    void BoardRepaint(bool Refresh);
+    void PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refresh, bool Mark);
+    void NormalizeSmilie();
+    void UpdateStatusLine();
+    void MoveCursor(std::int16_t dX, std::int16_t dY);
+    void PrepareDlgEditNumber();
+
+    // Geometry of the board picture as it stands now.
+    Real stepX() const { return Geometry().stepX(); }
+    Real stepY() const { return Geometry().stepY(); }
+    BoardGeometry Geometry() const;
+
+    // The current options, as the settings file keeps them.
+    Settings CurrentSettings() const;
+
+    MainMenu& Menu() { return menu_; }
+    MenuItem& Item(const std::string& name);
+    const Bitmap& BoardPicture() const { return boardPicture_; }
+    const Bitmap& ImageSmilieNormal() const { return smilieNormal_; }
+    const Bitmap& ImageSmilieWin() const { return smilieWin_; }
+    const Bitmap& ImageSmilieLoose() const { return smilieLoose_; }
+
+    // The game and the program-wide options, open to the tests that check them.
+    GameRecord game;
+    BoardColors colors;
+    bool MarkLastStone = true;
+    std::uint8_t EscAction = 1;
+    WinResult lastResult;  // what the last IsGameOver reported
+    std::unique_ptr<TDlgEditNumber> DlgEditNumber;
+
+private:
+    void SetGridSize(std::uint16_t size);
+    void SetWhoStarts(std::uint8_t whoStarts);
+    void ColorChange(TColor& colour);
+
+    Platform& platform_;
+    RandomSource& random_;
+    std::vector<std::string> params_;
+    Bitmap boardPicture_;
+    Canvas canvas_;
+    Bitmap smilieNormal_;
+    Bitmap smilieWin_;
+    Bitmap smilieLoose_;
+    MainMenu menu_;
+    MenuItem* computersDelay_ = nullptr;
+    MenuItem* humanizeStones_ = nullptr;
+};

@@ -1,0 +1,24 @@
+// The rules that act on the game record alone.
+#include "game/GameRecord.h"
+
+void AzurirajSteviloPotez(GameRecord& game) {
+    if (game.MoveNumber > game.HighestMoveNumber) game.HighestMoveNumber = game.MoveNumber;
+}
+
+void ResetForNewGame(GameRecord& game, std::uint32_t tick) {
+    game.StartTick = tick;
+    game.GameRunning = true;
+    game.AutoplayOn = false;
+    game.NoOneCanWin = false;
+    for (int x = 1; x <= game.GridSize; ++x)
+        for (int y = 1; y <= game.GridSize; ++y) game.BoardCells.at(x, y) = EmptyCell;
+    game.MoveList = MoveArray{};
+    for (auto& stone : game.Stones.entries) stone.Placed = false;
+    game.MoveNumber = 1;
+    game.HighestMoveNumber = 1;
+}
+
+void RecordMove(GameRecord& game, MoveCode code, std::uint8_t cell) {
+    game.BoardCells.at(MoveX(code), MoveY(code)) = cell;
+    game.MoveList[game.MoveNumber] = code;
+}

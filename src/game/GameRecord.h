@@ -1,0 +1,42 @@
+// The record of the one game in progress: the board, the moves, the counters and the flags
+// that the main window keeps, with the small rules that act on them alone.
+#pragma once
+
+#include <cstdint>
+
+#include "game/Board.h"
+
+struct GameRecord {
+    std::uint16_t GridSize = 19;
+    CellGrid BoardCells;
+    MoveArray MoveList;
+    StoneArray Stones;  // how each move's stone is drawn
+    std::uint8_t WhoStarts = 0;  // 0 the human opens, 1 the computer; 2 is kept as read
+    std::uint16_t MaxUndos = 1;  // move pairs that may be taken back below HighestMoveNumber
+
+    bool PointerMoved = false;
+    std::int16_t MouseDownX = 0;
+    std::int16_t MouseDownY = 0;
+    bool GameRunning = false;
+    bool AutoplayOn = false;
+    std::uint32_t StartTick = 0;
+    bool NoOneCanWin = false;
+    std::uint16_t MoveNumber = 1;         // the number of the next move
+    std::uint16_t HighestMoveNumber = 1;  // the furthest the game has come (not by autoplay)
+};
+
+// The sides' cell codes. Only WhoStarts = 1 makes the computer the first mover; any other
+// value, including the code 2 a settings file may carry, lets the human open with code 1, so
+// that the two sides always own different codes.
+inline std::uint8_t ZnakHuman(std::uint8_t whoStarts) { return whoStarts == 1 ? 2 : 1; }
+inline std::uint8_t ZnakComputer(std::uint8_t whoStarts) { return whoStarts == 1 ? 1 : 2; }
+
+// Raises HighestMoveNumber to MoveNumber.
+void AzurirajSteviloPotez(GameRecord& game);
+
+// Empties the square in use, the move list and the stone records, and starts the counters and
+// the clock of a new game at `tick`. Cells outside the square keep what they hold.
+void ResetForNewGame(GameRecord& game, std::uint32_t tick);
+
+// Places the stone of move MoveNumber at `code` for the side `cell`, without advancing.
+void RecordMove(GameRecord& game, MoveCode code, std::uint8_t cell);

@@ -1,0 +1,20 @@
+// Taking back the last pair of moves.
+#include "game/Undo.h"
+
+#include <cstdint>
+
+bool UndoAllowed(const GameRecord& game) {
+    if (game.MoveNumber <= 2 || !game.GameRunning) return false;
+    const auto depth = static_cast<std::uint16_t>(game.HighestMoveNumber - game.MoveNumber);
+    const auto limit = static_cast<std::uint16_t>(2 * game.MaxUndos);
+    return depth < limit;
+}
+
+void TakeBackPair(GameRecord& game) {
+    for (int k : {game.MoveNumber - 1, game.MoveNumber - 2}) {
+        const MoveCode code = game.MoveList[k];
+        game.BoardCells.at(MoveX(code), MoveY(code)) = EmptyCell;
+        game.Stones[k].Placed = false;
+    }
+    game.MoveNumber = static_cast<std::uint16_t>(game.MoveNumber - 2);
+}

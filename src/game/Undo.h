@@ -1,0 +1,14 @@
+// Taking back the last pair of moves, within the undo depth.
+#pragma once
+
+#include "game/GameRecord.h"
+
+// An undo is allowed while a game runs, more than one stone stands, and the game stands less
+// than MaxUndos pairs below the furthest point it reached. The depth is 16-bit unsigned
+// arithmetic, so after autoplay has gone past HighestMoveNumber the difference wraps and every
+// undo is refused until a human move raises HighestMoveNumber again.
+bool UndoAllowed(const GameRecord& game);
+
+// Clears the last two stones (the computer's, then the human's) and their drawing records and
+// steps MoveNumber back by two. The two move-list entries keep their codes.
+void TakeBackPair(GameRecord& game);
