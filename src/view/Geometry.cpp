@@ -1,1 +1,86 @@
-// placeholder
+// Board geometry: grid steps held as 48-bit reals, pixel rounding, and the conversions between
+// board points, picture pixels and screen positions.
+#include "view/Geometry.h"
+
+#include <cmath>
+
+namespace {
+
+// The 48-bit real keeps 40 significant bits: one hidden bit and 39 stored ones.
+constexpr int Real48SignificandBits = 40;
+
+Real StepFor(int extent, int gridSize) {
+    return ToReal48(static_cast<Real>(extent) / static_cast<Real>(gridSize + 1));
+}
+
+}  // namespace
+
+Real ToReal48(Real value) {
+    if (value == 0 || !std::isfinite(value)) return value;
+    int exponent = 0;
+    const Real fraction = std::frexp(value, &exponent);  // |fraction| in [0.5, 1)
+    // roundl rounds halves away from zero, which is the rule of the 48-bit format.
+    const Real scaled = std::round(std::ldexp(fraction, Real48SignificandBits));
+    return std::ldexp(scaled, exponent - Real48SignificandBits);
+}
+
+std::int16_t RoundPixel(Real value) {
+    // Spelled out rather than left to the floating-point environment's rounding mode.
+    const Real below = std::floor(value);
+    const Real rest = value - below;
+    Real rounded = below;
+    if (rest > 0.5L) {
+        rounded = below + 1;
+    } else if (rest == 0.5L && std::fmod(below, 2.0L) != 0) {
+        rounded = below + 1;
+    }
+    return static_cast<std::int16_t>(static_cast<long long>(rounded));
+}
+
+Real BoardGeometry::stepX() const {
+    return StepFor(W, GridSize);
+}
+
+Real BoardGeometry::stepY() const {
+    return StepFor(H, GridSize);
+}
+
+void WhereOnBoard(const BoardGeometry& g, int x, int y, std::int16_t& px, std::int16_t& py) {
+    px = RoundPixel(static_cast<Real>(x) / g.stepX());
+    py = RoundPixel(static_cast<Real>(y) / g.stepY());
+}
+
+namespace {
+
+// The screen position of the board picture's top-left pixel. The window's whole frame height
+// (title bar and borders) is counted above the client area.
+int OriginX(const WindowFrame& frame) {
+    return frame.left + frame.boardLeft;
+}
+int OriginY(const WindowFrame& frame) {
+    return frame.top + (frame.height - frame.clientHeight) + frame.boardTop;
+}
+
+}  // namespace
+
+void WhereOnScreen(const BoardGeometry& g, const WindowFrame& frame, int px, int py,
+                   std::int16_t& sx, std::int16_t& sy) {
+    // The origin joins the sum before rounding: a product ending in exactly one half would
+    // otherwise round the other way.
+    sx = RoundPixel(static_cast<Real>(px) * g.stepX() + static_cast<Real>(OriginX(frame)));
+    sy = RoundPixel(static_cast<Real>(py) * g.stepY() + static_cast<Real>(OriginY(frame)));
+}
+
+void ScreenToMouse(const WindowFrame& frame, int sx, int sy, std::int16_t& x, std::int16_t& y) {
+    x = static_cast<std::int16_t>(sx - OriginX(frame));
+    y = static_cast<std::int16_t>(sy - OriginY(frame));
+}
+
+bool PressWithinGrid(const BoardGeometry& g, int x, int y) {
+    const Real halfX = g.stepX() / 2.0L;
+    const Real halfY = g.stepY() / 2.0L;
+    const Real rx = x;
+    const Real ry = y;
+    return rx >= halfX && rx <= static_cast<Real>(g.W) - halfX && ry >= halfY &&
+           ry <= static_cast<Real>(g.H) - halfY;
+}
