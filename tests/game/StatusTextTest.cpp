@@ -1,0 +1,52 @@
+// The status line's texts and the reading of typed numbers.
+#include <gtest/gtest.h>
+
+#include "game/StatusText.h"
+#include "game/TextToInt.h"
+
+namespace {
+
+TEST(StatusText, SizeTextGivesTheSizeTwice) {
+    EXPECT_EQ(SizeText(5), "5x5");
+    EXPECT_EQ(SizeText(21), "21x21");
+}
+
+TEST(StatusText, ElapsedTextPadsWithZerosAndKeepsLongHours) {
+    const struct {
+        std::int32_t ms;
+        const char* text;
+    } cases[] = {
+        {0, "00:00:00"},           {999, "00:00:00"},         {3599900, "00:59:59"},
+        {3600000, "01:00:00"},     {3723000, "01:02:03"},     {360000000, "100:00:00"},
+        {36000000, "10:00:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ElapsedText(c.ms), c.text) << c.ms;
+}
+
+TEST(TextToInt, AcceptsTheTypedForms) {
+    const struct {
+        const char* text;
+        std::int32_t value;
+    } cases[] = {{"7", 7},    {" 7", 7},     {"+7", 7},  {"-7", -7},  {"$F", 15}, {"$f", 15},
+                 {"-$10", -16}, {"0019", 19}, {"2147483647", 2147483647},
+                 {"-2147483648", -2147483647 - 1}, {"65541", 65541}};
+    for (const auto& c : cases) {
+        auto v = TextToInt(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(*v, c.value) << c.text;
+    }
+}
+
+TEST(TextToInt, RefusesWhatIsNotAWholeNumber) {
+    for (const char* text : {"", " ", "abc", "7 ", "7a", "$", "$G", "+", "1.5", "2147483648",
+                             "-2147483649", "0x1F", "$100000000"})
+        EXPECT_FALSE(TextToInt(text).has_value()) << '"' << text << '"';
+}
+
+TEST(TextToInt, CHexOnlyWhenAsked) {
+    EXPECT_EQ(TextToInt("0x00FF00", true), 0xFF00);
+    EXPECT_EQ(TextToInt("0X1f", true), 0x1F);
+    EXPECT_FALSE(TextToInt("0x", true).has_value());
+}
+
+}  // namespace
