@@ -1,0 +1,67 @@
+// The board picture widget.
+#include "platform/qt/BoardWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+QPoint PictureCoordinates(const QMouseEvent* event) {
+    // Under a scaled screen one picture pixel covers several device pixels: all of them belong
+    // to it, so round down rather than to the nearest.
+    const QPointF p = event->position();
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+}  // namespace
+
+BoardWidget::BoardWidget(const Bitmap& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+    setFixedSize(kWidth, kHeight);
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void BoardWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int w = picture_.width();
+    const int h = picture_.height();
+    if (w < width() || h < height()) painter.fillRect(rect(), Qt::black);
+    if (w == 0 || h == 0) return;
+    // The bitmap's pixels carry no alpha; copy them with an opaque one so that every kind of
+    // backing store shows them exactly.
+    if (frame_.width() != w || frame_.height() != h) frame_ = QImage(w, h, QImage::Format_RGB32);
+    const Pixel* source = picture_.data();
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(frame_.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] = 0xFF000000u | *source++;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, w, h), frame_);
+}
+
+void BoardWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftPressed_ = true;
+    const QPoint p = PictureCoordinates(event);
+    if (onMouseDown) onMouseDown(p.x(), p.y());
+}
+
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a quick double click is a press of its own, so no click is lost.
+    mousePressEvent(event);
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = PictureCoordinates(event);
+    if (onMouseMove) onMouseMove(p.x(), p.y());
+}
+
+void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !leftPressed_) return;
+    leftPressed_ = false;
+    if (rect().contains(PictureCoordinates(event)) && onClick) onClick();
+}

@@ -1,0 +1,34 @@
+// The board picture on the screen: shows the program's bitmap pixel for pixel and reports the
+// mouse in picture coordinates.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "platform/Bitmap.h"
+
+class BoardWidget : public QWidget {
+public:
+    static constexpr int kWidth = 393;
+    static constexpr int kHeight = 392;
+
+    // `picture` is read at every paint, so drawing into it and repainting is enough.
+    BoardWidget(const Bitmap& picture, QWidget* parent);
+
+    std::function<void(int x, int y)> onMouseDown;  // any button
+    std::function<void(int x, int y)> onMouseMove;  // with or without a button
+    std::function<void()> onClick;                  // left press and release over the board
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const Bitmap& picture_;
+    QImage frame_;
+    bool leftPressed_ = false;
+};

@@ -1,0 +1,18 @@
+// A filled rectangle with a one-pixel black outline: the colour swatches of the status line.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class ColorShape : public QWidget {
+public:
+    explicit ColorShape(QWidget* parent);
+    void SetColor(const QColor& color);
+    QColor Color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_ = Qt::white;
+};

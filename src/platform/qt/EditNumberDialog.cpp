@@ -1,0 +1,66 @@
+// The number-entry dialog, laid out at its designed pixel places.
+#include "platform/qt/EditNumberDialog.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "platform/qt/BevelPanel.h"
+
+EditNumberDialog::EditNumberDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("DlgEditNumber");
+    setWindowTitle("Edit Number");
+    setPalette(ClassicPalette());
+    setFixedSize(225, 141);
+
+    auto* panel = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
+    panel->setObjectName("Panel1");
+    panel->setGeometry(16, 14, 193, 73);
+
+    label_ = new QLabel("Enter new number:", panel);
+    label_->setObjectName("Label1");
+    label_->move(22, 18);
+    label_->adjustSize();
+
+    edit_ = new QLineEdit(panel);
+    edit_->setObjectName("EditNumber");
+    edit_->setGeometry(22, 34, 149, 20);
+
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("OKBtn");
+    ok_->setGeometry(32, 101, 77, 27);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    cancel_ = new QPushButton("Cancel", this);
+    cancel_->setObjectName("CancelBtn");
+    cancel_->setGeometry(116, 101, 77, 27);
+    cancel_->setAutoDefault(false);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool EditNumberDialog::Run(const QString& caption, const QString& prompt, QString& text) {
+    setWindowTitle(caption);
+    label_->setText(prompt);
+    label_->adjustSize();
+    edit_->setText(text);
+    QRect frame = frameGeometry();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    if (exec() != QDialog::Accepted) return false;
+    text = edit_->text();
+    return true;
+}
+
+void EditNumberDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    edit_->setFocus(Qt::OtherFocusReason);
+    edit_->selectAll();
+}

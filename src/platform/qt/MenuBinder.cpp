@@ -1,0 +1,136 @@
+// The menu bar built from the menu model.
+#include "platform/qt/MenuBinder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/qt/ShortcutKeys.h"
+
+MenuBinder::MenuBinder(MainMenu& menu, QMenuBar* bar, QWidget* window, Invoke invoke)
+    : QObject(window), model_(menu), bar_(bar), window_(window), invoke_(std::move(invoke)) {
+    Build(model_.Root());
+    Sync();
+}
+
+void MenuBinder::Build(MenuItem& parent) {
+    for (auto& child : parent.Items) {
+        MenuItem* item = child.get();
+        Node node;
+        node.item = item;
+        if (!item->Items.empty()) {
+            node.menu = new QMenu(window_);
+            node.menu->setObjectName(QString::fromStdString(item->Name));
+            // Popups are windows of their own and take the main window's font only when asked.
+            node.menu->setAttribute(Qt::WA_WindowPropagation);
+            node.menu->setFont(window_->font());
+            node.menu->installEventFilter(this);
+            node.action = node.menu->menuAction();
+            if (item->OnClick) {
+                connect(node.menu, &QMenu::aboutToShow, this,
+                        [this, item] { invoke_([item] { item->Click(); }); });
+            }
+        } else {
+            node.action = new QAction(window_);
+            if (item->IsSeparator()) {
+                node.action->setSeparator(true);
+            } else {
+                const QList<QKeySequence> keys = ShortcutKeys(item->ShortCut);
+                if (!keys.isEmpty()) {
+                    node.action->setShortcuts(keys);
+                    node.action->setShortcutContext(Qt::WindowShortcut);
+                    window_->addAction(node.action);
+                }
+                connect(node.action, &QAction::triggered, this,
+                        [this, item] { invoke_([item] { item->Click(); }); });
+            }
+        }
+        node.action->setObjectName(QString::fromStdString(item->Name));
+        indexOfItem_[item] = nodes_.size();
+        itemOfAction_[node.action] = item;
+        nodes_.push_back(node);
+        Build(*item);
+    }
+}
+
+void MenuBinder::Sync() {
+    for (const Node& node : nodes_)
+        SyncAction(node);
+    SyncChildren(model_.Root(), bar_);
+    for (const Node& node : nodes_) {
+        if (node.menu) SyncChildren(*node.item, node.menu);
+    }
+}
+
+void MenuBinder::SyncAction(const Node& node) {
+    const MenuItem& item = *node.item;
+    if (item.IsSeparator()) return;
+    const QString caption = QString::fromStdString(item.Caption);
+    if (node.menu) {
+        if (node.menu->title() != caption) node.menu->setTitle(caption);
+    } else if (node.action->text() != caption) {
+        node.action->setText(caption);
+    }
+    // Only checked items are checkable, so unchecked ones draw no empty box; a triggered action
+    // toggles its own mark, and the next sync puts the model's one back.
+    node.action->setCheckable(item.Checked);
+    node.action->setChecked(item.Checked);
+    node.action->setEnabled(item.Enabled);
+}
+
+void MenuBinder::SyncChildren(const MenuItem& parent, QWidget* container) {
+    QList<QAction*> wanted;
+    for (const auto& child : parent.Items) {
+        if (child->Visible) wanted.push_back(nodes_[indexOfItem_.at(child.get())].action);
+    }
+    if (container->actions() == wanted) return;
+    for (QAction* action : container->actions())
+        container->removeAction(action);
+    container->addActions(wanted);
+}
+
+QAction* MenuBinder::ActionOf(const std::string& name) const {
+    const MenuItem* item = model_.Find(name);
+    if (!item) return nullptr;
+    return nodes_[indexOfItem_.at(item)].action;
+}
+
+QMenu* MenuBinder::MenuOf(const std::string& name) const {
+    const MenuItem* item = model_.Find(name);
+    if (!item) return nullptr;
+    return nodes_[indexOfItem_.at(item)].menu;
+}
+
+const MenuItem* MenuBinder::ItemOf(const QAction* action) const {
+    auto found = itemOfAction_.find(action);
+    return found == itemOfAction_.end() ? nullptr : found->second;
+}
+
+void MenuBinder::SetHelpHandler(std::function<void(int)> handler) {
+    helpHandler_ = std::move(handler);
+}
+
+bool MenuBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !helpHandler_) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (!menu) return false;
+    ReportHelp(menu);
+    return true;
+}
+
+void MenuBinder::ReportHelp(QMenu* menu) {
+    const MenuItem* item = ItemOf(menu->activeAction());
+    if (!item) item = ItemOf(menu->menuAction());
+    const int context = item ? item->HelpContext : 0;
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (!popup->close()) break;
+    }
+    // Help opens its own windows: let the menus finish closing first.
+    QMetaObject::invokeMethod(
+        this, [this, context] { invoke_([this, context] { helpHandler_(context); }); },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,472 @@
+// The Qt platform: the main window, its status line and the services behind Platform.
+#include "platform/qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <chrono>
+#include <exception>
+
+#include "platform/qt/BevelPanel.h"
+#include "platform/qt/BoardWidget.h"
+#include "platform/qt/ColorShape.h"
+#include "platform/qt/EditNumberDialog.h"
+#include "platform/qt/FaceButton.h"
+#include "platform/qt/IdleNotifier.h"
+#include "platform/qt/MainWindow.h"
+#include "platform/qt/MenuBinder.h"
+
+namespace {
+
+constexpr int kClientWidth = 393;
+constexpr int kClientHeight = 419;
+constexpr int kStatusHeight = 27;
+
+QColor ToQColor(TColor c) {
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+TColor ToTColor(const QColor& c) {
+    return MakeColor(c.red(), c.green(), c.blue());
+}
+
+// The designed face is an 8-point bold sans-serif, 11 pixels high at 96 dots per inch.
+QFont WindowFont() {
+    const QString family =
+        QFontDatabase::hasFamily("DejaVu Sans") ? QString("DejaVu Sans") : QString("Sans Serif");
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* AddLabel(const char* name, const QString& text, int x, int y, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+BevelPanel* AddPanel(const char* name, QRect place, QWidget* parent) {
+    auto* panel = new BevelPanel(Bevel::Raised, Bevel::Lowered, parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    return panel;
+}
+
+ColorShape* AddShape(const char* name, QWidget* parent) {
+    auto* shape = new ColorShape(parent);
+    shape->setObjectName(name);
+    shape->setGeometry(8, 8, 20, 12);
+    return shape;
+}
+
+void CentreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(const std::string& applicationTitle)
+    : title_(QString::fromStdString(applicationTitle)), timer1_(std::make_unique<QTimer>()) {
+    timer1_->setInterval(100);
+    QObject::connect(timer1_.get(), &QTimer::timeout, [this] {
+        if (form_) RunGuarded([this] { form_->Timer1Timer(); });
+    });
+}
+
+QtPlatform::~QtPlatform() {
+    idle_.reset();
+    timer1_.reset();
+    window_.reset();
+}
+
+void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap& board) {
+    form_ = &form;
+    window_ = std::make_unique<::MainWindow>();
+    window_->setWindowTitle(title_);
+    window_->setFont(WindowFont());
+    window_->onFirstShow = [this] { RunGuarded([this] { form_->FormShow(); }); };
+    window_->onClose = [this] {
+        timer1_->stop();
+        RunGuarded([this] { form_->FormClose(); });
+    };
+
+    client_ = new QWidget(window_.get());
+    client_->setObjectName("Client");
+    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setAutoFillBackground(true);
+    window_->setCentralWidget(client_);
+
+    board_ = new BoardWidget(board, client_);
+    board_->setObjectName("Board");
+    board_->move(0, 0);
+    board_->onMouseDown = [this](int x, int y) {
+        RunGuarded([this, x, y] { form_->BoardMouseDown(x, y); });
+    };
+    board_->onMouseMove = [this](int x, int y) {
+        RunGuarded([this, x, y] { form_->BoardMouseMove(x, y); });
+    };
+    board_->onClick = [this] { RunGuarded([this] { form_->BoardClick(); }); };
+
+    BuildStatusLine(client_);
+
+    menus_ = new MenuBinder(menu, window_->menuBar(), window_.get(),
+                            [this](const std::function<void()>& handler) { RunGuarded(handler); });
+
+    window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    idle_ = std::make_unique<IdleNotifier>([this] {
+        if (form_ && window_ && !window_->HasClosed()) RunGuarded([this] { form_->AppIdle(); });
+    });
+    ApplyStatus();
+}
+
+void QtPlatform::BuildStatusLine(QWidget* client) {
+    auto* status = new BevelPanel(Bevel::None, Bevel::None, client);
+    status->setObjectName("Panel1");
+    status->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+
+    faceButton_ = new FaceButton(status);
+    faceButton_->setObjectName("ButtonStartGame");
+    faceButton_->setGeometry(0, 0, 28, 28);
+    faceButton_->setToolTip("Does this button look familiar?");
+    QObject::connect(faceButton_, &QAbstractButton::clicked,
+                     [this] { RunGuarded([this] { form_->ButtonStartGameClick(); }); });
+
+    BevelPanel* human = AddPanel("StatusLineHuman", {28, 0, 96, 28}, status);
+    humanShape_ = AddShape("ShapeHumanColor", human);
+    AddLabel("WhoLabel", "Human", 32, 7, human);
+
+    BevelPanel* computer = AddPanel("StatusLineComputer", {122, 0, 96, 28}, status);
+    computerShape_ = AddShape("ShapeComputerColor", computer);
+    AddLabel("Label2", "Computer", 32, 7, computer);
+
+    BevelPanel* size = AddPanel("Panel2", {216, 0, 54, 28}, status);
+    sizeLabel_ = AddLabel("LabelVelikost", sizeText_, 8, 7, size);
+
+    BevelPanel* elapsed = AddPanel("Panel3", {268, 0, 126, 28}, status);
+    elapsedLabel_ = AddLabel("LabelElapsedTime", elapsedText_, 8, 7, elapsed);
+}
+
+void QtPlatform::ApplyStatus() {
+    if (!window_) return;
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, ToQColor(windowColor_));
+    client_->setPalette(palette);
+    humanShape_->SetColor(ToQColor(humanColor_));
+    computerShape_->SetColor(ToQColor(computerColor_));
+    sizeLabel_->setText(sizeText_);
+    sizeLabel_->adjustSize();
+    elapsedLabel_->setText(elapsedText_);
+    elapsedLabel_->adjustSize();
+    faceButton_->SetFaces(faceStrip_, numGlyphs_);
+}
+
+void QtPlatform::ShowMainWindow() {
+    SyncMenu();
+    window_->adjustSize();
+    CentreOnScreen(window_.get());
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtPlatform::SyncMenu() {
+    if (menus_) menus_->Sync();
+}
+
+void QtPlatform::RunGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ReportException(e.what());
+    } catch (...) {
+        ReportException("Unknown error");
+    }
+    AfterHandler();
+}
+
+void QtPlatform::ReportException(const std::string& message) {
+    if (!form_) return;
+    try {
+        form_->AppException(message);
+    } catch (...) {
+        // The report itself failed; nothing may cross the event loop, and there is no one left
+        // to tell.
+    }
+}
+
+void QtPlatform::AfterHandler() {
+    SyncMenu();
+    // The form draws into the bitmap without telling anyone, as into an image control that
+    // repaints itself when its canvas changes.
+    if (board_) board_->update();
+}
+
+void QtPlatform::SetMenuHelpHandler(std::function<void(int)> handler) {
+    if (menus_) menus_->SetHelpHandler(std::move(handler));
+}
+
+QWidget* QtPlatform::MainWindow() const {
+    return window_.get();
+}
+QWidget* QtPlatform::Board() const {
+    return board_;
+}
+QAbstractButton* QtPlatform::StartButton() const {
+    return faceButton_;
+}
+QMenuBar* QtPlatform::MenuBar() const {
+    return window_ ? window_->menuBar() : nullptr;
+}
+QAction* QtPlatform::ActionOf(const std::string& itemName) const {
+    return menus_ ? menus_->ActionOf(itemName) : nullptr;
+}
+QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
+    return menus_ ? menus_->MenuOf(itemName) : nullptr;
+}
+
+MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
+                                 int /*helpContext*/) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption = title_;
+    switch (type) {
+        case MsgType::Warning:
+            icon = QMessageBox::Warning;
+            caption = "Warning";
+            break;
+        case MsgType::Error:
+            icon = QMessageBox::Critical;
+            caption = "Error";
+            break;
+        case MsgType::Information:
+            icon = QMessageBox::Information;
+            caption = "Information";
+            break;
+        case MsgType::Confirmation:
+            icon = QMessageBox::Question;
+            caption = "Confirm";
+            break;
+        case MsgType::Plain:
+            break;
+    }
+    struct Choice {
+        MsgButtons flag;
+        QMessageBox::StandardButton button;
+        MsgButton result;
+    };
+    static constexpr Choice kChoices[] = {
+        {MbYes, QMessageBox::Yes, MsgButton::Yes},
+        {MbNo, QMessageBox::No, MsgButton::No},
+        {MbOk, QMessageBox::Ok, MsgButton::Ok},
+        {MbCancel, QMessageBox::Cancel, MsgButton::Cancel},
+        {MbHelp, QMessageBox::Help, MsgButton::Help},
+    };
+    if ((buttons & (MbOk | MbCancel | MbYes | MbNo | MbHelp)) == 0) buttons = MbOk;
+
+    QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton,
+                    window_ ? window_.get() : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    MsgButton escapeResult = MsgButton::None;
+    for (const Choice& choice : kChoices) {
+        if (buttons & choice.flag) box.addButton(choice.button);
+    }
+    // Esc and the window's Close answer Cancel, else No, else OK, else the only button there.
+    for (MsgButtons flag : {MbCancel, MbNo, MbOk, MbYes, MbHelp}) {
+        if (!(buttons & flag)) continue;
+        for (const Choice& choice : kChoices) {
+            if (choice.flag == flag) {
+                box.setEscapeButton(box.button(choice.button));
+                escapeResult = choice.result;
+            }
+        }
+        break;
+    }
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (const Choice& choice : kChoices) {
+        if (clicked && clicked == box.button(choice.button)) return choice.result;
+    }
+    return escapeResult;
+}
+
+std::uint32_t QtPlatform::GetTickCount() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+ScreenPoint QtPlatform::GetCursorPos() {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void QtPlatform::SetCursorPos(ScreenPoint p) {
+    QCursor::setPos(p.x, p.y);
+}
+
+void QtPlatform::Beep() {
+    QApplication::beep();
+}
+
+WindowFrame QtPlatform::GetWindowFrame() {
+    WindowFrame frame;
+    if (!window_) return frame;
+    const QRect outer = window_->frameGeometry();
+    const QPoint client = client_->mapToGlobal(QPoint(0, 0));
+    const QPoint board = board_->mapToGlobal(QPoint(0, 0));
+    frame.left = outer.x();
+    frame.top = outer.y();
+    frame.height = outer.height();
+    // Everything between the window's top edge and the client area (title bar, menu bar) counts
+    // above the client area, and the left frame goes into the board's left, so that the board's
+    // origin comes out exactly where it lies on the screen.
+    frame.clientHeight = outer.height() - (client.y() - outer.y());
+    frame.boardLeft = board.x() - outer.x();
+    frame.boardTop = board.y() - client.y();
+    return frame;
+}
+
+void QtPlatform::SetWindowColor(TColor color) {
+    windowColor_ = color;
+    ApplyStatus();
+}
+
+void QtPlatform::MinimizeApplication() {
+    if (window_) window_->showMinimized();
+}
+
+void QtPlatform::CloseMainWindow() {
+    if (window_) window_->close();
+}
+
+void QtPlatform::SetTimerEnabled(bool enabled) {
+    if (!enabled) {
+        timer1_->stop();
+    } else if (!timer1_->isActive()) {
+        timer1_->start();
+    }
+}
+
+void QtPlatform::RepaintBoard() {
+    if (board_) board_->repaint();
+}
+
+void QtPlatform::CopyToClipboard(const Bitmap& picture) {
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
+    const Pixel* source = picture.data();
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            line[x] = 0xFF000000u | *source++;
+    }
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+void QtPlatform::SetStatusColors(TColor human, TColor computer) {
+    humanColor_ = human;
+    computerColor_ = computer;
+    if (window_) {
+        humanShape_->SetColor(ToQColor(human));
+        computerShape_->SetColor(ToQColor(computer));
+    }
+}
+
+void QtPlatform::SetSizeText(const std::string& text) {
+    sizeText_ = QString::fromStdString(text);
+    if (window_ && sizeLabel_->text() != sizeText_) {
+        sizeLabel_->setText(sizeText_);
+        sizeLabel_->adjustSize();
+    }
+}
+
+void QtPlatform::SetElapsedText(const std::string& text) {
+    elapsedText_ = QString::fromStdString(text);
+    if (window_ && elapsedLabel_->text() != elapsedText_) {
+        elapsedLabel_->setText(elapsedText_);
+        elapsedLabel_->adjustSize();
+    }
+}
+
+void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
+    faceStrip_ = strip;
+    numGlyphs_ = numGlyphs;
+    if (faceButton_) faceButton_->SetFaces(strip, numGlyphs);
+}
+
+bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
+                            std::string& text) {
+    if (!editNumber_) {
+        editNumber_ = new EditNumberDialog(window_.get());
+        editNumber_->setFont(WindowFont());
+    }
+    QString value = QString::fromStdString(text);
+    if (!editNumber_->Run(QString::fromStdString(caption), QString::fromStdString(prompt), value))
+        return false;
+    text = value.toStdString();
+    return true;
+}
+
+bool QtPlatform::ChooseColor(TColor& color) {
+    if (!colorDialog_) {
+        colorDialog_ = new QColorDialog(window_.get());
+        colorDialog_->setOption(QColorDialog::DontUseNativeDialog);
+    }
+    colorDialog_->setCurrentColor(ToQColor(color));
+    if (colorDialog_->exec() != QDialog::Accepted) return false;
+    color = ToTColor(colorDialog_->selectedColor());
+    return true;
+}
+
+std::optional<std::string> QtPlatform::OpenFileName() {
+    if (!openDialog_) {
+        openDialog_ = new QFileDialog(window_.get());
+        openDialog_->setOption(QFileDialog::DontUseNativeDialog);
+        openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog_->setFileMode(QFileDialog::ExistingFile);
+        openDialog_->setNameFilters({"Quintrix file (*.qtx)", "All files (*)"});
+        openDialog_->setDefaultSuffix("QTX");
+    }
+    if (!lastOpenName_.isEmpty()) openDialog_->selectFile(lastOpenName_);
+    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
+        return std::nullopt;
+    lastOpenName_ = openDialog_->selectedFiles().first();
+    return lastOpenName_.toStdString();
+}
+
+std::optional<std::string> QtPlatform::SaveFileName() {
+    if (!saveDialog_) {
+        saveDialog_ = new QFileDialog(window_.get());
+        saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
+        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
+        saveDialog_->setFileMode(QFileDialog::AnyFile);
+        saveDialog_->setNameFilter("Quintrix files (*.qtx)");
+        // The dialog adds the suffix before it asks about replacing a file, so the question
+        // names the file that will be written.
+        saveDialog_->setDefaultSuffix("QTX");
+    }
+    if (!lastSaveName_.isEmpty()) saveDialog_->selectFile(lastSaveName_);
+    if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
+        return std::nullopt;
+    QString name = saveDialog_->selectedFiles().first();
+    if (QFileInfo(name).suffix().isEmpty()) name += ".QTX";
+    lastSaveName_ = name;
+    return name.toStdString();
+}

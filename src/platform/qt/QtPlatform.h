@@ -1,0 +1,133 @@
+// The platform layer on Qt 6 Widgets: the main window with its menu bar, board picture and status
+// line, the modal boxes and dialogs, the clock timer, the idle notification and the clipboard.
+//
+// Every call from Qt into the form or into a menu handler goes through one guard: an escaping
+// exception goes to FormEvents::AppException, and afterwards every menu action is synced from the
+// menu model and the board is scheduled for a repaint, since handlers change both freely.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/Menu.h"
+#include "platform/Platform.h"
+
+class BoardWidget;
+class ColorShape;
+class EditNumberDialog;
+class FaceButton;
+class IdleNotifier;
+class MainWindow;
+class MenuBinder;
+class QAbstractButton;
+class QAction;
+class QColorDialog;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QTimer;
+class QWidget;
+
+class QtPlatform : public Platform {
+public:
+    // Call after the QApplication exists.
+    explicit QtPlatform(const std::string& applicationTitle);
+    ~QtPlatform() override;
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // Builds the main window: the menu bar from `menu`, the board picture showing `board` 1:1,
+    // the status line; binds every event to `form`. `form`, `menu` and `board` must outlive
+    // this object.
+    void CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap& board);
+    // Shows the main window centred on the screen. form.FormShow() runs once, from the event
+    // loop, right after the window first appears.
+    void ShowMainWindow();
+
+    // Copies the menu model into the menu bar; done after every handler, call it after changing
+    // the model outside one (such as in FormCreate).
+    void SyncMenu();
+    // Runs `handler` as the window runs its own handlers: guarded, then the menu synced.
+    void RunGuarded(const std::function<void()>& handler);
+    // F1 pressed while a menu is open: the menus close, then `handler` gets the help context of
+    // the highlighted item.
+    void SetMenuHelpHandler(std::function<void(int helpContext)> handler);
+
+    // The window and its parts, for tests and for dialogs that need a parent.
+    QWidget* MainWindow() const;
+    QWidget* Board() const;
+    QAbstractButton* StartButton() const;
+    QMenuBar* MenuBar() const;
+    QAction* ActionOf(const std::string& itemName) const;
+    QMenu* MenuOf(const std::string& itemName) const;
+    QTimer* Timer1() const { return timer1_.get(); }
+
+    // Platform.
+    MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
+                         int helpContext) override;
+    std::uint32_t GetTickCount() override;
+    ScreenPoint GetCursorPos() override;
+    void SetCursorPos(ScreenPoint p) override;
+    void Beep() override;
+    WindowFrame GetWindowFrame() override;
+    void SetWindowColor(TColor color) override;
+    void MinimizeApplication() override;
+    void CloseMainWindow() override;
+    void SetTimerEnabled(bool enabled) override;
+    void RepaintBoard() override;
+    void CopyToClipboard(const Bitmap& picture) override;
+    void SetStatusColors(TColor human, TColor computer) override;
+    void SetSizeText(const std::string& text) override;
+    void SetElapsedText(const std::string& text) override;
+    void SetFace(const Bitmap& strip, int numGlyphs) override;
+    bool EditNumber(const std::string& caption, const std::string& prompt,
+                    std::string& text) override;
+    bool ChooseColor(TColor& color) override;
+    std::optional<std::string> OpenFileName() override;
+    std::optional<std::string> SaveFileName() override;
+
+private:
+    void BuildStatusLine(QWidget* client);
+    void ReportException(const std::string& message);
+    void AfterHandler();
+    void ApplyStatus();
+
+    QString title_;
+    FormEvents* form_ = nullptr;
+    std::unique_ptr<::MainWindow> window_;
+    QWidget* client_ = nullptr;
+    BoardWidget* board_ = nullptr;
+    FaceButton* faceButton_ = nullptr;
+    ColorShape* humanShape_ = nullptr;
+    ColorShape* computerShape_ = nullptr;
+    QLabel* sizeLabel_ = nullptr;
+    QLabel* elapsedLabel_ = nullptr;
+    MenuBinder* menus_ = nullptr;
+    std::unique_ptr<QTimer> timer1_;
+    std::unique_ptr<IdleNotifier> idle_;
+    EditNumberDialog* editNumber_ = nullptr;
+    QColorDialog* colorDialog_ = nullptr;
+    QFileDialog* openDialog_ = nullptr;
+    QFileDialog* saveDialog_ = nullptr;
+    QString lastOpenName_;
+    QString lastSaveName_;
+
+    // Status line values given before the window exists, applied when it is built.
+    TColor humanColor_ = 0x00FFFFFF;
+    TColor computerColor_ = 0x00000000;
+    TColor windowColor_ = 0x00C0C0C0;
+    QString sizeText_ = "00x00";
+    QString elapsedText_ = "00:00:00";
+    Bitmap faceStrip_;
+    int numGlyphs_ = 0;
+};
+
+// True when another instance of the program already runs; otherwise this process takes the lock
+// for `applicationName` and keeps it until it ends. A lock left by a killed process counts as
+// free.
+bool PreviousInstanceRunning(const std::string& applicationName);
