@@ -2,7 +2,6 @@
 // and the calls of the computer player.
 #include "pbrain/Protocol.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
