@@ -86,17 +86,6 @@ std::uint16_t CountOpenWindows(const CellGrid& board, int i, int j, int x0, int 
     return directions;
 }
 
-// The evaluation's window bounds of (i, j): every window of five or six through (i, j) that lies
-// on the board starts in x0..x1 (y0..y1 for the vertical) and ends by x1 + 4 (y1 + 4).
-struct WindowBounds {
-    int x0, y0, x1, y1;
-};
-
-WindowBounds BoundsOf(int i, int j, int gridSize) {
-    return {i - 4 > 0 ? i - 4 : 1, j - 4 > 0 ? j - 4 : 1, i < gridSize - 4 ? i : gridSize - 4,
-            j < gridSize - 4 ? j : gridSize - 4};
-}
-
 // The counts of one pass: a stone of one colour at the point being scored.
 struct PatternCounts {
     std::uint16_t fours, threes, twos;
@@ -152,6 +141,11 @@ std::uint16_t ScorePoint(CellGrid& board, int i, int j, CellCode Znak, int gridS
 }
 
 }  // namespace
+
+WindowBounds BoundsOf(int i, int j, int gridSize) {
+    return {i - 4 > 0 ? i - 4 : 1, j - 4 > 0 ? j - 4 : 1, i < gridSize - 4 ? i : gridSize - 4,
+            j < gridSize - 4 ? j : gridSize - 4};
+}
 
 std::uint16_t CountFours(CellGrid& Board, int i, int j, int x0, int y0, int x1, int y1,
                          int gridSize) {

@@ -33,6 +33,14 @@ constexpr std::uint16_t FourAndThree = 19999;
 constexpr std::uint16_t DoubleFour = 20000;
 }  // namespace OverrideScore
 
+// The window bounds of (i, j): every window of five through (i, j) on the board starts in
+// x0..x1 (y0..y1 for the vertical), and every window of six from x0 (y0) up to the cell before
+// (i, j); nothing a window touches lies beyond x1 + 4 (y1 + 4).
+struct WindowBounds {
+    int x0, y0, x1, y1;
+};
+WindowBounds BoundsOf(int i, int j, int gridSize);
+
 // Scores, for the side `Znak`, every empty point marked exactly 1 in Candidates; all other
 // points of the square get 0. Works on a private copy of the board.
 void ScoreCandidates(const CellGrid& BoardCells, const CellGrid& Candidates, std::uint8_t Znak,

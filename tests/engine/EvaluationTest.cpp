@@ -1,0 +1,243 @@
+// Tests of the evaluation: the pattern counts of one stone, the score of a point with its
+// overrides, and the choice among the best points with the random tie-break.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/Evaluation.h"
+#include "engine/TestRandom.h"
+#include "engine/ThreatSearch.h"
+#include "game/PositionText.h"
+
+namespace {
+
+using testing_position::ParsePoint;
+using testing_position::PlaceStones;
+using testing_position::Play;
+using testing_position::Position;
+
+constexpr int kGrid = 19;
+
+CellGrid AllCandidates(int gridSize) {
+    CellGrid candidates;
+    for (int x = 1; x <= gridSize; ++x)
+        for (int y = 1; y <= gridSize; ++y)
+            candidates.at(x, y) = 1;
+    return candidates;
+}
+
+// --- Pattern counts -----------------------------------------------------------------------
+
+struct CountCase {
+    const char* name;
+    const char* stones;  // first-mover stones, the point included
+    const char* others;  // second-mover stones
+    const char* point;   // the stone the patterns are counted for
+    int fours, threes, twos;
+};
+
+class PatternCounts : public ::testing::TestWithParam<CountCase> {};
+
+// Counted in the evaluation's order on one board, so the 3-marks of CountFours are in place
+// while the threes and twos are counted.
+TEST_P(PatternCounts, CountsFoursThenThreesThenTwos) {
+    const CountCase& c = GetParam();
+    CellGrid board = PlaceStones(c.stones, c.others);
+    const MoveCode p = ParsePoint(c.point);
+    const int i = MoveX(p), j = MoveY(p);
+    const WindowBounds b = BoundsOf(i, j, kGrid);
+    EXPECT_EQ(CountFours(board, i, j, b.x0, b.y0, b.x1, b.y1, kGrid), c.fours);
+    EXPECT_EQ(CountOpenThrees(board, i, j, b.x0, b.y0, kGrid), c.threes);
+    EXPECT_EQ(CountOpenTwos(board, i, j, b.x0, b.y0, kGrid), c.twos);
+}
+
+const CountCase kCountCases[] = {
+    {"OpenTwo", "e10 f10", "", "f10", 0, 0, 1},
+    {"OpenThreeInARow", "e10 f10 g10", "", "g10", 0, 1, 0},
+    {"BrokenThreeIsOpen", "d10 f10 g10", "", "g10", 0, 1, 1},
+    {"ThreeAgainstAStoneIsNotOpen", "e10 f10 g10", "d10", "g10", 0, 0, 0},
+    {"ThreeAgainstTheEdgeIsNotOpen", "a10 b10 c10", "", "c10", 0, 0, 0},
+    {"FallingDiagonalThree", "e8 f9 g10", "", "g10", 0, 1, 0},
+    {"RisingDiagonalThree", "i8 h9 g10", "", "g10", 0, 1, 0},
+    {"RisingThreeNearTheTopEdge", "i4 j3 k2", "", "k2", 0, 1, 0},
+    {"NoWindowOfSixAboveTheTopEdge", "j3 k2 l1", "", "l1", 0, 0, 0},
+    {"NoWindowOfSixBelowTheBottomEdge", "j17 j18 j19", "", "j19", 0, 0, 0},
+    {"OpenFourHasTwoFourPoints", "e10 f10 g10 h10", "", "h10", 2, 0, 0},
+    {"OpenFoursInTwoDirections", "e10 f10 g10 h11 h12 h13 h10", "", "h10", 4, 0, 0},
+    {"FourPointAtTheRightEdge", "p10 q10 r10 s10", "", "s10", 1, 0, 0},
+    {"FourPointInTheCorner", "p16 q17 r18 s19", "", "s19", 1, 0, 0},
+    // Both windows c..g and d..h hold four stones around e10; the 3-mark makes it count once.
+    {"GapSharedByTwoWindowsCountsOnce", "c10 d10 f10 g10 h10", "", "d10", 1, 0, 0},
+    // The four point d10 ends the window of six d..i, which would otherwise be an open three.
+    {"FourPointClosesTheWindowOfSix", "c10 e10 f10 g10", "", "g10", 1, 0, 0},
+    {"StonesOfTheOtherSideDoNotCount", "g10", "e10 f10 h10", "g10", 0, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PatternCounts, ::testing::ValuesIn(kCountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CountFours, MarksEachFourPointWithThree) {
+    CellGrid board = PlaceStones("e10 f10 g10 h10", "");
+    const WindowBounds b = BoundsOf(8, 10, kGrid);
+    ASSERT_EQ(CountFours(board, 8, 10, b.x0, b.y0, b.x1, b.y1, kGrid), 2);
+    CellGrid expected = PlaceStones("e10 f10 g10 h10", "");
+    expected.at(4, 10) = ScratchMark;
+    expected.at(9, 10) = ScratchMark;
+    EXPECT_TRUE(board == expected);
+}
+
+TEST(CountOpenThrees, FourPointMarkIsWhatClosesTheWindow) {
+    // Without the mark of the four point the window d..i is an open three.
+    const CellGrid board = PlaceStones("c10 e10 f10 g10", "");
+    EXPECT_EQ(CountOpenThrees(board, 7, 10, 3, 6, kGrid), 1);
+}
+
+// --- Point scores -------------------------------------------------------------------------
+
+struct ScoreCase {
+    const char* name;
+    const char* side;      // stones of the side to move (first mover, code 1)
+    const char* opponent;  // stones of the opponent (code 2)
+    const char* point;
+    int score;
+};
+
+class PointScore : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(PointScore, ScoresTheOnePointMarked) {
+    const ScoreCase& c = GetParam();
+    const CellGrid cells = PlaceStones(c.side, c.opponent);
+    const MoveCode p = ParsePoint(c.point);
+    CellGrid candidates;
+    candidates.at(MoveX(p), MoveY(p)) = 1;
+    ScoreGrid scores;
+    scores.at(1, 1) = 777;  // every cell of the square is set
+    ScoreCandidates(cells, candidates, FirstMoverCell, kGrid, scores);
+    EXPECT_EQ(scores.at(MoveX(p), MoveY(p)), c.score);
+    EXPECT_EQ(scores.at(1, 1), 0);
+}
+
+const ScoreCase kScoreCases[] = {
+    // Ordinary scores: 1 for a neighbour, then 3 / 13 / 5 in attack and 7 / 15 / 5 in defence.
+    {"OwnOpenThree", "e10 f10", "", "g10", 1 + 13},
+    {"OpponentsOpenThree", "", "e10 f10", "g10", 1 + 15},
+    {"OwnFourPoint", "e10 f10 g10", "d10", "h10", 1 + 3},
+    {"OpponentsFourPoint", "d10", "e10 f10 g10", "h10", 1 + 7},
+    {"OpenTwosForBothSides", "e10", "e11", "f10", 1 + 5 + 5},
+    {"NothingNearScoresZero", "a1", "s19", "j10", 0},
+    // The four point between the stones is marked 3 and closes the only window of six: A4 = 1,
+    // A3 = 0, so no 19999.
+    {"FourPointMarkBlocksTheOpenThree", "c10 e10 f10", "", "g10", 1 + 3},
+    // Overrides.
+    {"OwnOpenFour", "e10 f10 g10", "", "h10", 20000},
+    {"OwnFourAndOpenThree", "e10 f10 g10 i11 i12", "", "i10", 19999},
+    {"OpponentsOpenFour", "", "e10 f10 g10", "h10", 19998},
+    {"OpponentsFourAndOpenThree", "d10", "e10 f10 h10 g11 g12", "g10", 19997},
+    {"OwnDoubleThree", "e10 f10 g11 g12", "", "g10", 19996},
+    {"OpponentsDoubleThree", "", "e10 f10 g11 g12", "g10", 19995},
+    // Later overrides replace earlier ones.
+    {"OwnDoubleThreeOverOpponentsDoubleThree", "e10 f10 g11 g12", "e8 f9 h9 i8", "g10", 19996},
+    {"OpponentsOpenFourOverOwnDoubleThree", "e10 f10 g11 g12", "d7 e8 f9", "g10", 19998},
+    {"OwnOpenFourOverOpponentsOpenFour", "e10 f10 g10", "h7 h8 h9", "h10", 20000},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PointScore, ::testing::ValuesIn(kScoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScoreCandidates, SkipsOccupiedPointsAndMarksOtherThanOne) {
+    const CellGrid cells = PlaceStones("j10", "");
+    CellGrid candidates;
+    candidates.at(10, 10) = 1;  // occupied
+    candidates.at(11, 10) = 2;  // not a candidate mark
+    candidates.at(9, 10) = 1;
+    ScoreGrid scores;
+    ScoreCandidates(cells, candidates, SecondMoverCell, kGrid, scores);
+    EXPECT_EQ(scores.at(10, 10), 0);
+    EXPECT_EQ(scores.at(11, 10), 0);
+    EXPECT_EQ(scores.at(9, 10), 6);
+}
+
+// The opponent's single stone in the centre; the side to move has none (MoveNumber 2).
+class SingleStone : public ::testing::Test {
+protected:
+    Position position = Play(kGrid, "j10");
+    CellGrid candidates;
+
+    void SetUp() override {
+        MarkCandidates(candidates, position.moves, static_cast<std::int16_t>(position.moveNumber),
+                       kGrid);
+    }
+};
+
+TEST_F(SingleStone, NeighboursScoreSixLinePointsTwoAndThreeAwayFive) {
+    ScoreGrid scores;
+    ScoreCandidates(position.cells, candidates, SecondMoverCell, kGrid, scores);
+    for (int x = 1; x <= kGrid; ++x) {
+        for (int y = 1; y <= kGrid; ++y) {
+            const int dx = std::abs(x - 10), dy = std::abs(y - 10);
+            const int distance = std::max(dx, dy);
+            const bool onLine = dx == 0 || dy == 0 || dx == dy;
+            const int expected = distance == 1                                ? 6
+                                 : onLine && (distance == 2 || distance == 3) ? 5
+                                                                              : 0;
+            EXPECT_EQ(scores.at(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(SingleStone, EachBestPointDrawsOnceInXMajorOrderAndTheLargestAdditionWins) {
+    // The eight neighbours in X-major order: i9 i10 i11 j9 j11 k9 k10 k11.
+    ScriptedRandom random{0, 0, 99, 0, 0, 0, 0, 0};
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, random), 911);
+    EXPECT_EQ(random.calls, std::vector<int>(8, 100));
+}
+
+TEST_F(SingleStone, EqualAdditionsGoToTheLaterPoint) {
+    ScriptedRandom random{50, 0, 0, 0, 50, 0, 0, 0};  // i9 and j11 tie at 56
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, random), 1011);
+    ScriptedRandom sameX{0, 0, 0, 0, 0, 7, 0, 7};  // k9 and k11 tie at 13
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, sameX), 1111);
+    ScriptedRandom allZero;
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, allZero), 1111);
+}
+
+TEST(EvaluatePoints, ZeroScorePointIsNotChosenOverAScoredOne) {
+    const CellGrid cells = PlaceStones("j10", "");
+    CellGrid candidates;
+    candidates.at(9, 9) = 1;    // a neighbour: scores 6
+    candidates.at(19, 19) = 1;  // later in X-major order, scores 0
+    ScriptedRandom random;
+    EXPECT_EQ(EvaluatePoints(cells, candidates, SecondMoverCell, kGrid, random), 909);
+    EXPECT_EQ(random.calls, std::vector<int>{100});
+}
+
+TEST(EvaluatePoints, OwnDoubleThreeBeforeBlockingTheOpponentsDoubleThree) {
+    const CellGrid cells = PlaceStones("e10 f10 g11 g12", "m4 n4 o5 o6");
+    ScriptedRandom random;
+    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(kGrid), FirstMoverCell, kGrid, random), 710);
+    EXPECT_EQ(random.calls, std::vector<int>{100});  // g10 alone has the best score
+}
+
+TEST(EvaluatePoints, BlocksAnOpenThreeAtEitherEnd) {
+    // Either end would give the opponent an open four (19998 each); the draw decides.
+    const CellGrid cells = PlaceStones("a1", "e10 f10 g10");
+    ScriptedRandom first{60, 10};
+    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(kGrid), FirstMoverCell, kGrid, first), 410);
+    ScriptedRandom second{10, 60};
+    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(kGrid), FirstMoverCell, kGrid, second), 810);
+    EXPECT_EQ(second.calls.size(), 2u);
+}
+
+TEST(EvaluatePoints, LeavesItsArgumentsUnchanged) {
+    const CellGrid cells = PlaceStones("e10 f10 g10 h11", "d10 i10 h9");
+    const CellGrid candidates = AllCandidates(kGrid);
+    const CellGrid cellsBefore = cells, candidatesBefore = candidates;
+    ScriptedRandom random;
+    EvaluatePoints(cells, candidates, SecondMoverCell, kGrid, random);
+    EXPECT_TRUE(cells == cellsBefore);
+    EXPECT_TRUE(candidates == candidatesBefore);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// Self-play soak: the computer plays both sides of many complete games on every board size, and
+// every move is checked against the invariants of the game record.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ComputerMove.h"
+#include "engine/Evaluation.h"
+#include "engine/TestRandom.h"
+#include "engine/ThreatSearch.h"
+#include "game/Board.h"
+#include "game/WinRule.h"
+
+namespace {
+
+enum class Ending { Five, FullBoard, NoLineLeft };
+
+struct GameState {
+    int gridSize;
+    CellGrid cells;
+    MoveArray moves;
+    int moveNumber = 1;
+};
+
+// One computer move for the side to move, checked: the only changes are MoveList[MoveNumber]
+// and the cell of that point, which was empty and on the board and now holds the side's code.
+void PlayCheckedMove(GameState& g, RandomSource& random) {
+    const CellGrid cellsBefore = g.cells;
+    const MoveArray movesBefore = g.moves;
+    const CellCode side = CellOfMove(g.moveNumber);
+
+    ComputerMove(g.cells, g.moves, static_cast<std::int16_t>(g.moveNumber), side, g.gridSize,
+                 random);
+
+    const MoveCode code = g.moves[g.moveNumber];
+    const int x = MoveX(code), y = MoveY(code);
+    ASSERT_TRUE(x >= 1 && x <= g.gridSize && y >= 1 && y <= g.gridSize) << "move " << code;
+    ASSERT_EQ(cellsBefore.at(x, y), EmptyCell) << "move " << code << " onto a stone";
+    ASSERT_EQ(g.cells.at(x, y), side);
+
+    CellGrid expectedCells = cellsBefore;
+    expectedCells.at(x, y) = side;
+    ASSERT_TRUE(g.cells == expectedCells) << "a cell other than the move's changed";
+    MoveArray expectedMoves = movesBefore;
+    expectedMoves[g.moveNumber] = code;
+    ASSERT_TRUE(g.moves == expectedMoves) << "a move list entry other than the new one changed";
+    ++g.moveNumber;
+}
+
+// The record and the cells agree: moves 1..MoveNumber-1 are distinct points on the board whose
+// cells hold the parity code, and every other cell of the square is empty.
+void ExpectRecordMatchesCells(const GameState& g) {
+    CellGrid fromRecord;
+    for (int k = 1; k < g.moveNumber; ++k) {
+        const MoveCode code = g.moves[k];
+        ASSERT_EQ(fromRecord.at(MoveX(code), MoveY(code)), EmptyCell) << "point played twice";
+        fromRecord.at(MoveX(code), MoveY(code)) = CellOfMove(k);
+    }
+    for (int x = 1; x <= g.gridSize; ++x)
+        for (int y = 1; y <= g.gridSize; ++y)
+            ASSERT_EQ(g.cells.at(x, y), fromRecord.at(x, y)) << x << "," << y;
+}
+
+// Checks that the reason IsGameOver gives is real.
+Ending CheckEnding(const GameState& g, const WinResult& win, bool noOneCanWin) {
+    const int n = g.gridSize;
+    if (win.WinX == -1) {
+        EXPECT_EQ(g.moveNumber - 1, n * n);
+        return Ending::FullBoard;
+    }
+    if (noOneCanWin) {
+        EXPECT_EQ(win.WinX, n);
+        EXPECT_EQ(win.WinY, n);
+        return Ending::NoLineLeft;
+    }
+    const CellCode owner = g.cells.at(win.WinX, win.WinY);
+    EXPECT_NE(owner, EmptyCell);
+    for (int p = 1; p <= 4; ++p)
+        EXPECT_EQ(g.cells.at(win.WinX + p * win.WinDX, win.WinY + p * win.WinDY), owner);
+    // The last stone made it: otherwise the game would have ended a move earlier.
+    EXPECT_EQ(owner, CellOfMove(g.moveNumber - 1));
+    return Ending::Five;
+}
+
+// Plays one game to its end, checking every move; returns how it ended.
+Ending PlayCheckedGame(GameState& g, RandomSource& random) {
+    WinResult win;
+    bool noOneCanWin = false;
+    while (true) {
+        PlayCheckedMove(g, random);
+        if (::testing::Test::HasFatalFailure()) return Ending::Five;
+        if (IsGameOver(g.cells, g.gridSize, static_cast<std::uint16_t>(g.moveNumber), win,
+                       noOneCanWin))
+            break;
+        if (g.moveNumber > g.gridSize * g.gridSize) {
+            ADD_FAILURE() << "the game went on over a full board";
+            return Ending::FullBoard;
+        }
+    }
+    ExpectRecordMatchesCells(g);
+    return CheckEnding(g, win, noOneCanWin);
+}
+
+class SelfPlay : public ::testing::TestWithParam<int> {};
+
+TEST_P(SelfPlay, EveryMoveKeepsTheRecordAndEveryGameEnds) {
+    const int gridSize = GetParam();
+    // More games on the small boards, where they are short; a few thousand in all.
+    const int games = 24000 / (gridSize * gridSize) + 10;
+    int endings[3] = {0, 0, 0};
+    for (int game = 0; game < games; ++game) {
+        SeededRandom random(1000u * static_cast<unsigned>(gridSize) + static_cast<unsigned>(game));
+        GameState g{gridSize, {}, {}};
+        const Ending ending = PlayCheckedGame(g, random);
+        if (HasFailure()) {
+            ADD_FAILURE() << "game " << game << " on " << gridSize << " x " << gridSize;
+            return;
+        }
+        ++endings[static_cast<int>(ending)];
+    }
+    RecordProperty("fives", endings[0]);
+    RecordProperty("full_boards", endings[1]);
+    RecordProperty("no_line_left", endings[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizes, SelfPlay, ::testing::Range(MinGridSize, MaxGridSize + 1),
+                         [](const auto& info) { return "Grid" + std::to_string(info.param); });
+
+// Fills what the engine must never read: the cells outside the square in use and the move list
+// entries from MoveNumber on.
+void FillUnusedWithJunk(GameState& g) {
+    for (int x = 1; x <= MaxGridSize; ++x)
+        for (int y = 1; y <= MaxGridSize; ++y)
+            if (x > g.gridSize || y > g.gridSize)
+                g.cells.at(x, y) = static_cast<CellCode>(1 + (x * 7 + y) % 3);
+    for (int k = g.moveNumber; k <= MaxMoves; ++k)
+        g.moves[k] = static_cast<MoveCode>(k % 2 == 0 ? 2121 : 101 + k);
+}
+
+TEST(SelfPlay, CellsOutsideTheSquareAndLaterEntriesAreNeverRead) {
+    for (int gridSize : {5, 8, 11, 15, 20}) {
+        SCOPED_TRACE(gridSize);
+        GameState clean{gridSize, {}, {}};
+        GameState dirty{gridSize, {}, {}};
+        FillUnusedWithJunk(dirty);
+        SeededRandom cleanRandom(77), dirtyRandom(77);
+        PlayCheckedGame(clean, cleanRandom);
+        PlayCheckedGame(dirty, dirtyRandom);
+        ASSERT_EQ(clean.moveNumber, dirty.moveNumber);
+        for (int k = 1; k < clean.moveNumber; ++k)
+            ASSERT_EQ(clean.moves[k], dirty.moves[k]) << k;
+    }
+}
+
+// FNV-1a over the words fed to it.
+struct Fingerprint {
+    std::uint64_t value = 1469598103934665603ull;
+    void Add(std::uint32_t word) {
+        for (int b = 0; b < 4; ++b) {
+            value ^= (word >> (8 * b)) & 0xFF;
+            value *= 1099511628211ull;
+        }
+    }
+};
+
+// Fixed games whose every move and every score grid along the way are folded into one number.
+// Any change of the engine's choices or scores changes it; a deliberate change of behaviour must
+// come with a new value here.
+TEST(SelfPlay, FixedGamesKeepTheirFingerprint) {
+    Fingerprint moves, scores;
+    for (int gridSize : {5, 7, 10, 13, 19, 21}) {
+        for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+            SeededRandom random(seed * 7919u + static_cast<std::uint64_t>(gridSize));
+            GameState g{gridSize, {}, {}};
+            WinResult win;
+            bool noOneCanWin = false;
+            do {
+                if (g.moveNumber > 1) {
+                    CellGrid candidates;
+                    MarkCandidates(candidates, g.moves, static_cast<std::int16_t>(g.moveNumber),
+                                   gridSize);
+                    ScoreGrid grid;
+                    ScoreCandidates(g.cells, candidates, CellOfMove(g.moveNumber), gridSize, grid);
+                    for (int x = 1; x <= gridSize; ++x)
+                        for (int y = 1; y <= gridSize; ++y)
+                            scores.Add(grid.at(x, y));
+                }
+                ComputerMove(g.cells, g.moves, static_cast<std::int16_t>(g.moveNumber),
+                             CellOfMove(g.moveNumber), gridSize, random);
+                moves.Add(g.moves[g.moveNumber]);
+                ++g.moveNumber;
+            } while (!IsGameOver(g.cells, gridSize, static_cast<std::uint16_t>(g.moveNumber), win,
+                                 noOneCanWin));
+        }
+    }
+    EXPECT_EQ(moves.value, 18366007612595768746u) << "moves";
+    EXPECT_EQ(scores.value, 3300604504914366279u) << "scores";
+}
+
+}  // namespace
