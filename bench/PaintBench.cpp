@@ -1,1 +1,45 @@
-// placeholder
+// Benchmarks of the board view: one full repaint of the largest board, grid and 441 stones with
+// the last one marked, the work a colour change or an undo asks for.
+#include <benchmark/benchmark.h>
+
+#include "view/BoardPainter.h"
+
+namespace {
+
+// Offsets need draws only on the first painting; a fixed answer keeps the runs comparable.
+class FixedRandom : public RandomSource {
+public:
+    int Random(int n) override { return n > 0 ? (next_++ % n) : 0; }
+
+private:
+    int next_ = 0;
+};
+
+void BM_FullRepaint21x21(benchmark::State& state) {
+    const BoardGeometry g{393, 392, MaxGridSize};
+    const BoardColors colors;
+    Bitmap picture(g.W, g.H);
+    Canvas canvas(picture);
+    FixedRandom random;
+    MoveArray moves;
+    StoneArray stones;
+    int k = 1;
+    for (int x = 1; x <= MaxGridSize; ++x) {
+        for (int y = 1; y <= MaxGridSize; ++y)
+            moves[k++] = MakeMoveCode(x, y);
+    }
+    const bool humanize = state.range(0) != 0;
+    for (auto _ : state) {
+        PaintGrid(canvas, g, colors);
+        for (k = 1; k <= MaxMoves; ++k) {
+            DrawStone(canvas, g, colors, moves[k], k, stones[k], humanize, false, random);
+        }
+        DrawStone(canvas, g, colors, moves[MaxMoves], MaxMoves, stones[MaxMoves], humanize, true,
+                  random);
+        benchmark::DoNotOptimize(picture.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FullRepaint21x21)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -12,83 +12,122 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 namespace {
 
+// Wide enough for squared doubled coordinates of any int box.
 using Wide = __int128;
 
+// Boxes up to this size keep every product of the ellipse test within 64 bits.
+constexpr long long NarrowLimit = 1LL << 15;
+
+// The largest u >= 0 with u^2 h^2 <= q, estimated in floating point and settled exactly in T.
+template <typename T>
+long long LargestWithin(T q, long long h) {
+    const T hh = static_cast<T>(h) * h;
+    long long u = static_cast<long long>(std::sqrt(static_cast<long double>(q)) /
+                                         static_cast<long double>(h));
+    while (u > 0 && static_cast<T>(u) * u * hh > q)
+        --u;
+    while (static_cast<T>(u + 1) * (u + 1) * hh <= q)
+        ++u;
+    return u;
+}
+
 // Row spans of the inscribed ellipse of a box with columns left..left+w-1, rows top..top+h-1.
-class EllipseSpans {
+class EllipseRows {
 public:
-    EllipseSpans(int left, int top, int w, int h) : left_(left), top_(top), w_(w), h_(h) {}
+    EllipseRows(int left, int top, int w, int h) : left_(left), top_(top), w_(w), h_(h) {}
 
     bool empty() const { return w_ <= 0 || h_ <= 0; }
     int top() const { return top_; }
     int bottom() const { return top_ + h_; }  // one past the last row
+    bool contains(int y) const { return y >= top_ && y < top_ + h_; }
 
-    // The columns [first, last] the figure covers in row y; false when y is outside the box.
-    bool span(int y, int& first, int& last) const {
-        if (y < top_ || y >= top_ + h_) return false;
-        // v: the row's doubled distance from the centre, of the same parity as h + 1.
-        const long long v = 2LL * (y - top_) + 1 - h_;
-        const long long av = std::llabs(v);
-        int halfU;  // the largest doubled column distance inside, of the parity of w + 1
+    // The columns [first, last] the figure covers in row y, which lies in the box.
+    void span(int y, int& first, int& last) const {
+        // v: the row's doubled distance from the centre. u, the doubled distance of a column, has
+        // the parity of w + 1: u = 2 * (x - left) + 1 - w.
+        const long long av = std::llabs(2LL * (y - top_) + 1 - h_);
+        long long halfU;
         if (av <= 1) {
             // The middle row or rows always reach the left and right edges of the box.
             halfU = w_ - 1;
         } else {
-            halfU = LargestInside(av);
-            if (halfU < 0)
-                halfU = (w_ % 2 == 1) ? 0 : 1;  // a very tall, thin box: keep the
-                                                // top and bottom rows touched
+            // u^2 h^2 + v^2 w^2 <= w^2 h^2, that is u^2 h^2 <= w^2 (h^2 - v^2).
+            const long long w = w_;
+            const long long h = h_;
+            if (w <= NarrowLimit && h <= NarrowLimit) {
+                halfU = LargestWithin<long long>(w * w * (h * h - av * av), h);
+            } else {
+                halfU = LargestWithin<Wide>(
+                    static_cast<Wide>(w) * w * (Wide(h) * h - Wide(av) * av), h);
+            }
+            if ((halfU - (w + 1)) % 2 != 0) --halfU;
+            // A very tall, thin box would leave its top and bottom rows empty: keep them touched.
+            if (halfU < 0) halfU = 1 - w % 2;
         }
-        // u = 2 * (x - left) + 1 - w.
-        first = left_ + (w_ - 1 - halfU) / 2;
-        last = left_ + (w_ - 1 + halfU) / 2;
-        return true;
-    }
-
-    // Row y of the figure: columns [first, last], of which [innerFirst, innerLast] are inside the
-    // outline (an empty range when innerLast < innerFirst). y must lie in the box.
-    void row(int y, int& first, int& last, int& innerFirst, int& innerLast) const {
-        span(y, first, last);
-        // A pixel touches the outside above or below where the neighbouring row is narrower;
-        // the neighbours' spans lie inside this one, the figure being convex.
-        int aboveFirst = 0;
-        int aboveLast = 0;
-        int belowFirst = 0;
-        int belowLast = 0;
-        if (!span(y - 1, aboveFirst, aboveLast)) aboveLast = aboveFirst - 1;
-        if (!span(y + 1, belowFirst, belowLast)) belowLast = belowFirst - 1;
-        innerFirst = std::max({first + 1, aboveFirst, belowFirst});
-        innerLast = std::min({last - 1, aboveLast, belowLast});
+        first = left_ + static_cast<int>((w_ - 1 - halfU) / 2);
+        last = left_ + static_cast<int>((w_ - 1 + halfU) / 2);
     }
 
 private:
-    // The largest u of parity w + 1 with u^2 h^2 + v^2 w^2 <= w^2 h^2, or -1 when none.
-    int LargestInside(long long av) const {
-        const Wide w = w_;
-        const Wide h = h_;
-        const Wide rhs = w * w * (h * h - static_cast<Wide>(av) * av);
-        if (rhs < 0) return -1;
-        long long u = static_cast<long long>(
-            std::floor(static_cast<long double>(w_) *
-                       std::sqrt(static_cast<long double>(h * h - static_cast<Wide>(av) * av)) /
-                       static_cast<long double>(h_)));
-        while (u > 0 && static_cast<Wide>(u) * u * h * h > rhs)
-            --u;
-        while (static_cast<Wide>(u + 1) * (u + 1) * h * h <= rhs)
-            ++u;
-        if ((u - (w_ + 1)) % 2 != 0) --u;
-        return u < 0 ? -1 : static_cast<int>(u);
-    }
-
     int left_;
     int top_;
     int w_;
     int h_;
 };
+
+// One row of an ellipse as drawn: the covered columns and those inside the outline.
+struct EllipseRow {
+    int y;
+    int first;
+    int last;
+    int innerFirst;  // innerLast < innerFirst when the whole row is outline
+    int innerLast;
+};
+
+// Calls draw(row) for the rows of the figure that lie within rows 0..height-1, top to bottom.
+// Each row's span is worked out once; a pixel touches the outside above or below where a
+// neighbouring row is narrower (the neighbours' spans lie inside this one, the figure being
+// convex).
+template <typename Draw>
+void ForEachVisibleRow(const EllipseRows& rows, int height, Draw draw) {
+    const int y0 = std::max(rows.top(), 0);
+    const int y1 = std::min(rows.bottom(), height);
+    if (y0 >= y1) return;
+    struct Span {
+        bool present;
+        int first;
+        int last;
+    };
+    auto spanOf = [&](int y) {
+        Span s{rows.contains(y), 0, -1};
+        if (s.present) rows.span(y, s.first, s.last);
+        return s;
+    };
+    Span above = spanOf(y0 - 1);
+    Span here = spanOf(y0);
+    for (int y = y0; y < y1; ++y) {
+        const Span below = spanOf(y + 1);
+        EllipseRow row{y, here.first, here.last, here.first + 1, here.last - 1};
+        if (above.present) {
+            row.innerFirst = std::max(row.innerFirst, above.first);
+            row.innerLast = std::min(row.innerLast, above.last);
+        } else {
+            row.innerLast = row.innerFirst - 1;
+        }
+        if (below.present) {
+            row.innerFirst = std::max(row.innerFirst, below.first);
+            row.innerLast = std::min(row.innerLast, below.last);
+        } else {
+            row.innerLast = row.innerFirst - 1;
+        }
+        draw(row);
+        above = here;
+        here = below;
+    }
+}
 
 // A direction from the centre of the box, in doubled coordinates, y pointing up (so that counter-
 // clockwise on the screen is counter-clockwise here too).
@@ -102,25 +141,25 @@ int HalfOf(Direction d) {
     return (d.y > 0 || (d.y == 0 && d.x > 0)) ? 0 : 1;
 }
 
-// Whether the angle of a is smaller than that of b, both in [0, 2 pi).
+// Whether the angle of a is smaller than that of b, both taken in [0, 2 pi); T holds the
+// cross product.
+template <typename T>
 bool AngleLess(Direction a, Direction b) {
     const int ha = HalfOf(a);
     const int hb = HalfOf(b);
     if (ha != hb) return ha < hb;
-    const Wide cross = static_cast<Wide>(a.x) * b.y - static_cast<Wide>(a.y) * b.x;
-    return cross > 0;
-}
-
-bool SameAngle(Direction a, Direction b) {
-    return !AngleLess(a, b) && !AngleLess(b, a);
+    return static_cast<T>(a.x) * b.y - static_cast<T>(a.y) * b.x > 0;
 }
 
 // Whether p lies on the counter-clockwise sweep from start to end, ends included. A sweep whose
-// ends coincide is the whole turn.
+// ends lie on one ray is the whole turn.
+template <typename T>
 bool WithinSweep(Direction p, Direction start, Direction end) {
-    if (SameAngle(start, end)) return true;
-    if (AngleLess(start, end)) return !AngleLess(p, start) && !AngleLess(end, p);
-    return !AngleLess(p, start) || !AngleLess(end, p);
+    const bool startFirst = AngleLess<T>(start, end);
+    if (!startFirst && !AngleLess<T>(end, start)) return true;
+    const bool fromStart = !AngleLess<T>(p, start);
+    const bool toEnd = !AngleLess<T>(end, p);
+    return startFirst ? (fromStart && toEnd) : (fromStart || toEnd);
 }
 
 void Normalize(int& low, int& high) {
@@ -135,28 +174,56 @@ void Canvas::MoveTo(int x, int y) {
 }
 
 void Canvas::LineTo(int x, int y) {
-    const Pixel pen = PixelOf(penColor_);
-    const int x0 = penX_;
-    const int y0 = penY_;
+    const long long x0 = penX_;
+    const long long y0 = penY_;
     penX_ = x;
     penY_ = y;
-    const long long dx = static_cast<long long>(x) - x0;
-    const long long dy = static_cast<long long>(y) - y0;
-    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
-    if (steps == 0) return;
-    const int sx = dx < 0 ? -1 : 1;
-    const int sy = dy < 0 ? -1 : 1;
-    const long long major = steps;
-    const long long minor = std::min(std::llabs(dx), std::llabs(dy));
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    // Step i moves the minor axis by round(i * minor / major), halves rounded away from the
-    // start; the end pixel (i = major) is left out.
-    for (long long i = 0; i < major; ++i) {
-        const long long m = (2 * i * minor + major) / (2 * major);
-        const long long px = xMajor ? x0 + sx * i : x0 + sx * m;
-        const long long py = xMajor ? y0 + sy * m : y0 + sy * i;
-        if (px >= 0 && py >= 0 && px < bitmap_.width() && py < bitmap_.height()) {
-            bitmap_.setPixel(static_cast<int>(px), static_cast<int>(py), pen);
+    const long long adx = std::llabs(x - x0);
+    const long long ady = std::llabs(y - y0);
+    const long long major = std::max(adx, ady);
+    if (major == 0) return;
+    const long long minor = std::min(adx, ady);
+    const bool xMajor = adx >= ady;
+    // Step i (0 <= i < major) moves one pixel along the major axis and round(i * minor / major)
+    // along the minor one, halves rounded away from the start; the end pixel is left out.
+    const long long majorStart = xMajor ? x0 : y0;
+    const long long minorStart = xMajor ? y0 : x0;
+    const int majorSign = (xMajor ? x < x0 : y < y0) ? -1 : 1;
+    const int minorSign = (xMajor ? y < y0 : x < x0) ? -1 : 1;
+    const long long majorSize = xMajor ? bitmap_.width() : bitmap_.height();
+    const long long minorSize = xMajor ? bitmap_.height() : bitmap_.width();
+
+    // The steps whose major coordinate falls inside the bitmap.
+    long long iFirst = 0;
+    long long iLast = major - 1;
+    if (majorSign > 0) {
+        iFirst = std::max(iFirst, -majorStart);
+        iLast = std::min(iLast, majorSize - 1 - majorStart);
+    } else {
+        iFirst = std::max(iFirst, majorStart - (majorSize - 1));
+        iLast = std::min(iLast, majorStart);
+    }
+    if (iFirst > iLast) return;
+
+    const Pixel pen = PixelOf(penColor_);
+    const Wide twiceMajor = static_cast<Wide>(2) * major;
+    const Wide numerator = static_cast<Wide>(2) * iFirst * minor + major;
+    long long m = static_cast<long long>(numerator / twiceMajor);
+    long long error = static_cast<long long>(numerator - twiceMajor * m);  // in [0, 2 major)
+    Pixel* pixels = bitmap_.data();
+    const int width = bitmap_.width();
+    for (long long i = iFirst; i <= iLast; ++i) {
+        const long long a = majorStart + majorSign * i;
+        const long long b = minorStart + minorSign * m;
+        if (b >= 0 && b < minorSize) {
+            const long long px = xMajor ? a : b;
+            const long long py = xMajor ? b : a;
+            pixels[py * width + px] = pen;
+        }
+        error += 2 * minor;
+        if (error >= 2 * major) {
+            error -= 2 * major;
+            ++m;
         }
     }
 }
@@ -177,63 +244,63 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
     Normalize(left, right);
     Normalize(top, bottom);
-    const EllipseSpans spans(left, top, right - left, bottom - top);
-    if (spans.empty()) return;
+    const EllipseRows rows(left, top, right - left, bottom - top);
+    if (rows.empty()) return;
     const Pixel pen = PixelOf(penColor_);
     const Pixel brush = PixelOf(brushColor_);
     const int width = bitmap_.width();
-    const int y0 = std::max(spans.top(), 0);
-    const int y1 = std::min(spans.bottom(), bitmap_.height());
-    for (int y = y0; y < y1; ++y) {
-        int first = 0;
-        int last = 0;
-        int innerFirst = 0;
-        int innerLast = 0;
-        spans.row(y, first, last, innerFirst, innerLast);
-        Pixel* row = bitmap_.data() + static_cast<size_t>(y) * width;
-        const int c0 = std::max(first, 0);
-        const int c1 = std::min(last, width - 1);
+    ForEachVisibleRow(rows, bitmap_.height(), [&](const EllipseRow& r) {
+        Pixel* line = bitmap_.data() + static_cast<size_t>(r.y) * width;
+        const int c0 = std::max(r.first, 0);
+        const int c1 = std::min(r.last, width - 1);
         for (int x = c0; x <= c1; ++x) {
-            row[x] = (x >= innerFirst && x <= innerLast) ? brush : pen;
+            line[x] = (x >= r.innerFirst && x <= r.innerLast) ? brush : pen;
         }
-    }
+    });
 }
 
 void Canvas::Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
                  int endY) {
     Normalize(left, right);
     Normalize(top, bottom);
-    const EllipseSpans spans(left, top, right - left, bottom - top);
-    if (spans.empty()) return;
+    const EllipseRows rows(left, top, right - left, bottom - top);
+    if (rows.empty()) return;
     const Pixel pen = PixelOf(penColor_);
     const long long sumX = static_cast<long long>(left) + right;
     const long long sumY = static_cast<long long>(top) + bottom;
     // Doubled offsets of a pixel's centre from the box centre, y turned upward.
     auto directionOf = [&](long long x, long long y) {
         Direction d{2 * x + 1 - sumX, sumY - (2 * y + 1)};
-        if (d.x == 0 && d.y == 0) d.x = 1;
+        if (d.x == 0 && d.y == 0) d.x = 1;  // a ray point at the centre: take the right
         return d;
     };
     const Direction start = directionOf(startX, startY);
     const Direction end = directionOf(endX, endY);
-    const int width = bitmap_.width();
-    const int y0 = std::max(spans.top(), 0);
-    const int y1 = std::min(spans.bottom(), bitmap_.height());
-    for (int y = y0; y < y1; ++y) {
-        int first = 0;
-        int last = 0;
-        int innerFirst = 0;
-        int innerLast = 0;
-        spans.row(y, first, last, innerFirst, innerLast);
-        Pixel* row = bitmap_.data() + static_cast<size_t>(y) * width;
-        const int c0 = std::max(first, 0);
-        const int c1 = std::min(last, width - 1);
-        for (int x = c0; x <= c1; ++x) {
-            if (x >= innerFirst && x <= innerLast) {
-                x = innerLast;  // the inner pixels are no part of the outline
-                continue;
-            }
-            if (WithinSweep(directionOf(x, y), start, end)) row[x] = pen;
-        }
+    // With every coordinate below 2^29 the cross products fit in 64 bits.
+    constexpr long long Small = 1LL << 29;
+    bool narrow = true;
+    for (long long v : {static_cast<long long>(left), static_cast<long long>(right),
+                        static_cast<long long>(top), static_cast<long long>(bottom),
+                        static_cast<long long>(startX), static_cast<long long>(startY),
+                        static_cast<long long>(endX), static_cast<long long>(endY)}) {
+        narrow = narrow && std::llabs(v) < Small;
     }
+    const int width = bitmap_.width();
+    ForEachVisibleRow(rows, bitmap_.height(), [&](const EllipseRow& r) {
+        Pixel* line = bitmap_.data() + static_cast<size_t>(r.y) * width;
+        auto plot = [&](int x) {
+            const Direction p = directionOf(x, r.y);
+            if (narrow ? WithinSweep<long long>(p, start, end) : WithinSweep<Wide>(p, start, end)) {
+                line[x] = pen;
+            }
+        };
+        // The outline: the pixels left of the inner run, then those right of it.
+        const bool hollow = r.innerLast < r.innerFirst;
+        const int leftEnd = hollow ? r.last : r.innerFirst - 1;
+        const int rightBegin = hollow ? r.last + 1 : r.innerLast + 1;
+        for (int x = std::max(r.first, 0); x <= std::min(leftEnd, width - 1); ++x)
+            plot(x);
+        for (int x = std::max(rightBegin, 0); x <= std::min(r.last, width - 1); ++x)
+            plot(x);
+    });
 }

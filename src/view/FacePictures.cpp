@@ -1,1 +1,134 @@
-// placeholder
+// The face button's pictures, drawn with the canvas: a yellow round head with a red and green
+// tuft, and a few eyes and mouths combined into the expressions of each strip.
+#include "view/FacePictures.h"
+
+#include <initializer_list>
+
+#include "platform/Canvas.h"
+
+namespace {
+
+constexpr int FaceSize = 24;
+
+constexpr TColor Black = 0x00000000;
+constexpr TColor Yellow = 0x0000FFFF;
+constexpr TColor Red = 0x000000E0;
+constexpr TColor Green = 0x0000B000;
+constexpr TColor DarkRed = 0x00000080;
+constexpr TColor LensShine = 0x00808080;
+
+enum class Eyes { Open, Crossed, Sunglasses };
+enum class Mouth { Smile, Frown, Open };
+
+struct Face {
+    Eyes eyes;
+    Mouth mouth;
+};
+
+// Everything is drawn relative to the cell's left edge `x`; the head is symmetric about the line
+// between columns 11 and 12 of the cell.
+void DrawHead(Canvas& c, int x) {
+    // The tuft first, so that the head's outline closes over its roots.
+    c.SetPenColor(Red);
+    for (int root : {x + 10, x + 11}) {
+        c.MoveTo(root, 3);
+        c.LineTo(root - 4, -1);
+    }
+    c.SetPenColor(Green);
+    for (int root : {x + 12, x + 13}) {
+        c.MoveTo(root, 3);
+        c.LineTo(root + 4, -1);
+    }
+    c.SetPenColor(Black);
+    c.SetBrushColor(Yellow);
+    c.Ellipse(x + 2, 3, x + 22, 23);
+}
+
+void DrawEyes(Canvas& c, int x, Eyes eyes) {
+    c.SetPenColor(Black);
+    c.SetBrushColor(Black);
+    switch (eyes) {
+        case Eyes::Open:
+            c.Ellipse(x + 7, 8, x + 10, 13);
+            c.Ellipse(x + 14, 8, x + 17, 13);
+            break;
+        case Eyes::Crossed:
+            for (int left : {x + 6, x + 13}) {
+                c.MoveTo(left, 8);
+                c.LineTo(left + 5, 13);
+                c.MoveTo(left, 12);
+                c.LineTo(left + 5, 7);
+            }
+            break;
+        case Eyes::Sunglasses:
+            c.Ellipse(x + 4, 8, x + 11, 13);
+            c.Ellipse(x + 13, 8, x + 20, 13);
+            c.MoveTo(x + 10, 9);  // the bridge
+            c.LineTo(x + 14, 9);
+            c.MoveTo(x + 3, 9);  // the arms, out to the head's outline
+            c.LineTo(x + 5, 9);
+            c.MoveTo(x + 19, 9);
+            c.LineTo(x + 21, 9);
+            c.SetBrushColor(LensShine);
+            c.FillRect(x + 6, 9, x + 8, 10);
+            c.FillRect(x + 15, 9, x + 17, 10);
+            break;
+    }
+}
+
+void DrawMouth(Canvas& c, int x, Mouth mouth) {
+    c.SetPenColor(Black);
+    switch (mouth) {
+        case Mouth::Smile:
+            // The lower part of a ring, counter-clockwise from its left to its right; twice,
+            // one row apart, for a two-pixel line.
+            for (int dy : {0, 1})
+                c.Arc(x + 6, 7 + dy, x + 18, 19 + dy, x, 15 + dy, x + 23, 15 + dy);
+            break;
+        case Mouth::Frown:
+            for (int dy : {0, 1}) {
+                c.Arc(x + 8, 16 + dy, x + 16, 24 + dy, x + 23, 17 + dy, x, 17 + dy);
+            }
+            break;
+        case Mouth::Open:
+            c.SetBrushColor(DarkRed);
+            c.Ellipse(x + 9, 14, x + 15, 21);
+            break;
+    }
+}
+
+Bitmap Strip(std::initializer_list<const Face*> faces) {
+    Bitmap strip(FaceSize * static_cast<int>(faces.size()), FaceSize, PixelOf(FaceBackground));
+    Canvas canvas(strip);
+    int x = 0;
+    for (const Face* face : faces) {
+        if (face != nullptr) {  // an empty cell stays background
+            DrawHead(canvas, x);
+            DrawEyes(canvas, x, face->eyes);
+            DrawMouth(canvas, x, face->mouth);
+        }
+        x += FaceSize;
+    }
+    return strip;
+}
+
+constexpr Face Smiling{Eyes::Open, Mouth::Smile};
+constexpr Face Dead{Eyes::Crossed, Mouth::Frown};
+constexpr Face Surprised{Eyes::Open, Mouth::Open};
+constexpr Face Cool{Eyes::Sunglasses, Mouth::Smile};
+constexpr Face CoolSurprised{Eyes::Sunglasses, Mouth::Open};
+constexpr Face DeadSurprised{Eyes::Crossed, Mouth::Open};
+
+}  // namespace
+
+Bitmap SmilieNormalPicture() {
+    return Strip({&Smiling, &Dead, &Surprised, &Cool});
+}
+
+Bitmap SmilieWinPicture() {
+    return Strip({&Cool, nullptr, &CoolSurprised});
+}
+
+Bitmap SmilieLoosePicture() {
+    return Strip({&Dead, nullptr, &DeadSurprised});
+}

@@ -25,16 +25,17 @@ Real ToReal48(Real value) {
 }
 
 std::int16_t RoundPixel(Real value) {
-    // Spelled out rather than left to the floating-point environment's rounding mode.
-    const Real below = std::floor(value);
-    const Real rest = value - below;
-    Real rounded = below;
-    if (rest > 0.5L) {
-        rounded = below + 1;
-    } else if (rest == 0.5L && std::fmod(below, 2.0L) != 0) {
-        rounded = below + 1;
+    // Spelled out rather than left to the floating-point environment's rounding mode. The
+    // fraction left after truncation is exact in extended precision.
+    long long whole = static_cast<long long>(value);
+    const Real fraction = value - static_cast<Real>(whole);
+    const bool odd = (whole & 1) != 0;
+    if (fraction > 0.5L || (fraction == 0.5L && odd)) {
+        ++whole;
+    } else if (fraction < -0.5L || (fraction == -0.5L && odd)) {
+        --whole;
     }
-    return static_cast<std::int16_t>(static_cast<long long>(rounded));
+    return static_cast<std::int16_t>(whole);
 }
 
 Real BoardGeometry::stepX() const {

@@ -1,0 +1,98 @@
+// Tests of the face button's pictures: strip sizes, transparent background, the head in every
+// face, blank cells, and which faces are the same drawing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "view/FacePictures.h"
+
+namespace {
+
+constexpr int Cell = 24;
+
+Bitmap FaceOf(const Bitmap& strip, int index) {
+    Bitmap face(Cell, Cell);
+    for (int y = 0; y < Cell; ++y) {
+        for (int x = 0; x < Cell; ++x)
+            face.setPixel(x, y, strip.pixel(index * Cell + x, y));
+    }
+    return face;
+}
+
+int Count(const Bitmap& b, TColor color) {
+    int n = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x)
+            n += b.colorAt(x, y) == color;
+    }
+    return n;
+}
+
+bool IsBlank(const Bitmap& face) {
+    return Count(face, FaceBackground) == Cell * Cell;
+}
+
+struct StripCase {
+    const char* name;
+    Bitmap (*make)();
+    int faces;
+    int blankFace;  // -1 for none
+};
+
+const StripCase Strips[] = {
+    {"normal", SmilieNormalPicture, 4, -1},
+    {"win", SmilieWinPicture, 3, 1},
+    {"loose", SmilieLoosePicture, 3, 1},
+};
+
+}  // namespace
+
+TEST(FacePictures, StripsHoldSquareFacesOnTheTransparentGrey) {
+    for (const StripCase& s : Strips) {
+        const Bitmap strip = s.make();
+        ASSERT_EQ(strip.width(), s.faces * Cell) << s.name;
+        ASSERT_EQ(strip.height(), Cell) << s.name;
+        for (int i = 0; i < s.faces; ++i) {
+            const Bitmap face = FaceOf(strip, i);
+            for (int corner : {0, Cell - 1}) {
+                EXPECT_EQ(face.colorAt(corner, corner), FaceBackground) << s.name << " " << i;
+                EXPECT_EQ(face.colorAt(corner, Cell - 1 - corner), FaceBackground)
+                    << s.name << " " << i;
+            }
+            if (i == s.blankFace) {
+                EXPECT_TRUE(IsBlank(face)) << s.name << " " << i;
+                continue;
+            }
+            // A yellow head with a black outline and the red and green tuft.
+            EXPECT_GT(Count(face, 0x0000FFFF), 150) << s.name << " " << i;
+            EXPECT_GT(Count(face, 0x00000000), 60) << s.name << " " << i;
+            int red = 0;
+            int green = 0;
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < Cell; ++x) {
+                    const TColor c = face.colorAt(x, y);
+                    red += RedOf(c) > 0x80 && GreenOf(c) < 0x40 && BlueOf(c) < 0x40;
+                    green += GreenOf(c) > 0x80 && RedOf(c) < 0x40 && BlueOf(c) < 0x40;
+                }
+            }
+            EXPECT_GT(red, 0) << s.name << " " << i;
+            EXPECT_GT(green, 0) << s.name << " " << i;
+        }
+    }
+}
+
+TEST(FacePictures, EveryExpressionIsItsOwnDrawing) {
+    const Bitmap normal = SmilieNormalPicture();
+    const Bitmap win = SmilieWinPicture();
+    const Bitmap loose = SmilieLoosePicture();
+    // The sunglasses smile and the crossed-out frown appear in two strips each.
+    EXPECT_EQ(FaceOf(win, 0), FaceOf(normal, 3));
+    EXPECT_EQ(FaceOf(loose, 0), FaceOf(normal, 1));
+    const std::vector<Bitmap> distinct = {FaceOf(normal, 0), FaceOf(normal, 1), FaceOf(normal, 2),
+                                          FaceOf(normal, 3), FaceOf(win, 2),    FaceOf(loose, 2)};
+    for (size_t i = 0; i < distinct.size(); ++i) {
+        for (size_t j = i + 1; j < distinct.size(); ++j) {
+            EXPECT_NE(distinct[i], distinct[j]) << i << " and " << j;
+        }
+    }
+}
