@@ -1,0 +1,52 @@
+// A copy of the game that leaves as soon as its window is up (or, with --play, after the computer
+// has played a whole 21 x 21 game against itself) and prints its peak memory in kilobytes.
+// The start-up benchmark runs it as a child process and times it.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "app/Main.h"
+#include "app/Program.h"
+#include "platform/qt/QtPlatform.h"
+
+namespace {
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const bool play = argc > 1 && std::strcmp(argv[1], "--play") == 0;
+    int qtArgc = 1;
+    return RunQuintrix(qtArgc, argv, [play](QtPlatform&, TFormMain& form) {
+        if (play) {
+            // The end-of-game question is answered No, as a player who has seen enough would.
+            auto* answerer = new QTimer(qApp);
+            QObject::connect(answerer, &QTimer::timeout, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->done(QMessageBox::No);
+            });
+            answerer->start(20);
+            form.Largest1Click();
+            // Both sides by the engine, as autoplay does, until the game ends.
+            form.game.AutoplayOn = true;
+            while (form.game.GameRunning && form.game.MoveNumber <= MaxMoves) {
+                const std::uint16_t before = form.game.MoveNumber;
+                form.AppIdle();
+                QApplication::processEvents();
+                if (form.game.MoveNumber == before) break;
+            }
+        }
+        std::printf("%ld\n", PeakKilobytes());
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+}

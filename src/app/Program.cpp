@@ -1,0 +1,38 @@
+// The start-up sequence: settings first (also in an instance that is then refused), one instance
+// only, then the main window and the event loop.
+#include "app/Program.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/Main.h"
+#include "game/Random.h"
+#include "platform/qt/QtPlatform.h"
+#include "storage/Settings.h"
+
+int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication application(argc, argv);
+    const std::string title = "Quintrix";
+
+    const Settings settings = LoadSettings();
+    QApplication::setApplicationName(QString::fromStdString(title));
+
+    QtPlatform platform(title);
+    if (PreviousInstanceRunning(title)) {
+        platform.MessageDlg(title + "\nis already running.", MsgType::Information, MbOk, 0);
+        return 0;
+    }
+
+    std::vector<std::string> params;
+    for (const QString& arg : application.arguments().mid(1)) params.push_back(arg.toStdString());
+
+    ClockSeededRandom random;
+    TFormMain form(platform, random, settings, std::move(params));
+    platform.CreateMainWindow(form, form.Menu(), form.BoardPicture());
+    platform.RunGuarded([&] { form.FormCreate(); });
+    platform.ShowMainWindow();
+    if (whenShown) QTimer::singleShot(0, [&] { whenShown(platform, form); });
+    QApplication::exec();
+    return 0;
+}

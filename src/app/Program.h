@@ -1,0 +1,15 @@
+// The program's start-up sequence, shared by the game and by the start-up benchmark.
+#pragma once
+
+#include <functional>
+
+class QtPlatform;
+class TFormMain;
+
+// Runs when the main window has first been shown and its first game is set up; the benchmark
+// uses it to measure and leave.
+using ShownHook = std::function<void(QtPlatform&, TFormMain&)>;
+
+// Settings first, then one instance only, then the main window and the event loop. Returns the
+// process's exit code, 0 in every outcome.
+int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown = {});

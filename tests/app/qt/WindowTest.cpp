@@ -1,0 +1,202 @@
+// The whole program in its real window on the offscreen platform: the menu bar item by item, the
+// keyboard commands of the hidden menus, the status line at start, and a game played by keys.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/Main.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/ScriptedRandom.h"
+
+namespace {
+
+bool RunEventsUntil(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+class ProgramWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        platform = std::make_unique<QtPlatform>("Quintrix");
+        form = std::make_unique<TFormMain>(platform_(), random, Settings{});
+        platform->CreateMainWindow(*form, form->Menu(), form->BoardPicture());
+        platform->RunGuarded([this] { form->FormCreate(); });
+        platform->ShowMainWindow();
+        window = platform->MainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(RunEventsUntil([this] { return form->game.GameRunning; }));
+    }
+    void TearDown() override {
+        form->game.GameRunning = false;
+        platform.reset();
+    }
+    Platform& platform_() { return *platform; }
+
+    QString Label(const char* name) const { return window->findChild<QLabel*>(name)->text(); }
+
+    // The screen position of board point (x, y).
+    QPoint ScreenOf(int x, int y) const {
+        std::int16_t sx, sy;
+        WhereOnScreen(form->Geometry(), platform->GetWindowFrame(), x, y, sx, sy);
+        return {sx, sy};
+    }
+
+    ScriptedRandom random;
+    std::unique_ptr<QtPlatform> platform;
+    std::unique_ptr<TFormMain> form;
+    QWidget* window = nullptr;
+};
+
+// The menu bar as a player sees it: each visible menu's entries in order, with their shortcuts.
+struct Entry {
+    const char* menu;
+    const char* caption;
+    const char* shortcut;  // as QKeySequence prints it
+};
+
+// clang-format off
+const Entry visibleEntries[] = {
+    {"Game1", "&New", "F2"}, {"Game1", "-", ""}, {"Game1", "&Hint", "H"},
+    {"Game1", "A&utoplay", ""}, {"Game1", "-", ""}, {"Game1", "&Open...", ""},
+    {"Game1", "Save &As...", ""}, {"Game1", "-", ""}, {"Game1", "E&xit", ""},
+    {"Edit1", "&Undo move", "Backspace"}, {"Edit1", "&Copy", "Ctrl+C"},
+    {"Option1", "&Game", ""}, {"Option1", "&Interface", ""}, {"Option1", "-", ""},
+    {"Option1", "Register QTX &extension...", ""},
+    {"Game2", "&Skill", ""}, {"Game2", "&Grid size", ""}, {"Game2", "&Who starts?", ""},
+    {"Skill1", "&Beginner", ""}, {"Skill1", "&Intermediate", ""}, {"Skill1", "&Expert", ""},
+    {"Skill1", "&Master", ""},
+    {"Gridsize1", "&Original", ""}, {"Gridsize1", "&Largest", ""}, {"Gridsize1", "&Medium", ""},
+    {"Gridsize1", "&Smallest", ""}, {"Gridsize1", "&Custom...", ""},
+    {"Whostarts1", "&Human", ""}, {"Whostarts1", "&Computer", ""},
+    {"Interface1", "Computer's &delay", ""}, {"Interface1", "&Stones", ""},
+    {"Interface1", "&Colors", ""}, {"Interface1", "&What Esc key does?", ""},
+    {"Stones1", "&Mark last stone", ""}, {"Stones1", "&Humanize stones", ""},
+    {"Stones1", "&Bang the board!", ""}, {"Stones1", "&Straighten stones", ""},
+    {"Colors1", "&Default", ""}, {"Colors1", "-", ""}, {"Colors1", "&Grid lines...", ""},
+    {"Colors1", "'&Black' stones...", ""}, {"Colors1", "'&White' stones...", ""},
+    {"Colors1", "Wi&nner's marks...", ""}, {"Colors1", "B&oard...", ""},
+    {"WhatEsckeydoes1", "E&xits", ""}, {"WhatEsckeydoes1", "Mi&nimizes", ""},
+    {"WhatEsckeydoes1", "N&othing", ""},
+    {"Help1", "&Contents", "F1"}, {"Help1", "Rules of the &game", ""},
+    {"Help1", "&How to play?", ""}, {"Help1", "-", ""}, {"Help1", "&License...", ""},
+    {"Help1", "&About...", ""},
+};
+// clang-format on
+
+TEST_F(ProgramWindow, MenuBarShowsEveryItemWithItsCaptionAndShortcut) {
+    QStringList bar;
+    for (QAction* a : platform->MenuBar()->actions())
+        if (a->isVisible()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&Game", "&Edit", "&Options", "&Help"}));
+
+    std::map<std::string, std::vector<std::pair<QString, QString>>> expected, actual;
+    for (const Entry& e : visibleEntries) expected[e.menu].emplace_back(e.caption, e.shortcut);
+    for (const auto& [menuName, entries] : expected) {
+        QMenu* menu = platform->MenuOf(menuName);
+        ASSERT_NE(menu, nullptr) << menuName;
+        for (QAction* a : menu->actions()) {
+            if (!a->isVisible()) continue;
+            actual[menuName].emplace_back(a->isSeparator() ? "-" : a->text(),
+                                          a->shortcut().toString());
+        }
+        EXPECT_EQ(actual[menuName], entries) << menuName;
+    }
+}
+
+TEST_F(ProgramWindow, HiddenCommandsAreNotShown) {
+    for (QAction* a : platform->MenuBar()->actions())
+        EXPECT_NE(a->text(), "&Moves") << "the Moves menu stays out of the bar";
+    for (QAction* a : platform->MenuOf("Game1")->actions())
+        EXPECT_NE(a->text(), "Escape");
+    for (QAction* a : platform->MenuOf("Interface1")->actions())
+        EXPECT_NE(a->text(), "&Lines width...");
+}
+
+TEST_F(ProgramWindow, HelpContextsOfTheCommands) {
+    const std::pair<const char*, int> contexts[] = {
+        {"New1", 20},          {"Hint1", 21},         {"Autoplay1", 22},      {"Open1", 23},
+        {"SaveAs1", 24},       {"Exit1", 25},         {"Undomove1", 30},      {"Copy1", 31},
+        {"Beginner1", 40},     {"Intermediate1", 41}, {"Expert1", 42},        {"Master1", 43},
+        {"Original1", 50},     {"Largest1", 51},      {"Medium1", 52},        {"Smallest1", 53},
+        {"Custom1", 54},       {"Human1", 60},        {"Computer1", 61},      {"Computersdelay1", 71},
+        {"Default1", 80},      {"Gridlines1", 81},    {"Blackstones1", 82},   {"Whitestones1", 83},
+        {"Winnersmarks1", 84}, {"Board1", 85},        {"Exits1", 90},         {"Minimizes1", 91},
+        {"Nothing1", 92},      {"RegisterQTXextension1", 100},                {"Contents1", 110},
+        {"Rulesofthegame1", 111}, {"Howtoplay1", 112}, {"License1", 113},     {"About1", 114},
+        {"Marklaststone1", 120}, {"Humanizestones1", 121}, {"Bangtheboard1", 122},
+        {"Straightenstones1", 123}, {"Escape1", 0},  {"Left1", 0}};
+    for (auto [name, context] : contexts) EXPECT_EQ(form->Item(name).HelpContext, context) << name;
+    EXPECT_TRUE(platform->ActionOf("Master1")->isChecked());
+}
+
+TEST_F(ProgramWindow, StatusLineAtStart) {
+    EXPECT_EQ(Label("LabelVelikost"), "19x19");
+    EXPECT_EQ(Label("LabelElapsedTime"), "00:00:00");
+    EXPECT_EQ(Label("WhoLabel"), "Human");
+    EXPECT_EQ(Label("Label2"), "Computer");
+}
+
+TEST_F(ProgramWindow, ClockTicksWhileTheGameRuns) {
+    form->game.StartTick -= 61000;  // as if the game had begun a minute ago
+    ASSERT_TRUE(RunEventsUntil([this] { return Label("LabelElapsedTime") == "00:01:01"; }));
+}
+
+TEST_F(ProgramWindow, KeyboardPlay_ArrowsThenEnterPlacesTheStone) {
+    QCursor::setPos(ScreenOf(10, 10));
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(QCursor::pos(), ScreenOf(11, 11));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(form->game.MoveList[1], 1111);
+    EXPECT_EQ(form->game.MoveNumber, 3) << "the computer has replied";
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(form->game.MoveList[3], 1010);
+}
+
+TEST_F(ProgramWindow, KeypadEnterAndBackspace) {
+    QCursor::setPos(ScreenOf(4, 4));
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form->game.MoveNumber, 3);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_EQ(form->game.MoveNumber, 1);
+}
+
+TEST_F(ProgramWindow, ShortcutF2StartsANewGame) {
+    QCursor::setPos(ScreenOf(4, 4));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_EQ(form->game.MoveNumber, 3);
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_EQ(form->game.MoveNumber, 1);
+}
+
+TEST_F(ProgramWindow, MouseClickPlaysAndBoardShowsThePicture) {
+    QWidget* board = platform->Board();
+    const QPoint at(RoundPixel(7 * form->stepX()), RoundPixel(7 * form->stepY()));
+    QTest::mouseClick(board, Qt::LeftButton, {}, at);
+    EXPECT_EQ(form->game.MoveList[1], 707);
+    ASSERT_TRUE(RunEventsUntil([&] {
+        const QImage shown = board->grab().toImage();
+        return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form->colors.BlackColor);
+    }));
+}
+
+}  // namespace
