@@ -306,3 +306,24 @@ TEST(Canvas, ArcRunsCounterClockwiseNotClockwise) {
     EXPECT_EQ(arc.colorAt(8, 15), Ink);     // left
     EXPECT_EQ(arc.colorAt(18, 21), Paper);  // lower right
 }
+
+TEST(Canvas, HugeArcMatchesTheOutlineOfItsEllipse) {
+    // Coordinates this far out take the wide arithmetic; the visible part must still agree. The
+    // bitmap shows the bottom of the ellipse round its centre column (between 19 and 20).
+    const int l = -200000, t = -300000, r = 200040, b = 30;
+    const Bitmap full = EllipseOn(40, 40, l, t, r, b);
+    const Bitmap whole = ArcOn(l, t, r, b, 1 << 30, 1 << 30, 1 << 30, 1 << 30);
+    // From straight right counter-clockwise to straight down: the lower left shows, the lower
+    // right does not.
+    const Bitmap most = ArcOn(l, t, r, b, 1 << 30, (t + b) / 2, (l + r) / 2, 1 << 30);
+    int outline = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool onOutline = full.colorAt(x, y) == Ink;
+            outline += onOutline;
+            EXPECT_EQ(whole.colorAt(x, y) == Ink, onOutline) << x << "," << y;
+            EXPECT_EQ(most.colorAt(x, y) == Ink, onOutline && x < 20) << x << "," << y;
+        }
+    }
+    EXPECT_GE(outline, 40);
+}
