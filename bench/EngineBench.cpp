@@ -1,1 +1,120 @@
-// placeholder
+// Benchmarks of the computer player and the win rule on fixed, reproducible positions.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "engine/ComputerMove.h"
+#include "engine/ThreatSearch.h"
+#include "game/Board.h"
+#include "game/Random.h"
+#include "game/WinRule.h"
+
+namespace {
+
+struct Position {
+    int gridSize;
+    CellGrid cells;
+    MoveArray moves;
+    int moveNumber = 1;
+};
+
+bool Over(const Position& p) {
+    WinResult win;
+    bool noOneCanWin = false;
+    return IsGameOver(p.cells, p.gridSize, static_cast<std::uint16_t>(p.moveNumber), win,
+                      noOneCanWin);
+}
+
+void PlayOne(Position& p, RandomSource& random) {
+    ComputerMove(p.cells, p.moves, static_cast<std::int16_t>(p.moveNumber),
+                 CellOfMove(p.moveNumber), p.gridSize, random);
+    ++p.moveNumber;
+}
+
+// The first self-play game, by seed, that reaches `stones` stones without ending.
+Position SelfPlayTo(int gridSize, int stones) {
+    for (std::uint64_t seed = 1; seed < 1000; ++seed) {
+        ClockSeededRandom random(seed);
+        Position p{gridSize, {}, {}};
+        while (p.moveNumber <= stones && !Over(p))
+            PlayOne(p, random);
+        if (p.moveNumber == stones + 1 && !Over(p)) return p;
+    }
+    throw std::runtime_error("no self-play game lasts that long");
+}
+
+// A middle game that goes on until the side to move has a point completing its five.
+Position WithWinningPoint() {
+    for (std::uint64_t seed = 1; seed < 1000; ++seed) {
+        ClockSeededRandom random(seed);
+        Position p{19, {}, {}};
+        while (!Over(p)) {
+            CellGrid marks;
+            if (p.moveNumber > 30 &&
+                FindFive(p.cells, marks, p.moves, static_cast<std::int16_t>(p.moveNumber),
+                         CellOfMove(p.moveNumber), p.gridSize) > 0)
+                return p;
+            PlayOne(p, random);
+        }
+    }
+    throw std::runtime_error("no winning point found");
+}
+
+void BenchMove(benchmark::State& state, const Position& start) {
+    ClockSeededRandom random(2024);
+    for (auto _ : state) {
+        Position p = start;  // each iteration moves from the same position
+        ComputerMove(p.cells, p.moves, static_cast<std::int16_t>(p.moveNumber),
+                     CellOfMove(p.moveNumber), p.gridSize, random);
+        benchmark::DoNotOptimize(p.moves[p.moveNumber]);
+    }
+}
+
+void BM_ComputerMove_OpeningReply19(benchmark::State& state) {
+    Position p{19, {}, {}};
+    p.cells.at(10, 10) = FirstMoverCell;
+    p.moves[1] = MakeMoveCode(10, 10);
+    p.moveNumber = 2;
+    BenchMove(state, p);
+}
+BENCHMARK(BM_ComputerMove_OpeningReply19);
+
+void BM_ComputerMove_MiddleGame19(benchmark::State& state) {
+    BenchMove(state, SelfPlayTo(19, 60));
+}
+BENCHMARK(BM_ComputerMove_MiddleGame19);
+
+void BM_ComputerMove_Crowded21(benchmark::State& state) {
+    BenchMove(state, SelfPlayTo(21, 300));
+}
+BENCHMARK(BM_ComputerMove_Crowded21);
+
+void BM_ComputerMove_WinningPoint19(benchmark::State& state) {
+    BenchMove(state, WithWinningPoint());
+}
+BENCHMARK(BM_ComputerMove_WinningPoint19);
+
+// A 21 x 21 board without a five whose lines are all blocked except the one down the last
+// column's bottom five points: the scan reads every stone and looks for an open line at every
+// point up to (21, 17).
+void BM_IsGameOver_LateOpenLine21(benchmark::State& state) {
+    CellGrid cells;
+    // Runs of two along every line: "xxoo" across, "xo" down, never five of one side.
+    for (int x = 1; x <= 21; ++x)
+        for (int y = 1; y <= 21; ++y)
+            cells.at(x, y) = (x + 2 * y) % 4 < 2 ? 1 : 2;
+    for (int y = 17; y <= 21; ++y)
+        cells.at(21, y) = EmptyCell;
+    const std::uint16_t moveNumber = 441 - 5 + 1;
+    for (auto _ : state) {
+        WinResult win;
+        bool noOneCanWin = false;
+        const bool over = IsGameOver(cells, 21, moveNumber, win, noOneCanWin);
+        benchmark::DoNotOptimize(over);
+        benchmark::DoNotOptimize(win);
+    }
+}
+BENCHMARK(BM_IsGameOver_LateOpenLine21);
+
+}  // namespace

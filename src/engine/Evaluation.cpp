@@ -2,6 +2,10 @@
 #include "engine/Evaluation.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+
+#include "engine/LinePatterns.h"
 
 namespace {
 
@@ -9,126 +13,158 @@ namespace {
 constexpr int kAttackFour = 3, kAttackThree = 13, kAttackTwo = 5;
 constexpr int kDefenceFour = 7, kDefenceThree = 15, kDefenceTwo = 5;
 
-// A window along one line: its first cell and the step to the next.
-struct Window {
-    int x, y, dx, dy;
+// The four lines through a point, in the order they are examined.
+constexpr int kSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+
+// The line of direction `dir` through (i, j) on a board, for the colour `f`, in the nine-cell
+// form of LinePatterns.h. A cell off the board is neither f nor empty.
+struct LineBits {
+    unsigned own = 0, empty = 0;
 };
 
-// If the window of five holds exactly four stones of `f` and an empty cell, marks that cell
-// with 3 and reports it.
-bool MarkFourPoint(CellGrid& board, const Window& w, CellCode f) {
-    int own = 0;
-    int emptyX = 0, emptyY = 0;
-    bool hasEmpty = false;
-    for (int l = 0; l < 5; ++l) {
-        const CellCode c = board.at(w.x + l * w.dx, w.y + l * w.dy);
-        if (c == f) {
-            ++own;
-        } else if (c == EmptyCell) {
-            hasEmpty = true;
-            emptyX = w.x + l * w.dx;
-            emptyY = w.y + l * w.dy;
-        }
+LineBits ReadLine(const CellGrid& board, int i, int j, int dir, CellCode f, int gridSize) {
+    LineBits line;
+    for (int k = 0; k <= 8; ++k) {
+        const int x = i + (k - 4) * kSteps[dir][0], y = j + (k - 4) * kSteps[dir][1];
+        if (x < 1 || x > gridSize || y < 1 || y > gridSize) continue;
+        const CellCode c = board.at(x, y);
+        if (c == f) line.own |= 1u << k;
+        if (c == EmptyCell) line.empty |= 1u << k;
     }
-    if (!hasEmpty || own != 4) return false;
-    board.at(emptyX, emptyY) = ScratchMark;
-    return true;
+    return line;
 }
 
-// True when the window of six has both ends empty and its four inner cells hold `stones`
-// stones of `f` and the rest empty.
-bool IsOpenWindow(const CellGrid& board, const Window& w, CellCode f, int stones) {
-    if (board.at(w.x, w.y) != EmptyCell || board.at(w.x + 5 * w.dx, w.y + 5 * w.dy) != EmptyCell)
-        return false;
-    int own = 0, empty = 0;
-    for (int l = 1; l <= 4; ++l) {
-        const CellCode c = board.at(w.x + l * w.dx, w.y + l * w.dy);
-        if (c == f) ++own;
-        if (c == EmptyCell) ++empty;
+// The windows of five of direction `dir` that the bounds allow, as starts in line bits: start X
+// s = x0..x1 (start Y for the vertical), the diagonals' start Y t kept on the board as well.
+unsigned FiveStarts(int dir, int i, int j, const WindowBounds& b, int gridSize) {
+    unsigned starts = 0;
+    if (dir == 1) {
+        for (int s = b.y0; s <= b.y1; ++s)
+            starts |= 1u << (s - j + 4);
+        return starts;
     }
-    return own == stones && empty == 4 - stones;
+    for (int s = b.x0; s <= b.x1; ++s) {
+        const int t = dir == 2 ? s - i + j : i + j - s;
+        const bool inBounds = dir == 0   ? true
+                              : dir == 2 ? t >= 1 && t + 4 <= gridSize
+                                         : t - 4 >= 1 && t <= gridSize;
+        if (inBounds) starts |= 1u << (s - i + 4);
+    }
+    return starts;
 }
 
-// Number of directions in which some open window of six through (i, j) holds `stones` stones of
-// the colour of (i, j). Starts run from x0 (y0 for the vertical) up to the cell before (i, j), so
-// the four inner cells always contain it.
+// The windows of six of direction `dir` whose inner cells contain (i, j): start s = x0..i - 1
+// (y0..j - 1 for the vertical), ending on the board.
+unsigned SixStarts(int dir, int i, int j, int x0, int y0, int gridSize) {
+    unsigned starts = 0;
+    if (dir == 1) {
+        for (int s = y0; s <= j - 1; ++s)
+            if (s + 5 <= gridSize) starts |= 1u << (s - j + 4);
+        return starts;
+    }
+    for (int s = x0; s <= i - 1; ++s) {
+        const int t = dir == 2 ? s - i + j : i + j - s;
+        const bool inBounds = dir == 0   ? s + 5 <= gridSize
+                              : dir == 2 ? t >= 1 && t + 5 <= gridSize && s + 5 <= gridSize
+                                         : t - 5 >= 1 && t <= gridSize && s + 5 <= gridSize;
+        if (inBounds) starts |= 1u << (s - i + 4);
+    }
+    return starts;
+}
+
 std::uint16_t CountOpenWindows(const CellGrid& board, int i, int j, int x0, int y0, int gridSize,
                                int stones) {
     const CellCode f = board.at(i, j);
     std::uint16_t directions = 0;
-
-    bool found = false;
-    for (int s = x0; s <= i - 1 && !found; ++s)
-        if (s + 5 <= gridSize) found = IsOpenWindow(board, {s, j, 1, 0}, f, stones);
-    directions += found;
-
-    found = false;
-    for (int s = y0; s <= j - 1 && !found; ++s)
-        if (s + 5 <= gridSize) found = IsOpenWindow(board, {i, s, 0, 1}, f, stones);
-    directions += found;
-
-    found = false;
-    for (int s = x0; s <= i - 1 && !found; ++s) {
-        const int t = s - i + j;
-        if (t >= 1 && t + 5 <= gridSize && s + 5 <= gridSize)
-            found = IsOpenWindow(board, {s, t, 1, 1}, f, stones);
+    for (int dir = 0; dir < 4; ++dir) {
+        const LineBits line = ReadLine(board, i, j, dir, f, gridSize);
+        directions +=
+            HasOpenWindow(line.own, line.empty, SixStarts(dir, i, j, x0, y0, gridSize), stones);
     }
-    directions += found;
-
-    found = false;
-    for (int s = x0; s <= i - 1 && !found; ++s) {
-        const int t = i + j - s;
-        if (t - 5 >= 1 && t <= gridSize && s + 5 <= gridSize)
-            found = IsOpenWindow(board, {s, t, 1, -1}, f, stones);
-    }
-    directions += found;
-
     return directions;
+}
+
+// The board of one evaluation with four rings of off-board cells around the square in use, so
+// that the nine cells of any line through a point of the square can be read without a test.
+class PaddedBoard {
+public:
+    static constexpr int kPad = 4;
+    static constexpr int kStride = MaxGridSize + 2 * kPad;
+    static constexpr CellCode kOffBoard = 0xFF;
+
+    PaddedBoard(const CellGrid& cells, int gridSize) {
+        cells_.fill(kOffBoard);
+        for (int x = 1; x <= gridSize; ++x)
+            for (int y = 1; y <= gridSize; ++y)
+                cells_[Index(x, y)] = cells.at(x, y);
+    }
+    static int Index(int x, int y) { return (x - 1 + kPad) * kStride + (y - 1 + kPad); }
+    // The step between neighbouring cells along each of the four directions.
+    static constexpr int kDirectionStride[4] = {kStride, 1, kStride + 1, kStride - 1};
+    CellCode operator[](int index) const { return cells_[index]; }
+
+private:
+    std::array<CellCode, kStride * kStride> cells_;
+};
+
+// The line of direction `dir` through the point at `index` in LineTable's form: eight cells with
+// the point left out. Off-board cells are neither a stone nor empty.
+struct LineCells {
+    unsigned stones[3] = {0, 0, 0};  // indexed by cell code 1 and 2
+    unsigned empty = 0;
+};
+
+LineCells ReadLine(const PaddedBoard& board, int index, int dir) {
+    LineCells line;
+    const int stride = PaddedBoard::kDirectionStride[dir];
+    for (int bit = 0; bit < 8; ++bit) {
+        const int offset = bit < 4 ? bit - 4 : bit - 3;
+        const CellCode c = board[index + offset * stride];
+        if (c == EmptyCell) line.empty |= 1u << bit;
+        if (c == FirstMoverCell || c == SecondMoverCell) line.stones[c] |= 1u << bit;
+    }
+    return line;
 }
 
 // The counts of one pass: a stone of one colour at the point being scored.
 struct PatternCounts {
-    std::uint16_t fours, threes, twos;
+    int fours = 0, threes = 0, twos = 0;
+
+    void Add(const LinePatterns& line) {
+        fours += line.fours;
+        threes += line.openThree;
+        twos += line.openTwo;
+    }
 };
 
-// Puts `f` at (i, j) and counts its patterns. The 3-marks of CountFours stay while the threes
-// and twos are counted, so a four point also closes the windows of six that end on it; they are
-// erased before returning.
-PatternCounts CountPatterns(CellGrid& board, int i, int j, CellCode f, const WindowBounds& b,
-                            int gridSize) {
-    board.at(i, j) = f;
-    PatternCounts counts;
-    counts.fours = CountFours(board, i, j, b.x0, b.y0, b.x1, b.y1, gridSize);
-    counts.threes = CountOpenThrees(board, i, j, b.x0, b.y0, gridSize);
-    counts.twos = CountOpenTwos(board, i, j, b.x0, b.y0, gridSize);
-    const int xEnd = std::min(b.x1 + 4, gridSize), yEnd = std::min(b.y1 + 4, gridSize);
-    for (int x = b.x0; x <= xEnd; ++x)
-        for (int y = b.y0; y <= yEnd; ++y)
-            if (board.at(x, y) == ScratchMark) board.at(x, y) = EmptyCell;
-    return counts;
-}
-
-bool HasOccupiedNeighbour(const CellGrid& board, int i, int j, int gridSize) {
-    for (int x = i - 1; x <= i + 1; ++x)
-        for (int y = j - 1; y <= j + 1; ++y)
-            if ((x != i || y != j) && x >= 1 && x <= gridSize && y >= 1 && y <= gridSize &&
-                board.at(x, y) != EmptyCell)
-                return true;
+bool HasOccupiedNeighbour(const PaddedBoard& board, int index) {
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const CellCode c = board[index + dx * PaddedBoard::kStride + dy];
+            if ((dx != 0 || dy != 0) && c != EmptyCell && c != PaddedBoard::kOffBoard) return true;
+        }
+    }
     return false;
 }
 
-// The score of the empty point (i, j) for `Znak`: the ordinary score of both passes, replaced by
-// the fixed score of the last decisive combination that holds.
-std::uint16_t ScorePoint(CellGrid& board, int i, int j, CellCode Znak, int gridSize) {
+// The score of the empty point (i, j) for `Znak`: the attack pass with Znak's stone there and the
+// defence pass with the opponent's, replaced by the fixed score of the last decisive combination
+// that holds. The marks of one pass never reach the other, and the four lines meet only at the
+// point itself, so each line can be counted for both passes on its own.
+std::uint16_t ScorePoint(const PaddedBoard& board, int i, int j, CellCode Znak) {
     const CellCode Opponent = OpponentOf(Znak);
-    const WindowBounds bounds = BoundsOf(i, j, gridSize);
+    const int index = PaddedBoard::Index(i, j);
 
-    int score = HasOccupiedNeighbour(board, i, j, gridSize) ? 1 : 0;
-    const PatternCounts a = CountPatterns(board, i, j, Znak, bounds, gridSize);
+    const LineTable& lines = LineTable::Get();
+    PatternCounts a, d;
+    for (int dir = 0; dir < 4; ++dir) {
+        const LineCells line = ReadLine(board, index, dir);
+        a.Add(lines(line.stones[Znak], line.empty));
+        d.Add(lines(line.stones[Opponent], line.empty));
+    }
+    int score = HasOccupiedNeighbour(board, index) ? 1 : 0;
     score += kAttackFour * a.fours + kAttackThree * a.threes + kAttackTwo * a.twos;
-    const PatternCounts d = CountPatterns(board, i, j, Opponent, bounds, gridSize);
     score += kDefenceFour * d.fours + kDefenceThree * d.threes + kDefenceTwo * d.twos;
-    board.at(i, j) = EmptyCell;
 
     // Tested from the weakest up, so the strongest combination that holds has the last word.
     if (d.threes >= 2) score = OverrideScore::OpponentDoubleThree;
@@ -150,18 +186,16 @@ WindowBounds BoundsOf(int i, int j, int gridSize) {
 std::uint16_t CountFours(CellGrid& Board, int i, int j, int x0, int y0, int x1, int y1,
                          int gridSize) {
     const CellCode f = Board.at(i, j);
+    const WindowBounds bounds{x0, y0, x1, y1};
     std::uint16_t count = 0;
-    for (int s = x0; s <= x1; ++s)
-        count += MarkFourPoint(Board, {s, j, 1, 0}, f);
-    for (int s = y0; s <= y1; ++s)
-        count += MarkFourPoint(Board, {i, s, 0, 1}, f);
-    for (int s = x0; s <= x1; ++s) {
-        const int t = s - i + j;
-        if (t >= 1 && t + 4 <= gridSize) count += MarkFourPoint(Board, {s, t, 1, 1}, f);
-    }
-    for (int s = x0; s <= x1; ++s) {
-        const int t = i + j - s;
-        if (t - 4 >= 1 && t <= gridSize) count += MarkFourPoint(Board, {s, t, 1, -1}, f);
+    for (int dir = 0; dir < 4; ++dir) {
+        LineBits line = ReadLine(Board, i, j, dir, f, gridSize);
+        const unsigned points =
+            MarkFourPoints(line.own, line.empty, FiveStarts(dir, i, j, bounds, gridSize));
+        for (int k = 0; k <= 8; ++k)
+            if (points >> k & 1)
+                Board.at(i + (k - 4) * kSteps[dir][0], j + (k - 4) * kSteps[dir][1]) = ScratchMark;
+        count += static_cast<std::uint16_t>(std::popcount(points));
     }
     return count;
 }
@@ -176,11 +210,11 @@ std::uint16_t CountOpenTwos(const CellGrid& Board, int i, int j, int x0, int y0,
 
 void ScoreCandidates(const CellGrid& BoardCells, const CellGrid& Candidates, std::uint8_t Znak,
                      int gridSize, ScoreGrid& Scores) {
-    CellGrid board = BoardCells;
+    const PaddedBoard board(BoardCells, gridSize);
     for (int i = 1; i <= gridSize; ++i)
         for (int j = 1; j <= gridSize; ++j)
-            Scores.at(i, j) = board.at(i, j) == EmptyCell && Candidates.at(i, j) == 1
-                                  ? ScorePoint(board, i, j, Znak, gridSize)
+            Scores.at(i, j) = BoardCells.at(i, j) == EmptyCell && Candidates.at(i, j) == 1
+                                  ? ScorePoint(board, i, j, Znak)
                                   : 0;
 }
 

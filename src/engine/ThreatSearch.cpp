@@ -4,7 +4,7 @@
 
 namespace {
 
-// The four lines through a point, each walked by increasing offset.
+// The steps of the four lines through a point.
 constexpr int kLineSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
 bool OnBoard(int x, int y, int gridSize) {
@@ -24,19 +24,23 @@ void MarkSquareAround(CellGrid& grid, int x, int y, int reach, int gridSize) {
             if (OnBoard(i, j, gridSize)) grid.at(i, j) = 1;
 }
 
-// True when `side`'s stone at (i, j) stands in an unbroken run of five or more. Every run of
-// five inside the nine cells around (i, j) on a line contains (i, j), so nine cells suffice;
-// cells off the board are skipped, which never joins two runs since they lie at the ends.
+// How many of `side`'s stones follow (i, j) in a row in the direction (dx, dy), at most four.
+int RunFrom(const CellGrid& board, int i, int j, int dx, int dy, std::uint8_t side, int gridSize) {
+    int run = 0;
+    for (int x = i + dx, y = j + dy; run < 4 && OnBoard(x, y, gridSize) && board.at(x, y) == side;
+         x += dx, y += dy)
+        ++run;
+    return run;
+}
+
+// True when a stone of `side` at (i, j) would stand in an unbroken run of five or more along one
+// of the four lines. Any five in a row within the nine cells around (i, j) on a line contains
+// (i, j), so this is the run of the line's nine cells that passes through the point.
 bool MakesFive(const CellGrid& board, int i, int j, std::uint8_t side, int gridSize) {
     for (const auto& [dx, dy] : kLineSteps) {
-        int run = 0;
-        for (int d = -4; d <= 4; ++d) {
-            const int x = i + d * dx;
-            const int y = j + d * dy;
-            if (!OnBoard(x, y, gridSize)) continue;
-            run = board.at(x, y) == side ? run + 1 : 0;
-            if (run == 5) return true;
-        }
+        const int run = 1 + RunFrom(board, i, j, -dx, -dy, side, gridSize) +
+                        RunFrom(board, i, j, dx, dy, side, gridSize);
+        if (run >= 5) return true;
     }
     return false;
 }
@@ -52,16 +56,13 @@ std::int16_t FindFive(const CellGrid& BoardCells, CellGrid& Candidates, const Mo
     for (int k = n - 2; k >= 1; k -= 2)
         MarkSquareAround(NearStones, MoveX(MoveList[k]), MoveY(MoveList[k]), 1, gridSize);
 
-    CellGrid board = BoardCells;
     for (int i = 1; i <= gridSize; ++i) {
         for (int j = 1; j <= gridSize; ++j) {
-            if (board.at(i, j) != 0 || NearStones.at(i, j) == 0) continue;
-            board.at(i, j) = side;
-            if (MakesFive(board, i, j, side, gridSize)) {
+            if (BoardCells.at(i, j) != 0 || NearStones.at(i, j) == 0) continue;
+            if (MakesFive(BoardCells, i, j, side, gridSize)) {
                 result = result == 0 ? static_cast<std::int16_t>(MakeMoveCode(i, j)) : SeveralFives;
                 Candidates.at(i, j) = 1;
             }
-            board.at(i, j) = 0;
         }
     }
     return result;

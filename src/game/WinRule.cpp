@@ -2,14 +2,49 @@
 // of five can be completed by either side any more.
 #include "game/WinRule.h"
 
+#include <array>
+
 namespace {
 
 // The four line directions in the order the scan tries them: right, down, lower right,
 // upper right. With these, every line of five has exactly one first point on the board.
 constexpr int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
 
-// A counter value no line of five can reach again once it is set.
-constexpr int kLineClosed = 100;
+// A cell as the open-line test sees it: the board's cell codes 0, 1 and 2, and this for a point
+// off the board. A line can still become five exactly when the OR over its five cells is 0, 1 or
+// 2: every point is on the board and the line does not hold stones of both sides.
+constexpr int kOffBoard = 4;
+
+// The four lines that start at (x, y), from any reader of cells in that form.
+template <class ReadCell>
+bool AnyLineOpenFrom(const ReadCell& cellAt, int x, int y) {
+    for (const auto& [dx, dy] : kDirections) {
+        int seen = cellAt(x, y);
+        for (int p = 1; p <= 4; ++p)
+            seen |= cellAt(x + p * dx, y + p * dy);
+        if (seen <= SecondMoverCell) return true;
+    }
+    return false;
+}
+
+// The square in use with four cells beyond each edge marked off the board, read without a
+// bounds test: one check reads each cell up to 32 times.
+class BoundedCells {
+public:
+    BoundedCells(const CellGrid& cells, int gridSize) {
+        values_.fill(kOffBoard);
+        for (int x = 1; x <= gridSize; ++x)
+            for (int y = 1; y <= gridSize; ++y)
+                values_[Index(x, y)] = cells.at(x, y);
+    }
+    int operator()(int x, int y) const { return values_[Index(x, y)]; }
+
+private:
+    static constexpr int kPad = 4;
+    static constexpr int kStride = MaxGridSize + 2 * kPad;
+    static int Index(int x, int y) { return (x - 1 + kPad) * kStride + (y - 1 + kPad); }
+    std::array<std::uint8_t, kStride * kStride> values_;
+};
 
 }  // namespace
 
@@ -21,22 +56,13 @@ std::int16_t CellAt(const CellGrid& cells, int gridSize, std::int16_t x, std::in
 }
 
 bool LineStillOpen(const CellGrid& cells, int gridSize, int x, int y) {
-    for (const auto& [dx, dy] : kDirections) {
-        int counter = 1;
-        int owner = cells.at(x, y);
-        for (int p = 1; p <= 4 && counter != kLineClosed; ++p) {
-            const int v = CellAt(cells, gridSize, static_cast<std::int16_t>(x + p * dx),
-                                 static_cast<std::int16_t>(y + p * dy));
-            if (v == -1 || (v != 0 && owner != 0 && v != owner)) {
-                counter = kLineClosed;
-            } else {
-                ++counter;
-                if (owner == 0) owner = v;
-            }
-        }
-        if (counter == 5) return true;
-    }
-    return false;
+    return AnyLineOpenFrom(
+        [&](int cx, int cy) {
+            const int v = CellAt(cells, gridSize, static_cast<std::int16_t>(cx),
+                                 static_cast<std::int16_t>(cy));
+            return v == -1 ? kOffBoard : v;
+        },
+        x, y);
 }
 
 bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, WinResult& result,
@@ -46,25 +72,24 @@ bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, W
     // A full board ends the game before any five is looked for, even one made by the last stone.
     if (moveNumber - 1 == gridSize * gridSize) return true;
 
+    const BoundedCells cellAt(cells, gridSize);
     bool someLineOpen = false;
     for (int x = 1; x <= gridSize; ++x) {
         for (int y = 1; y <= gridSize; ++y) {
             result.WinX = static_cast<std::int16_t>(x);
             result.WinY = static_cast<std::int16_t>(y);
-            const int own = cells.at(x, y);
+            const int own = cellAt(x, y);
             if (own != 0) {
                 for (const auto& [dx, dy] : kDirections) {
                     result.WinDX = static_cast<std::int16_t>(dx);
                     result.WinDY = static_cast<std::int16_t>(dy);
                     int p = 1;
-                    while (p <= 4 && CellAt(cells, gridSize, static_cast<std::int16_t>(x + p * dx),
-                                            static_cast<std::int16_t>(y + p * dy)) == own) {
+                    while (p <= 4 && cellAt(x + p * dx, y + p * dy) == own)
                         ++p;
-                    }
                     if (p == 5) return true;
                 }
             }
-            if (!someLineOpen) someLineOpen = LineStillOpen(cells, gridSize, x, y);
+            if (!someLineOpen) someLineOpen = AnyLineOpenFrom(cellAt, x, y);
         }
     }
     if (!someLineOpen) {

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComputerMove.h"
 #include "engine/Evaluation.h"
 #include "engine/TestRandom.h"
 #include "engine/ThreatSearch.h"
 #include "game/PositionText.h"
+#include "game/WinRule.h"
 
 namespace {
 
@@ -238,6 +240,74 @@ TEST(EvaluatePoints, LeavesItsArgumentsUnchanged) {
     EvaluatePoints(cells, candidates, SecondMoverCell, kGrid, random);
     EXPECT_TRUE(cells == cellsBefore);
     EXPECT_TRUE(candidates == candidatesBefore);
+}
+
+// --- The scoring against its parts ---------------------------------------------------------
+
+// The score of one point put together from the board-level counts, one pass after the other,
+// with the 3-marks erased from the bounds' area after each pass.
+int ScoreFromCounts(CellGrid board, int i, int j, CellCode Znak, int gridSize) {
+    int score = 0;
+    for (int x = i - 1; x <= i + 1; ++x)
+        for (int y = j - 1; y <= j + 1; ++y)
+            if ((x != i || y != j) && x >= 1 && x <= gridSize && y >= 1 && y <= gridSize &&
+                board.at(x, y) != EmptyCell)
+                score = 1;
+    const WindowBounds b = BoundsOf(i, j, gridSize);
+    int counts[2][3];
+    for (int pass = 0; pass < 2; ++pass) {
+        board.at(i, j) = pass == 0 ? Znak : OpponentOf(Znak);
+        counts[pass][0] = CountFours(board, i, j, b.x0, b.y0, b.x1, b.y1, gridSize);
+        counts[pass][1] = CountOpenThrees(board, i, j, b.x0, b.y0, gridSize);
+        counts[pass][2] = CountOpenTwos(board, i, j, b.x0, b.y0, gridSize);
+        for (int x = b.x0; x <= b.x1 + 4; ++x)
+            for (int y = b.y0; y <= b.y1 + 4; ++y)
+                if (board.at(x, y) == ScratchMark) board.at(x, y) = EmptyCell;
+        for (int x = 1; x <= MaxGridSize; ++x)
+            for (int y = 1; y <= MaxGridSize; ++y)
+                if (board.at(x, y) == ScratchMark)
+                    ADD_FAILURE() << "mark left at " << x << "," << y;
+    }
+    const auto& [a4, a3, a2] = counts[0];
+    const auto& [d4, d3, d2] = counts[1];
+    score += 3 * a4 + 13 * a3 + 5 * a2 + 7 * d4 + 15 * d3 + 5 * d2;
+    if (d3 >= 2) score = 19995;
+    if (a3 >= 2) score = 19996;
+    if (d4 >= 1 && d3 >= 1) score = 19997;
+    if (d4 >= 2) score = 19998;
+    if (a4 >= 1 && a3 >= 1) score = 19999;
+    if (a4 >= 2) score = 20000;
+    return score;
+}
+
+// Every empty point of every position of a few self-play games, all of them scored.
+TEST(ScoreCandidates, AgreesWithTheBoardLevelCountsOnPlayedPositions) {
+    for (int gridSize : {5, 6, 9, 12, 19, 21}) {
+        SCOPED_TRACE(gridSize);
+        SeededRandom random(static_cast<unsigned>(gridSize));
+        Position p = Play(gridSize, "");
+        const CellGrid all = AllCandidates(gridSize);
+        for (int move = 1;; ++move) {
+            const CellCode side = CellOfMove(p.moveNumber);
+            ScoreGrid scores;
+            ScoreCandidates(p.cells, all, side, gridSize, scores);
+            for (int x = 1; x <= gridSize; ++x) {
+                for (int y = 1; y <= gridSize; ++y) {
+                    if (p.cells.at(x, y) != EmptyCell) continue;
+                    ASSERT_EQ(scores.at(x, y), ScoreFromCounts(p.cells, x, y, side, gridSize))
+                        << "move " << move << " point " << x << "," << y;
+                }
+            }
+            ComputerMove(p.cells, p.moves, static_cast<std::int16_t>(p.moveNumber), side, gridSize,
+                         random);
+            ++p.moveNumber;
+            WinResult win;
+            bool noOneCanWin = false;
+            if (IsGameOver(p.cells, gridSize, static_cast<std::uint16_t>(p.moveNumber), win,
+                           noOneCanWin))
+                break;
+        }
+    }
 }
 
 }  // namespace

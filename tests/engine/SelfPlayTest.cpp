@@ -83,16 +83,18 @@ Ending CheckEnding(const GameState& g, const WinResult& win, bool noOneCanWin) {
     return Ending::Five;
 }
 
-// Plays one game to its end, checking every move; returns how it ended.
-Ending PlayCheckedGame(GameState& g, RandomSource& random) {
+// Plays one game to its end, checking every move; returns how it ended. With `playOn` the game
+// goes on when no line is left, which only a full board can end then.
+Ending PlayCheckedGame(GameState& g, RandomSource& random, bool playOn = false) {
     WinResult win;
     bool noOneCanWin = false;
     while (true) {
         PlayCheckedMove(g, random);
         if (::testing::Test::HasFatalFailure()) return Ending::Five;
-        if (IsGameOver(g.cells, g.gridSize, static_cast<std::uint16_t>(g.moveNumber), win,
-                       noOneCanWin))
-            break;
+        const bool over = IsGameOver(g.cells, g.gridSize, static_cast<std::uint16_t>(g.moveNumber),
+                                     win, noOneCanWin);
+        if (over && !(playOn && noOneCanWin && win.WinX != -1)) break;
+        noOneCanWin = false;
         if (g.moveNumber > g.gridSize * g.gridSize) {
             ADD_FAILURE() << "the game went on over a full board";
             return Ending::FullBoard;
@@ -126,6 +128,22 @@ TEST_P(SelfPlay, EveryMoveKeepsTheRecordAndEveryGameEnds) {
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, SelfPlay, ::testing::Range(MinGridSize, MaxGridSize + 1),
                          [](const auto& info) { return "Grid" + std::to_string(info.param); });
+
+// Games played on after no line is left end on a full board, the engine finding an empty point
+// up to the last one; games that end in a five before are not counted.
+TEST(SelfPlay, PlayingOnWithNoLineLeftEndsOnAFullBoard) {
+    for (int gridSize = MinGridSize; gridSize <= MaxGridSize; gridSize += 4) {
+        SCOPED_TRACE(gridSize);
+        int fullBoards = 0;
+        for (std::uint64_t seed = 1; seed <= 40 && fullBoards < 3; ++seed) {
+            SeededRandom random(seed);
+            GameState g{gridSize, {}, {}};
+            fullBoards += PlayCheckedGame(g, random, true) == Ending::FullBoard;
+            ASSERT_FALSE(HasFailure());
+        }
+        EXPECT_EQ(fullBoards, 3);
+    }
+}
 
 // Fills what the engine must never read: the cells outside the square in use and the move list
 // entries from MoveNumber on.
