@@ -1,22 +1,27 @@
 // The computer player's cascade: opening rule, own five, blocking five, evaluation.
 #include "engine/ComputerMove.h"
 
-#include <cmath>
-
 #include "engine/Evaluation.h"
 #include "engine/ThreatSearch.h"
 
 namespace {
 
+// (n + 1) / 2 rounded to the nearest integer, halves to the even one: 5 gives 3; 6, 7, 8 give 4.
+int HalfRoundedToEven(int n) {
+    const int half = (n + 1) / 2;
+    const bool exact = (n + 1) % 2 == 0;
+    return exact || half % 2 == 0 ? half : half + 1;
+}
+
 // The first stone of a game: random in 5..gridSize-5 on boards above 8 x 8 (X drawn first),
-// otherwise the centre, (gridSize + 1) / 2 rounded with halves to even.
+// otherwise the centre.
 MoveCode OpeningMove(int gridSize, RandomSource& random) {
     if (gridSize > 8) {
         const int x = 5 + random.Random(gridSize - 9);
         const int y = 5 + random.Random(gridSize - 9);
         return MakeMoveCode(x, y);
     }
-    const int centre = static_cast<int>(std::nearbyint((gridSize + 1) / 2.0));
+    const int centre = HalfRoundedToEven(gridSize);
     return MakeMoveCode(centre, centre);
 }
 

@@ -8,6 +8,11 @@
 //      the fours, open threes and open twos a stone there would make (EvaluatePoints), with
 //      fixed scores for decisive combinations and a random tie-break.
 // When several points complete a five, the evaluation chooses among them.
+//
+// Where the pieces live: ThreatSearch.h (FindFive, MarkCandidates), Evaluation.h (EvaluatePoints
+// and the pattern counts of one stone), LinePatterns.h (the window tests along one line, worked
+// out once for every line there can be). Nothing is kept between calls; the only randomness is
+// the RandomSource passed in.
 #pragma once
 
 #include <cstdint>

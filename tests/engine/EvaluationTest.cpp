@@ -2,6 +2,7 @@
 // overrides, and the choice among the best points with the random tie-break.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
