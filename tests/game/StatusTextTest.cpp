@@ -16,20 +16,29 @@ TEST(StatusText, ElapsedTextPadsWithZerosAndKeepsLongHours) {
         std::int32_t ms;
         const char* text;
     } cases[] = {
-        {0, "00:00:00"},           {999, "00:00:00"},         {3599900, "00:59:59"},
-        {3600000, "01:00:00"},     {3723000, "01:02:03"},     {360000000, "100:00:00"},
+        {0, "00:00:00"},        {999, "00:00:00"},     {3599900, "00:59:59"},
+        {3600000, "01:00:00"},  {3723000, "01:02:03"}, {360000000, "100:00:00"},
         {36000000, "10:00:00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ElapsedText(c.ms), c.text) << c.ms;
+    for (const auto& c : cases)
+        EXPECT_EQ(ElapsedText(c.ms), c.text) << c.ms;
 }
 
 TEST(TextToInt, AcceptsTheTypedForms) {
     const struct {
         const char* text;
         std::int32_t value;
-    } cases[] = {{"7", 7},    {" 7", 7},     {"+7", 7},  {"-7", -7},  {"$F", 15}, {"$f", 15},
-                 {"-$10", -16}, {"0019", 19}, {"2147483647", 2147483647},
-                 {"-2147483648", -2147483647 - 1}, {"65541", 65541}};
+    } cases[] = {{"7", 7},
+                 {" 7", 7},
+                 {"+7", 7},
+                 {"-7", -7},
+                 {"$F", 15},
+                 {"$f", 15},
+                 {"-$10", -16},
+                 {"0019", 19},
+                 {"2147483647", 2147483647},
+                 {"-2147483648", -2147483647 - 1},
+                 {"65541", 65541}};
     for (const auto& c : cases) {
         auto v = TextToInt(c.text);
         ASSERT_TRUE(v.has_value()) << c.text;
