@@ -1,0 +1,218 @@
+// Tests of the modal boxes and dialogs, each answered from a polling timer as a user would.
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <bit>
+
+#include "QtTestSupport.h"
+
+namespace {
+
+using Dialogs = QtWindowTest;
+
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    int buttons = 0;
+};
+
+// Answers a message box with `button`, or with Esc when `button` is NoButton.
+std::function<bool(QWidget*)> Answer(QMessageBox::StandardButton button, BoxSeen& seen) {
+    return [button, &seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) return false;
+        seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat(),
+                static_cast<int>(box->buttons().size())};
+        if (button == QMessageBox::NoButton) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            box->button(button)->click();
+        }
+        return true;
+    };
+}
+
+TEST_F(Dialogs, MessageBoxShowsTypeCaptionAndButtonsAndReturnsTheChoice) {
+    struct Case {
+        MsgType type;
+        MsgButtons buttons;
+        QMessageBox::StandardButton press;
+        QString title;
+        QMessageBox::Icon icon;
+        MsgButton result;
+    };
+    const Case cases[] = {
+        {MsgType::Confirmation, MbYes | MbNo | MbCancel, QMessageBox::No, "Confirm",
+         QMessageBox::Question, MsgButton::No},
+        {MsgType::Confirmation, MbYes | MbNo, QMessageBox::Yes, "Confirm", QMessageBox::Question,
+         MsgButton::Yes},
+        {MsgType::Warning, MbOk, QMessageBox::Ok, "Warning", QMessageBox::Warning, MsgButton::Ok},
+        {MsgType::Error, MbOk, QMessageBox::Ok, "Error", QMessageBox::Critical, MsgButton::Ok},
+        {MsgType::Information, MbOk | MbHelp, QMessageBox::Help, "Information",
+         QMessageBox::Information, MsgButton::Help},
+        {MsgType::Plain, MbOk, QMessageBox::Ok, "Quintrix Test", QMessageBox::NoIcon,
+         MsgButton::Ok},
+        // Esc answers Cancel, else No, else the only button.
+        {MsgType::Confirmation, MbYes | MbNo | MbCancel, QMessageBox::NoButton, "Confirm",
+         QMessageBox::Question, MsgButton::Cancel},
+        {MsgType::Confirmation, MbYes | MbNo, QMessageBox::NoButton, "Confirm",
+         QMessageBox::Question, MsgButton::No},
+        {MsgType::Information, MbOk, QMessageBox::NoButton, "Information", QMessageBox::Information,
+         MsgButton::Ok},
+    };
+    for (const Case& c : cases) {
+        BoxSeen seen;
+        ModalAnswerer answerer(Answer(c.press, seen));
+        const MsgButton result =
+            platform->MessageDlg("First line\n<b>second</b>", c.type, c.buttons, 0);
+        ASSERT_FALSE(answerer.TimedOut()) << c.title.toStdString();
+        EXPECT_EQ(result, c.result) << c.title.toStdString();
+        EXPECT_EQ(seen.title, c.title);
+        EXPECT_EQ(seen.icon, c.icon) << c.title.toStdString();
+        EXPECT_EQ(seen.text, "First line\n<b>second</b>");
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_EQ(seen.buttons, std::popcount(c.buttons));
+    }
+}
+
+TEST(DialogsWithoutWindow, MessageBoxWorksBeforeTheWindowExists) {
+    QtPlatform platform("Quintrix Test");
+    BoxSeen seen;
+    ModalAnswerer answerer(Answer(QMessageBox::Ok, seen));
+    EXPECT_EQ(platform.MessageDlg("Quintrix\nis already running.", MsgType::Information, MbOk, 0),
+              MsgButton::Ok);
+    EXPECT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(seen.text, "Quintrix\nis already running.");
+}
+
+// Reads the number dialog's state when it opens, then types `typed` and presses `button`.
+struct NumberDialogVisit {
+    QString title;
+    QString prompt;
+    QString selected;
+    bool editHasFocus = false;
+};
+
+std::function<bool(QWidget*)> TypeInto(const char* typed, const char* button,
+                                       NumberDialogVisit& visit) {
+    return [typed, button, &visit](QWidget* modal) {
+        auto* edit = modal->findChild<QLineEdit*>("EditNumber");
+        if (!edit) return false;
+        visit.title = modal->windowTitle();
+        visit.prompt = modal->findChild<QLabel*>("Label1")->text();
+        visit.selected = edit->selectedText();
+        visit.editHasFocus = edit->hasFocus();
+        QTest::keyClicks(edit, typed);
+        modal->findChild<QPushButton*>(button)->click();
+        return true;
+    };
+}
+
+TEST_F(Dialogs, NumberDialogOpensWithTheTextSelectedAndReturnsWhatWasTyped) {
+    NumberDialogVisit visit;
+    ModalAnswerer answerer(TypeInto("15", "OKBtn", visit));
+    std::string text = "19";
+    EXPECT_TRUE(platform->EditNumber("Grid size", "Enter new grid size:", text));
+    ASSERT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(text, "15");  // the selected "19" was replaced, not added to
+    EXPECT_EQ(visit.title, "Grid size");
+    EXPECT_EQ(visit.prompt, "Enter new grid size:");
+    EXPECT_EQ(visit.selected, "19");
+    EXPECT_TRUE(visit.editHasFocus);
+}
+
+TEST_F(Dialogs, NumberDialogCancelLeavesTheText) {
+    NumberDialogVisit visit;
+    ModalAnswerer answerer(TypeInto("7", "CancelBtn", visit));
+    std::string text = "21";
+    EXPECT_FALSE(platform->EditNumber("Grid size", "Enter new grid size:", text));
+    ASSERT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(text, "21");
+}
+
+TEST_F(Dialogs, NumberDialogIsKeptAndLaidOutAsDesigned) {
+    QDialog* seen = nullptr;
+    ModalAnswerer answerer([&seen](QWidget* modal) {
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || !dialog->findChild<QLineEdit*>("EditNumber")) return false;
+        seen = dialog;
+        QTest::keyClick(dialog->findChild<QLineEdit*>("EditNumber"), Qt::Key_Return);
+        return true;
+    });
+    std::string text = "5";
+    EXPECT_TRUE(platform->EditNumber("Grid size", "Enter:", text));
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->size(), QSize(225, 141));
+    EXPECT_EQ(seen->findChild<QWidget*>("Panel1")->geometry(), QRect(16, 14, 193, 73));
+    EXPECT_EQ(seen->findChild<QWidget*>("EditNumber")->geometry(), QRect(22, 34, 149, 20));
+    EXPECT_EQ(seen->findChild<QWidget*>("Label1")->pos(), QPoint(22, 18));
+    EXPECT_EQ(seen->findChild<QWidget*>("OKBtn")->geometry(), QRect(32, 101, 77, 27));
+    EXPECT_EQ(seen->findChild<QWidget*>("CancelBtn")->geometry(), QRect(116, 101, 77, 27));
+
+    QDialog* again = nullptr;
+    ModalAnswerer second([&again](QWidget* modal) {
+        again = qobject_cast<QDialog*>(modal);
+        if (!again) return false;
+        QTest::keyClick(again, Qt::Key_Escape);
+        return true;
+    });
+    EXPECT_FALSE(platform->EditNumber("Grid size", "Enter:", text));
+    EXPECT_EQ(again, seen);
+}
+
+TEST_F(Dialogs, ColourDialogStartsAtTheColourAndReturnsTheChoice) {
+    QColor start;
+    ModalAnswerer answerer([&start](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        if (!dialog) return false;
+        start = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+        return true;
+    });
+    TColor color = MakeColor(0xAA, 0xBB, 0xCC);
+    EXPECT_TRUE(platform->ChooseColor(color));
+    ASSERT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(start, QColor(0xAA, 0xBB, 0xCC));
+    EXPECT_EQ(color, MakeColor(0x10, 0x20, 0x30));
+}
+
+TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
+    const QString folder = QDir::homePath();
+    QString filter;
+    ModalAnswerer answerer([&folder, &filter](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return false;
+        filter = dialog->nameFilters().join(";;");
+        // Typed as a user would: selectFile leaves a focused name field alone.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        if (!name) return false;
+        dialog->setDirectory(folder);
+        name->setText("mygame");
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        return !dialog->isVisible();
+    });
+    const std::optional<std::string> name = platform->SaveFileName();
+    ASSERT_FALSE(answerer.TimedOut());
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(*name, (folder + "/mygame.QTX").toStdString());
+    EXPECT_EQ(filter, "Quintrix files (*.qtx)");
+
+    QStringList offered;
+    ModalAnswerer second([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return false;
+        offered = dialog->selectedFiles();
+        dialog->reject();
+        return true;
+    });
+    EXPECT_FALSE(platform->SaveFileName().has_value());
+    EXPECT_EQ(offered, QStringList{folder + "/mygame.QTX"});
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Tests of the idle notification: one idle call per message that arrives, in the main loop and in
+// modal loops, and none while nothing happens.
+#include <QLabel>
+
+#include "QtTestSupport.h"
+#include "platform/qt/IdleNotifier.h"
+
+namespace {
+
+using Idle = QtWindowTest;
+
+TEST_F(Idle, TimerTicksBringAboutOneIdleCallEach) {
+    form.idleCalls = 0;
+    platform->SetTimerEnabled(true);
+    RunEventsFor(1000);
+    platform->SetTimerEnabled(false);
+    EXPECT_GE(form.idleCalls, 5);
+    EXPECT_LE(form.idleCalls, 20);
+}
+
+TEST_F(Idle, NothingHappeningBringsNoIdleCalls) {
+    RunEventsFor(100);
+    form.idleCalls = 0;
+    RunEventsFor(500);
+    EXPECT_LE(form.idleCalls, 2);
+}
+
+TEST_F(Idle, WorkThatRepaintsAndRelabelsDoesNotFeedItself) {
+    // The idle work posts paint requests and layout changes, as the autoplay step does; only the
+    // one key press below may bring an idle call.
+    int step = 0;
+    form.onIdle = [this, &step] {
+        platform->SetElapsedText(std::to_string(++step));
+        platform->Board()->update();
+        platform->RepaintBoard();
+    };
+    RunEventsFor(100);
+    form.idleCalls = 0;
+    QTest::keyClick(window, Qt::Key_F2);
+    RunEventsFor(300);
+    EXPECT_GE(form.idleCalls, 1);
+    EXPECT_LE(form.idleCalls, 2);
+}
+
+TEST_F(Idle, IdleCallsArriveInsideAModalMessageBox) {
+    form.idleCallsInModal = 0;
+    ModalAnswerer answerer([this](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || form.idleCallsInModal == 0) return false;
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+    platform->MessageDlg("Wait", MsgType::Information, MbOk, 0);
+    EXPECT_FALSE(answerer.TimedOut());
+    EXPECT_GE(form.idleCallsInModal, 1);
+}
+
+TEST_F(Idle, AnIdleCallMayOpenAModalBoxAndIdleGoesOnInside) {
+    bool asked = false;
+    int nestedCalls = 0;
+    bool inside = false;
+    form.onIdle = [&] {
+        if (inside) ++nestedCalls;
+        if (asked) return;
+        asked = true;
+        inside = true;
+        platform->MessageDlg("Play again?", MsgType::Confirmation, MbYes | MbNo, 0);
+        inside = false;
+    };
+    ModalAnswerer answerer([&nestedCalls](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || nestedCalls == 0) return false;
+        box->button(QMessageBox::No)->click();
+        return true;
+    });
+    QTest::keyClick(window, Qt::Key_F2);
+    ASSERT_TRUE(RunEventsUntil([&] { return asked && !inside; }, 4000));
+    EXPECT_FALSE(answerer.TimedOut());
+    EXPECT_GE(nestedCalls, 1);
+}
+
+TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
+    int depth = 0;
+    int deepest = 0;
+    form.onIdle = [&] {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (depth < 10) platform->MessageDlg("Again", MsgType::Information, MbOk, 0);
+        --depth;
+    };
+    // Close the boxes from the inside out once the nesting has stopped growing.
+    ModalAnswerer answerer([&](QWidget* modal) {
+        if (deepest < IdleNotifier::kMaxDepth) return false;
+        while (QWidget* box = QApplication::activeModalWidget()) {
+            auto* messageBox = qobject_cast<QMessageBox*>(box);
+            if (!messageBox) break;
+            messageBox->button(QMessageBox::Ok)->click();
+            QApplication::processEvents();
+        }
+        (void)modal;
+        return true;
+    });
+    QTest::keyClick(window, Qt::Key_F2);
+    ASSERT_TRUE(RunEventsUntil([&] { return answerer.Answered() && depth == 0; }, 4000));
+    form.onIdle = nullptr;
+    EXPECT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(deepest, IdleNotifier::kMaxDepth);
+}
+
+TEST(IdleNotifierEvents, OnlyMessagesCount) {
+    QTimer timer;
+    QLabel child;
+    QWidget parent;
+    auto* inner = new QLabel(&parent);
+    struct Case {
+        QObject* receiver;
+        QEvent::Type type;
+        bool counts;
+    };
+    const Case cases[] = {
+        {&timer, QEvent::Timer, true},           {&child, QEvent::Timer, false},
+        {&child, QEvent::KeyPress, true},        {&child, QEvent::MouseMove, true},
+        {&child, QEvent::Paint, false},          {&child, QEvent::UpdateRequest, false},
+        {&child, QEvent::MetaCall, false},       {&child, QEvent::DeferredDelete, false},
+        {&child, QEvent::LayoutRequest, false},  {&parent, QEvent::Resize, true},
+        {inner, QEvent::Resize, false},          {inner, QEvent::Show, false},
+        {&parent, QEvent::WindowActivate, true},
+    };
+    for (const Case& c : cases) {
+        QEvent event(c.type);
+        EXPECT_EQ(IdleNotifier::StandsForMessage(c.receiver, &event), c.counts) << c.type;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Tests of the menu bar built from the menu model: structure, shortcuts (also of hidden entries),
+// check marks, opening handlers, exceptions and the F1 hook.
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "QtTestSupport.h"
+
+namespace {
+
+using Menus = QtWindowTest;
+
+QStringList Names(const QList<QAction*>& actions) {
+    QStringList names;
+    for (const QAction* action : actions)
+        names << action->objectName();
+    return names;
+}
+
+TEST_F(Menus, BarHoldsTheShownMenusAndItemsWithCaptions) {
+    EXPECT_EQ(Names(platform->MenuBar()->actions()), (QStringList{"Game1", "Edit1", "Option1"}));
+    QMenu* game = platform->MenuOf("Game1");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->title(), "&Game");
+    EXPECT_EQ(game->objectName(), "Game1");
+    // The hidden item Escape1 is left out of its menu.
+    EXPECT_EQ(Names(game->actions()), (QStringList{"New1", "N1", "Hint1", "Boom1", "Odd1"}));
+    EXPECT_TRUE(platform->ActionOf("N1")->isSeparator());
+    EXPECT_EQ(platform->ActionOf("New1")->text(), "&New");
+    EXPECT_EQ(platform->ActionOf("Interface1"), platform->MenuOf("Interface1")->menuAction());
+}
+
+TEST_F(Menus, ActionsCarryTheirShortcuts) {
+    struct Case {
+        const char* item;
+        QList<QKeySequence> keys;
+    };
+    const Case cases[] = {
+        {"New1", {QKeySequence(Qt::Key_F2)}},
+        {"Undomove1", {QKeySequence(Qt::Key_Backspace)}},
+        {"Copy1", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+        {"Escape1", {QKeySequence(Qt::Key_Escape)}},
+        {"Placestone1", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+        {"Hint1", {QKeySequence(Qt::Key_H)}},
+        {"Boom1", {}},
+    };
+    for (const Case& c : cases) {
+        QAction* action = platform->ActionOf(c.item);
+        ASSERT_NE(action, nullptr) << c.item;
+        EXPECT_EQ(action->shortcuts(), c.keys) << c.item;
+        // Every shortcut also lives on the window itself, so hidden entries keep theirs.
+        EXPECT_EQ(window->actions().contains(action), !c.keys.isEmpty()) << c.item;
+    }
+}
+
+TEST_F(Menus, ShortcutsOfHiddenEntriesAndShownOnesFire) {
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* item;
+    };
+    const Press presses[] = {
+        {Qt::Key_Left, Qt::NoModifier, "Left1"},  // item of the hidden menu
+        {Qt::Key_Right, Qt::NoModifier, "Right1"},
+        {Qt::Key_Home, Qt::NoModifier, "LeftUp1"},
+        {Qt::Key_PageUp, Qt::NoModifier, "RightUp1"},
+        {Qt::Key_PageDown, Qt::NoModifier, "RightDown1"},
+        {Qt::Key_Return, Qt::NoModifier, "Placestone1"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "Placestone1"},
+        {Qt::Key_Space, Qt::NoModifier, "Placestone2"},
+        {Qt::Key_Escape, Qt::NoModifier, "Escape1"},  // hidden item
+        {Qt::Key_F2, Qt::NoModifier, "New1"},
+        {Qt::Key_H, Qt::NoModifier, "Hint1"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Undomove1"},
+        {Qt::Key_C, Qt::ControlModifier, "Copy1"},
+    };
+    for (const Press& press : presses) {
+        form.log.clear();
+        QTest::keyClick(window, press.key, press.modifiers);
+        EXPECT_EQ(form.log, (std::vector<std::string>{press.item})) << press.item;
+    }
+}
+
+TEST_F(Menus, ShortcutKeysAreNotSwallowedByAClickedButton) {
+    QTest::mouseClick(platform->StartButton(), Qt::LeftButton);
+    form.log.clear();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"Placestone2"}));
+}
+
+TEST_F(Menus, CheckMarksFollowTheModelAfterAHandler) {
+    QAction* delay = platform->ActionOf("Computersdelay1");
+    EXPECT_FALSE(delay->isChecked());
+    delay->trigger();
+    EXPECT_TRUE(menu.Find("Computersdelay1")->Checked);
+    EXPECT_TRUE(delay->isChecked());
+    delay->trigger();
+    EXPECT_FALSE(delay->isChecked());
+}
+
+TEST_F(Menus, SubmenuHandlerRunsWhenItOpensAndItsMarksShow) {
+    markLast = true;
+    QMenu* interface = platform->MenuOf("Interface1");
+    interface->popup(window->mapToGlobal(QPoint(20, 20)));
+    EXPECT_EQ(form.Count("Interface1"), 1);
+    EXPECT_TRUE(platform->ActionOf("Marklaststone1")->isChecked());
+    interface->close();
+}
+
+TEST_F(Menus, ModelChangesOutsideAHandlerShowAfterSync) {
+    menu.Find("Escape1")->Visible = true;
+    menu.Find("Moves1")->Visible = true;
+    menu.Find("Hint1")->Enabled = false;
+    menu.Find("New1")->Caption = "&Fresh";
+    platform->SyncMenu();
+    EXPECT_TRUE(platform->MenuOf("Game1")->actions().contains(platform->ActionOf("Escape1")));
+    EXPECT_EQ(Names(platform->MenuBar()->actions()),
+              (QStringList{"Game1", "Edit1", "Moves1", "Option1"}));
+    EXPECT_FALSE(platform->ActionOf("Hint1")->isEnabled());
+    EXPECT_EQ(platform->ActionOf("New1")->text(), "&Fresh");
+    QTest::keyClick(window, Qt::Key_H);
+    EXPECT_TRUE(form.log.empty());  // a disabled item's shortcut does nothing
+}
+
+TEST_F(Menus, ExceptionInAHandlerReachesAppExceptionAndTheProgramGoesOn) {
+    platform->ActionOf("Boom1")->trigger();
+    platform->ActionOf("Odd1")->trigger();
+    EXPECT_EQ(form.exceptions, (std::vector<std::string>{"boom", "Unknown error"}));
+    QTest::keyClick(window, Qt::Key_F2);
+    EXPECT_EQ(form.log, (std::vector<std::string>{"New1"}));
+}
+
+TEST_F(Menus, F1InAnOpenMenuReportsTheHighlightedItemsHelpContext) {
+    std::vector<int> contexts;
+    platform->SetMenuHelpHandler([&contexts](int context) { contexts.push_back(context); });
+    QMenu* game = platform->MenuOf("Game1");
+    game->popup(window->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
+    game->setActiveAction(platform->ActionOf("Hint1"));
+    QTest::keyClick(game, Qt::Key_F1);
+    EXPECT_FALSE(game->isVisible());
+    ASSERT_TRUE(RunEventsUntil([&contexts] { return !contexts.empty(); }));
+    EXPECT_EQ(contexts, (std::vector<int>{21}));
+    EXPECT_TRUE(form.log.empty());  // F1 did not also run an item
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// Shared pieces of the Qt platform tests: a form that records what the window tells it, a small
+// menu, a fixture with a shown main window, and a helper that answers a modal window from a
+// polling timer, with a watchdog that closes a window nobody answers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/Menu.h"
+#include "platform/qt/QtPlatform.h"
+
+// Runs the event loop for `ms` milliseconds, letting it block and report idle like the main loop.
+inline void RunEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until `done` holds or `ms` milliseconds pass; returns `done()`.
+inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        RunEventsFor(5);
+    return done();
+}
+
+class RecordingForm : public FormEvents {
+public:
+    void FormShow() override { Log("FormShow"); }
+    void FormClose() override { Log("FormClose"); }
+    void BoardMouseDown(int x, int y) override {
+        Log("MouseDown " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void BoardMouseMove(int x, int y) override {
+        Log("MouseMove " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void BoardClick() override {
+        Log("Click");
+        if (onClick) onClick();
+    }
+    void ButtonStartGameClick() override { Log("ButtonStartGameClick"); }
+    void Timer1Timer() override { ++ticks; }
+    void AppIdle() override {
+        ++idleCalls;
+        if (QApplication::activeModalWidget()) ++idleCallsInModal;
+        if (onIdle) onIdle();
+    }
+    void AppException(const std::string& message) override { exceptions.push_back(message); }
+
+    void Log(const std::string& entry) { log.push_back(entry); }
+    int Count(const std::string& entry) const {
+        int n = 0;
+        for (const std::string& e : log)
+            n += e == entry;
+        return n;
+    }
+
+    std::vector<std::string> log;
+    std::vector<std::string> exceptions;
+    int ticks = 0;
+    int idleCalls = 0;
+    int idleCallsInModal = 0;
+    std::function<void()> onIdle;
+    std::function<void()> onClick;
+};
+
+// A small menu with the features the window must carry: separators, shortcuts, a hidden item, a
+// hidden menu, a submenu with an opening handler, check marks and a handler that throws.
+inline std::unique_ptr<MenuItem> Item(const char* name, const char* caption,
+                                      const char* shortcut = "", int help = 0) {
+    auto item = std::make_unique<MenuItem>();
+    item->Name = name;
+    item->Caption = caption;
+    item->ShortCut = shortcut;
+    item->HelpContext = help;
+    return item;
+}
+
+inline void BuildTestMenu(MainMenu& menu, RecordingForm& form, bool& markLast) {
+    auto logs = [&form](MenuItem& item) {
+        item.OnClick = [&form, name = item.Name] { form.Log(name); };
+        return &item;
+    };
+    MenuItem& game = menu.Root().Add(Item("Game1", "&Game"));
+    logs(game.Add(Item("New1", "&New", "F2", 20)));
+    game.Add(Item("N1", "-"));
+    logs(game.Add(Item("Hint1", "&Hint", "H", 21)));
+    MenuItem& boom = game.Add(Item("Boom1", "&Boom", "", 26));
+    boom.OnClick = [] { throw std::runtime_error("boom"); };
+    MenuItem& odd = game.Add(Item("Odd1", "&Odd"));
+    odd.OnClick = [] { throw 42; };
+    logs(game.Add(Item("Escape1", "Escape", "Esc")))->Visible = false;
+
+    MenuItem& edit = menu.Root().Add(Item("Edit1", "&Edit"));
+    logs(edit.Add(Item("Undomove1", "&Undo move", "BkSp", 30)));
+    logs(edit.Add(Item("Copy1", "&Copy", "Ctrl+C", 31)));
+
+    MenuItem& moves = menu.Root().Add(Item("Moves1", "&Moves"));
+    moves.Visible = false;
+    for (auto [name, caption, key] : {std::tuple{"Left1", "Left", "Left"},
+                                      {"Right1", "Right", "Right"},
+                                      {"LeftUp1", "Left-Up", "Home"},
+                                      {"RightUp1", "Right-Up", "PgUp"},
+                                      {"RightDown1", "Right-Down", "PgDn"},
+                                      {"Placestone1", "Place stone", "Enter"},
+                                      {"Placestone2", "Place stone", "Space"}}) {
+        logs(moves.Add(Item(name, caption, key)));
+    }
+
+    MenuItem& options = menu.Root().Add(Item("Option1", "&Options"));
+    MenuItem& interface = options.Add(Item("Interface1", "&Interface"));
+    MenuItem* mark = &interface.Add(Item("Marklaststone1", "&Mark last stone", "", 120));
+    interface.OnClick = [&form, &markLast, mark] {
+        form.Log("Interface1");
+        mark->Checked = markLast;
+    };
+    MenuItem& delay = interface.Add(Item("Computersdelay1", "Computer's &delay", "", 71));
+    delay.OnClick = [&delay] { delay.Checked = !delay.Checked; };
+}
+
+// Answers the next modal window with `answer`, polled every 10 ms; a window still open after
+// `watchdogMs` is closed and the answerer reports a timeout.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::function<bool(QWidget* modal)> answer, int watchdogMs = 3000)
+        : answer_(std::move(answer)) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->isVisible() && answer_(modal)) {
+                answered_ = true;
+                poll_.stop();
+                watchdog_.stop();
+            }
+        });
+        poll_.start(10);
+        watchdog_.setSingleShot(true);
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            timedOut_ = true;
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                } else {
+                    modal->close();
+                }
+                QApplication::processEvents();
+            }
+        });
+        watchdog_.start(watchdogMs);
+    }
+    bool Answered() const { return answered_; }
+    bool TimedOut() const { return timedOut_; }
+
+private:
+    std::function<bool(QWidget*)> answer_;
+    QTimer poll_;
+    QTimer watchdog_;
+    bool answered_ = false;
+    bool timedOut_ = false;
+};
+
+// A shown, active main window over a recording form and the test menu.
+class QtWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildTestMenu(menu, form, markLast);
+        platform = std::make_unique<QtPlatform>("Quintrix Test");
+        platform->CreateMainWindow(form, menu, board);
+        platform->ShowMainWindow();
+        window = platform->MainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(RunEventsUntil([this] { return form.Count("FormShow") == 1; }));
+        form.log.clear();
+    }
+    void TearDown() override { platform.reset(); }
+
+    template <typename T>
+    T* Child(const char* name) const {
+        return window->findChild<T*>(name);
+    }
+
+    RecordingForm form;
+    MainMenu menu;
+    Bitmap board{393, 392, 0x00808000};
+    bool markLast = false;
+    std::unique_ptr<QtPlatform> platform;
+    QWidget* window = nullptr;
+};
