@@ -73,6 +73,34 @@ ColorShape* AddShape(const char* name, QWidget* parent) {
     return shape;
 }
 
+struct ButtonChoice {
+    MsgButtons flag;
+    QMessageBox::StandardButton button;
+    MsgButton result;
+};
+
+// In the order the buttons stand in a box.
+constexpr ButtonChoice kButtonChoices[] = {
+    {MbYes, QMessageBox::Yes, MsgButton::Yes},
+    {MbNo, QMessageBox::No, MsgButton::No},
+    {MbOk, QMessageBox::Ok, MsgButton::Ok},
+    {MbCancel, QMessageBox::Cancel, MsgButton::Cancel},
+    {MbHelp, QMessageBox::Help, MsgButton::Help},
+};
+
+// What Esc and the window's Close answer: Cancel, else No, else OK, else the first button there.
+const ButtonChoice& EscapeChoice(MsgButtons buttons) {
+    for (MsgButtons preferred : {MbCancel, MbNo, MbOk}) {
+        for (const ButtonChoice& choice : kButtonChoices) {
+            if (choice.flag == preferred && (buttons & preferred)) return choice;
+        }
+    }
+    for (const ButtonChoice& choice : kButtonChoices) {
+        if (buttons & choice.flag) return choice;
+    }
+    return kButtonChoices[2];
+}
+
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -267,44 +295,22 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
         case MsgType::Plain:
             break;
     }
-    struct Choice {
-        MsgButtons flag;
-        QMessageBox::StandardButton button;
-        MsgButton result;
-    };
-    static constexpr Choice kChoices[] = {
-        {MbYes, QMessageBox::Yes, MsgButton::Yes},
-        {MbNo, QMessageBox::No, MsgButton::No},
-        {MbOk, QMessageBox::Ok, MsgButton::Ok},
-        {MbCancel, QMessageBox::Cancel, MsgButton::Cancel},
-        {MbHelp, QMessageBox::Help, MsgButton::Help},
-    };
     if ((buttons & (MbOk | MbCancel | MbYes | MbNo | MbHelp)) == 0) buttons = MbOk;
 
     QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton,
                     window_ ? window_.get() : nullptr);
     box.setTextFormat(Qt::PlainText);
-    MsgButton escapeResult = MsgButton::None;
-    for (const Choice& choice : kChoices) {
+    for (const ButtonChoice& choice : kButtonChoices) {
         if (buttons & choice.flag) box.addButton(choice.button);
     }
-    // Esc and the window's Close answer Cancel, else No, else OK, else the only button there.
-    for (MsgButtons flag : {MbCancel, MbNo, MbOk, MbYes, MbHelp}) {
-        if (!(buttons & flag)) continue;
-        for (const Choice& choice : kChoices) {
-            if (choice.flag == flag) {
-                box.setEscapeButton(box.button(choice.button));
-                escapeResult = choice.result;
-            }
-        }
-        break;
-    }
+    const ButtonChoice& escape = EscapeChoice(buttons);
+    box.setEscapeButton(box.button(escape.button));
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
-    for (const Choice& choice : kChoices) {
+    for (const ButtonChoice& choice : kButtonChoices) {
         if (clicked && clicked == box.button(choice.button)) return choice.result;
     }
-    return escapeResult;
+    return escape.result;
 }
 
 std::uint32_t QtPlatform::GetTickCount() {
