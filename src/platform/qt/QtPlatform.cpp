@@ -208,6 +208,7 @@ void QtPlatform::ApplyStatus() {
 }
 
 void QtPlatform::ShowMainWindow() {
+    if (!window_) return;
     SyncMenu();
     window_->adjustSize();
     CentreOnScreen(window_.get());

@@ -1,6 +1,7 @@
 // Tests of the modal boxes and dialogs, each answered from a polling timer as a user would.
 #include <QColorDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,6 +214,38 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
     });
     EXPECT_FALSE(platform->SaveFileName().has_value());
     EXPECT_EQ(offered, QStringList{folder + "/mygame.QTX"});
+}
+
+TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
+    const QString path = QDir::homePath() + "/saved.qtx";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QString filters;
+    ModalAnswerer answerer([&filters](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+        if (!dialog || !name) return false;
+        filters = dialog->nameFilters().join(";;");
+        dialog->setDirectory(QDir::homePath());
+        name->setText("saved.qtx");
+        QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+        return !dialog->isVisible();
+    });
+    EXPECT_EQ(platform->OpenFileName(), std::optional<std::string>(path.toStdString()));
+    ASSERT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(filters, "Quintrix file (*.qtx);;All files (*)");
+
+    QStringList offered;
+    ModalAnswerer second([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return false;
+        offered = dialog->selectedFiles();
+        dialog->reject();
+        return true;
+    });
+    EXPECT_EQ(platform->OpenFileName(), std::nullopt);
+    EXPECT_EQ(offered, QStringList{path});
 }
 
 }  // namespace
