@@ -89,7 +89,7 @@ TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
         --depth;
     };
     // Close the boxes from the inside out once the nesting has stopped growing.
-    ModalAnswerer answerer([&](QWidget* modal) {
+    ModalAnswerer answerer([&](QWidget*) {
         if (deepest < IdleNotifier::kMaxDepth) return false;
         while (QWidget* box = QApplication::activeModalWidget()) {
             auto* messageBox = qobject_cast<QMessageBox*>(box);
@@ -97,7 +97,6 @@ TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
             messageBox->button(QMessageBox::Ok)->click();
             QApplication::processEvents();
         }
-        (void)modal;
         return true;
     });
     QTest::keyClick(window, Qt::Key_F2);
