@@ -29,6 +29,23 @@
 
 namespace {
 
+// Hands the keyboard back to the main window when a modal window closes. A window manager does
+// that by itself; without one (a bare X server) the focus would stay on the closed box and the
+// game's shortcuts would stop answering.
+class RefocusAfterModal {
+public:
+    explicit RefocusAfterModal(QWidget* window) : window_(window) {}
+    ~RefocusAfterModal() {
+        if (window_ && window_->isVisible() && !QApplication::activeModalWidget())
+            window_->activateWindow();
+    }
+    RefocusAfterModal(const RefocusAfterModal&) = delete;
+    RefocusAfterModal& operator=(const RefocusAfterModal&) = delete;
+
+private:
+    QWidget* window_;
+};
+
 constexpr int kClientWidth = 393;
 constexpr int kClientHeight = 419;
 constexpr int kStatusHeight = 27;
@@ -274,6 +291,7 @@ QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
 
 MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                                  int /*helpContext*/) {
+    const RefocusAfterModal refocus(window_.get());
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption = title_;
     switch (type) {
@@ -420,6 +438,7 @@ void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
 
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) {
+    const RefocusAfterModal refocus(window_.get());
     if (!editNumber_) {
         editNumber_ = new EditNumberDialog(window_.get());
         editNumber_->setFont(WindowFont());
@@ -432,6 +451,7 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
 }
 
 bool QtPlatform::ChooseColor(TColor& color) {
+    const RefocusAfterModal refocus(window_.get());
     if (!colorDialog_) {
         colorDialog_ = new QColorDialog(window_.get());
         colorDialog_->setOption(QColorDialog::DontUseNativeDialog);
@@ -443,6 +463,7 @@ bool QtPlatform::ChooseColor(TColor& color) {
 }
 
 std::optional<std::string> QtPlatform::OpenFileName() {
+    const RefocusAfterModal refocus(window_.get());
     if (!openDialog_) {
         openDialog_ = new QFileDialog(window_.get());
         openDialog_->setOption(QFileDialog::DontUseNativeDialog);
@@ -459,6 +480,7 @@ std::optional<std::string> QtPlatform::OpenFileName() {
 }
 
 std::optional<std::string> QtPlatform::SaveFileName() {
+    const RefocusAfterModal refocus(window_.get());
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(window_.get());
         saveDialog_->setOption(QFileDialog::DontUseNativeDialog);

@@ -1,5 +1,5 @@
-// The test program's main: a QApplication on the offscreen platform with non-native dialogs, and
-// private runtime, config and home folders so that no test touches the user's own.
+// The main of the Qt test programs: a QApplication on the offscreen platform with non-native
+// dialogs, and private runtime, config and home folders so that no test touches the user's own.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
