@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/Main.h"
@@ -27,6 +28,10 @@ int main(int argc, char* argv[]) {
     const bool play = argc > 1 && std::strcmp(argv[1], "--play") == 0;
     int qtArgc = 1;
     return RunQuintrix(qtArgc, argv, [play](QtPlatform&, TFormMain& form) {
+        if (!form.game.GameRunning) {
+            std::fprintf(stderr, "the first game had not started when the window was up\n");
+            std::exit(1);
+        }
         if (play) {
             // The end-of-game question is answered No, as a player who has seen enough would.
             auto* answerer = new QTimer(qApp);
