@@ -92,7 +92,9 @@ constexpr CommandRow Rows[] = {
 
 }  // namespace
 
-std::span<const CommandRow> CommandTable() { return Rows; }
+std::span<const CommandRow> CommandTable() {
+    return Rows;
+}
 
 void BuildMenu(MainMenu& menu, TFormMain& form) {
     for (const CommandRow& row : Rows) {

@@ -85,14 +85,18 @@ void TFormMain::FormShow() {
         StartGame();
 }
 
-void TFormMain::FormClose() { SaveSettings(CurrentSettings()); }
+void TFormMain::FormClose() {
+    SaveSettings(CurrentSettings());
+}
 
 void TFormMain::AppException(const std::string& message) {
     platform_.MessageDlg(message + "\n" + "You should report this as a bug!", MsgType::Error, MbOk,
                          0);
 }
 
-void TFormMain::Exit1Click() { platform_.CloseMainWindow(); }
+void TFormMain::Exit1Click() {
+    platform_.CloseMainWindow();
+}
 
 void TFormMain::Escape1Click() {
     if (EscAction == 0)
@@ -123,18 +127,26 @@ void TFormMain::StartGame() {
     UpdateStatusLine();
 }
 
-void TFormMain::New1Click() { StartGame(); }
+void TFormMain::New1Click() {
+    StartGame();
+}
 
-void TFormMain::ButtonStartGameClick() { StartGame(); }
+void TFormMain::ButtonStartGameClick() {
+    StartGame();
+}
 
 void TFormMain::SetWhoStarts(std::uint8_t whoStarts) {
     game.WhoStarts = whoStarts;
     StartGame();
 }
 
-void TFormMain::Human1Click() { SetWhoStarts(0); }
+void TFormMain::Human1Click() {
+    SetWhoStarts(0);
+}
 
-void TFormMain::Computer1Click() { SetWhoStarts(1); }
+void TFormMain::Computer1Click() {
+    SetWhoStarts(1);
+}
 
 void TFormMain::Whostarts1Click() {
     Item("Human1").Checked = game.WhoStarts == 0;
@@ -181,11 +193,17 @@ void TFormMain::_NotYetImplemented() {
 
 // ---- Sides and counters ----
 
-std::uint8_t TFormMain::ZnakHuman() const { return ::ZnakHuman(game.WhoStarts); }
+std::uint8_t TFormMain::ZnakHuman() const {
+    return ::ZnakHuman(game.WhoStarts);
+}
 
-std::uint8_t TFormMain::ZnakComputer() const { return ::ZnakComputer(game.WhoStarts); }
+std::uint8_t TFormMain::ZnakComputer() const {
+    return ::ZnakComputer(game.WhoStarts);
+}
 
-void TFormMain::AzurirajSteviloPotez() { ::AzurirajSteviloPotez(game); }
+void TFormMain::AzurirajSteviloPotez() {
+    ::AzurirajSteviloPotez(game);
+}
 
 // ---- A human move and the computer's reply ----
 
@@ -333,8 +351,7 @@ void TFormMain::AppIdle() {
             game.AutoplayOn = false;
             return;
         }
-        ComputerMove(game.BoardCells, game.MoveList, game.MoveNumber, side, game.GridSize,
-                     random_);
+        ComputerMove(game.BoardCells, game.MoveList, game.MoveNumber, side, game.GridSize, random_);
         PrikazKamnov(game.MoveList, game.MoveNumber, true, MarkLastStone);
         ++game.MoveNumber;
     }
@@ -368,7 +385,9 @@ void TFormMain::Placestone1Click() {
 
 // ---- Status line and clock ----
 
-void TFormMain::NormalizeSmilie() { platform_.SetFace(smilieNormal_, 4); }
+void TFormMain::NormalizeSmilie() {
+    platform_.SetFace(smilieNormal_, 4);
+}
 
 void TFormMain::UpdateStatusLine() {
     // The first mover plays the stones drawn in BlackColor.
@@ -413,20 +432,28 @@ void TFormMain::PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refre
     if (Refresh) platform_.RepaintBoard();
 }
 
-void TFormMain::Copy1Click() { platform_.CopyToClipboard(boardPicture_); }
+void TFormMain::Copy1Click() {
+    platform_.CopyToClipboard(boardPicture_);
+}
 
 // ---- Options that live in the menu ----
 
-void TFormMain::Interface1Click() { Item("Marklaststone1").Checked = MarkLastStone; }
+void TFormMain::Interface1Click() {
+    Item("Marklaststone1").Checked = MarkLastStone;
+}
 
-void TFormMain::Computersdelay1Click() { computersDelay_->Checked = !computersDelay_->Checked; }
+void TFormMain::Computersdelay1Click() {
+    computersDelay_->Checked = !computersDelay_->Checked;
+}
 
 void TFormMain::Marklaststone1Click() {
     MarkLastStone = !MarkLastStone;
     if (game.MoveNumber > 1) PrikazKamnov(game.MoveList, game.MoveNumber - 1, true, MarkLastStone);
 }
 
-void TFormMain::Humanizestones1Click() { humanizeStones_->Checked = !humanizeStones_->Checked; }
+void TFormMain::Humanizestones1Click() {
+    humanizeStones_->Checked = !humanizeStones_->Checked;
+}
 
 void TFormMain::BangtheBoard1Click() {
     for (int k = 1; k < game.MoveNumber; ++k) {
@@ -437,7 +464,8 @@ void TFormMain::BangtheBoard1Click() {
 }
 
 void TFormMain::Straightenstones1Click() {
-    for (int k = 1; k < game.MoveNumber; ++k) game.Stones[k].OffsetX = game.Stones[k].OffsetY = 0;
+    for (int k = 1; k < game.MoveNumber; ++k)
+        game.Stones[k].OffsetX = game.Stones[k].OffsetY = 0;
     BoardRepaint(false);
 }
 
@@ -471,17 +499,29 @@ void TFormMain::ColorChange(TColor& colour) {
     UpdateStatusLine();
 }
 
-void TFormMain::Gridlines1Click() { ColorChange(colors.GridColor); }
-void TFormMain::Blackstones1Click() { ColorChange(colors.BlackColor); }
-void TFormMain::Whitestones1Click() { ColorChange(colors.WhiteColor); }
-void TFormMain::Winnersmarks1Click() { ColorChange(colors.WinMarksColor); }
-void TFormMain::Board1Click() { ColorChange(colors.BoardColor); }
+void TFormMain::Gridlines1Click() {
+    ColorChange(colors.GridColor);
+}
+void TFormMain::Blackstones1Click() {
+    ColorChange(colors.BlackColor);
+}
+void TFormMain::Whitestones1Click() {
+    ColorChange(colors.WhiteColor);
+}
+void TFormMain::Winnersmarks1Click() {
+    ColorChange(colors.WinMarksColor);
+}
+void TFormMain::Board1Click() {
+    ColorChange(colors.BoardColor);
+}
 
 // ---- Commands that come with later work: present, and quiet for now ----
 
 void TFormMain::Open1Click() {}
 void TFormMain::SaveAs1Click() {}
-void TFormMain::GameReadFromFile(const std::string&) { StartGame(); }
+void TFormMain::GameReadFromFile(const std::string&) {
+    StartGame();
+}
 void TFormMain::RegisterQTXExtension1Click() {}
 void TFormMain::Contents1Click() {}
 void TFormMain::Rulesofthegame1Click() {}

@@ -25,7 +25,8 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     }
 
     std::vector<std::string> params;
-    for (const QString& arg : application.arguments().mid(1)) params.push_back(arg.toStdString());
+    for (const QString& arg : application.arguments().mid(1))
+        params.push_back(arg.toStdString());
 
     ClockSeededRandom random;
     TFormMain form(platform, random, settings, std::move(params));

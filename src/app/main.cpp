@@ -1,4 +1,6 @@
 // Quintrix: five in a row against the computer.
 #include "app/Program.h"
 
-int main(int argc, char* argv[]) { return RunQuintrix(argc, argv); }
+int main(int argc, char* argv[]) {
+    return RunQuintrix(argc, argv);
+}

@@ -12,9 +12,15 @@ constexpr int MaxMoves = MaxGridSize * MaxGridSize;  // 441 points on the larges
 // A point packed as 100 * X + Y; 0 stands for "no move".
 using MoveCode = std::uint16_t;
 
-constexpr MoveCode MakeMoveCode(int x, int y) { return static_cast<MoveCode>(100 * x + y); }
-constexpr int MoveX(MoveCode code) { return code / 100; }
-constexpr int MoveY(MoveCode code) { return code % 100; }
+constexpr MoveCode MakeMoveCode(int x, int y) {
+    return static_cast<MoveCode>(100 * x + y);
+}
+constexpr int MoveX(MoveCode code) {
+    return code / 100;
+}
+constexpr int MoveY(MoveCode code) {
+    return code % 100;
+}
 
 // Cell codes. The side that moved first owns 1, the other side 2; 3 appears only in the
 // computer player's private copies.
@@ -56,10 +62,14 @@ struct MoveArray {
 };
 
 // The cell code of the side that did not move with `side`.
-constexpr CellCode OpponentOf(CellCode side) { return side == 1 ? 2 : 1; }
+constexpr CellCode OpponentOf(CellCode side) {
+    return side == 1 ? 2 : 1;
+}
 
 // The cell code a move gets from its number alone: odd moves belong to the first mover.
-constexpr CellCode CellOfMove(int k) { return k % 2 == 1 ? FirstMoverCell : SecondMoverCell; }
+constexpr CellCode CellOfMove(int k) {
+    return k % 2 == 1 ? FirstMoverCell : SecondMoverCell;
+}
 
 // How one move's stone is drawn: its offset from the grid point, chosen at its first drawing.
 struct StoneRecord {

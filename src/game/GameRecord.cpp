@@ -11,9 +11,11 @@ void ResetForNewGame(GameRecord& game, std::uint32_t tick) {
     game.AutoplayOn = false;
     game.NoOneCanWin = false;
     for (int x = 1; x <= game.GridSize; ++x)
-        for (int y = 1; y <= game.GridSize; ++y) game.BoardCells.at(x, y) = EmptyCell;
+        for (int y = 1; y <= game.GridSize; ++y)
+            game.BoardCells.at(x, y) = EmptyCell;
     game.MoveList = MoveArray{};
-    for (auto& stone : game.Stones.entries) stone.Placed = false;
+    for (auto& stone : game.Stones.entries)
+        stone.Placed = false;
     game.MoveNumber = 1;
     game.HighestMoveNumber = 1;
 }

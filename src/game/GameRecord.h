@@ -10,7 +10,7 @@ struct GameRecord {
     std::uint16_t GridSize = 19;
     CellGrid BoardCells;
     MoveArray MoveList;
-    StoneArray Stones;  // how each move's stone is drawn
+    StoneArray Stones;           // how each move's stone is drawn
     std::uint8_t WhoStarts = 0;  // 0 the human opens, 1 the computer; 2 is kept as read
     std::uint16_t MaxUndos = 1;  // move pairs that may be taken back below HighestMoveNumber
 
@@ -28,8 +28,12 @@ struct GameRecord {
 // The sides' cell codes. Only WhoStarts = 1 makes the computer the first mover; any other
 // value, including the code 2 a settings file may carry, lets the human open with code 1, so
 // that the two sides always own different codes.
-inline std::uint8_t ZnakHuman(std::uint8_t whoStarts) { return whoStarts == 1 ? 2 : 1; }
-inline std::uint8_t ZnakComputer(std::uint8_t whoStarts) { return whoStarts == 1 ? 1 : 2; }
+inline std::uint8_t ZnakHuman(std::uint8_t whoStarts) {
+    return whoStarts == 1 ? 2 : 1;
+}
+inline std::uint8_t ZnakComputer(std::uint8_t whoStarts) {
+    return whoStarts == 1 ? 1 : 2;
+}
 
 // Raises HighestMoveNumber to MoveNumber.
 void AzurirajSteviloPotez(GameRecord& game);

@@ -1,6 +1,8 @@
 // Reading and writing the settings.
 #include "storage/Settings.h"
 
-Settings LoadSettings() { return Settings{}; }
+Settings LoadSettings() {
+    return Settings{};
+}
 
 void SaveSettings(const Settings&) {}

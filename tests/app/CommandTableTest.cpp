@@ -9,7 +9,8 @@ namespace {
 
 TEST_F(FormTest, Menu_TopLevelMenusInOrderWithMovesHidden) {
     std::vector<std::string> names;
-    for (const auto& item : form->Menu().Root().Items) names.push_back(item->Name);
+    for (const auto& item : form->Menu().Root().Items)
+        names.push_back(item->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Game1", "Edit1", "Moves1", "Option1", "Help1"}));
     EXPECT_FALSE(form->Item("Moves1").Visible);
     EXPECT_FALSE(form->Item("Escape1").Visible);

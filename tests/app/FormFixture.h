@@ -52,12 +52,14 @@ public:
 
     int Stones() const {
         int n = 0;
-        for (auto c : form->game.BoardCells.cells) n += c != 0;
+        for (auto c : form->game.BoardCells.cells)
+            n += c != 0;
         return n;
     }
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
-        for (const auto& m : platform.messages) texts.push_back(m.text);
+        for (const auto& m : platform.messages)
+            texts.push_back(m.text);
         return texts;
     }
 };

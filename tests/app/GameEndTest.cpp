@@ -47,7 +47,8 @@ TEST_F(GameEndTest, Crosses_FollowTheStoneOffsets) {
     form->Item("Humanizestones1").Click();
     form->StartGame();
     HumanFour();
-    for (int k = 1; k <= 8; ++k) game().Stones[k] = StoneRecord{true, 2, -1};
+    for (int k = 1; k <= 8; ++k)
+        game().Stones[k] = StoneRecord{true, 2, -1};
     random.values = {4, 1};  // the winning stone's offsets: 4 - 2 = +2, 1 - 2 = -1
     platform.answers = {MsgButton::No};
     ClickPoint(9, 5);

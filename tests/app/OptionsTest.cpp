@@ -26,7 +26,8 @@ TEST_P(CustomSizeTest, AcceptsFiveToTwentyOneElseWarnsAndRestarts) {
         EXPECT_EQ(game().GridSize, 19);
         ASSERT_EQ(platform.messages.size(), 1u);
         std::string expected = "\"";
-        expected.append(GetParam().typed).append("\" is an invalid grid size. Change will be ignored.");
+        expected.append(GetParam().typed)
+            .append("\" is an invalid grid size. Change will be ignored.");
         EXPECT_EQ(platform.messages[0].text, expected);
         EXPECT_EQ(platform.messages[0].type, MsgType::Warning);
         EXPECT_EQ(platform.messages[0].buttons, MbOk);
@@ -34,9 +35,9 @@ TEST_P(CustomSizeTest, AcceptsFiveToTwentyOneElseWarnsAndRestarts) {
     EXPECT_EQ(game().MoveNumber, 1) << "a new game starts in both cases";
 }
 
-const CustomSize customSizes[] = {{"7", 7},   {" 7", 7},   {"$F", 15}, {"5", 5},      {"21", 21},
-                                  {"4", 0},   {"22", 0},   {"abc", 0}, {"65541", 0},  {"", 0},
-                                  {"-7", 0},  {"7 ", 0}};
+const CustomSize customSizes[] = {{"7", 7},     {" 7", 7}, {"$F", 15}, {"5", 5},
+                                  {"21", 21},   {"4", 0},  {"22", 0},  {"abc", 0},
+                                  {"65541", 0}, {"", 0},   {"-7", 0},  {"7 ", 0}};
 
 INSTANTIATE_TEST_SUITE_P(Form, CustomSizeTest, testing::ValuesIn(customSizes));
 
@@ -61,8 +62,8 @@ TEST_F(FormTest, GridSizeItems_SetSizeAndRestartEvenWhenUnchanged) {
     const struct {
         const char* item;
         int size;
-    } items[] = {{"Smallest1", 5}, {"Medium1", 13}, {"Largest1", 21}, {"Original1", 19},
-                 {"Original1", 19}};
+    } items[] = {
+        {"Smallest1", 5}, {"Medium1", 13}, {"Largest1", 21}, {"Original1", 19}, {"Original1", 19}};
     for (const auto& it : items) {
         form->StartGame();
         Play({505});
@@ -77,8 +78,8 @@ TEST_F(FormTest, GridSizeMenu_ChecksExactlyOneItem) {
     const struct {
         int size;
         const char* checked;
-    } cases[] = {{5, "Smallest1"}, {13, "Medium1"}, {19, "Original1"}, {21, "Largest1"},
-                 {7, "Custom1"}};
+    } cases[] = {
+        {5, "Smallest1"}, {13, "Medium1"}, {19, "Original1"}, {21, "Largest1"}, {7, "Custom1"}};
     for (const auto& c : cases) {
         game().GridSize = static_cast<std::uint16_t>(c.size);
         form->Item("Gridsize1").Click();
@@ -167,7 +168,8 @@ TEST_F(FormTest, Escape_ActsAsTheOptionSays) {
 }
 
 TEST_F(FormTest, SkillLevels_NotImplementedAndMasterStaysChecked) {
-    for (const char* item : {"Beginner1", "Intermediate1", "Expert1"}) form->Item(item).Click();
+    for (const char* item : {"Beginner1", "Intermediate1", "Expert1"})
+        form->Item(item).Click();
     ASSERT_EQ(platform.messages.size(), 3u);
     for (const auto& m : platform.messages) {
         EXPECT_EQ(m.text, "Not implemented in this version.");

@@ -166,8 +166,8 @@ TEST_F(FormTest, MoveCursor_EightDirections) {
     const struct {
         const char* item;
         int dx, dy;
-    } keys[] = {{"Left1", -1, 0},     {"Right1", 1, 0},     {"Up1", 0, -1},
-                {"Down1", 0, 1},      {"LeftUp1", -1, -1},  {"RightUp1", 1, -1},
+    } keys[] = {{"Left1", -1, 0},     {"Right1", 1, 0},    {"Up1", 0, -1},
+                {"Down1", 0, 1},      {"LeftUp1", -1, -1}, {"RightUp1", 1, -1},
                 {"LeftDown1", -1, 1}, {"RightDown1", 1, 1}};
     for (const auto& key : keys) {
         auto [x, y] = PixelOf(10, 10);

@@ -80,7 +80,8 @@ TEST_F(FormTest, Autoplay_NoMoveWhileItsMessagesAreOpen) {
     EXPECT_FALSE(game().AutoplayOn);
     EXPECT_EQ(game().MoveNumber, 1);
     ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[0].text, "AutoPlay started!\nTo stop it select Game/Autoplay again.");
+    EXPECT_EQ(platform.messages[0].text,
+              "AutoPlay started!\nTo stop it select Game/Autoplay again.");
     EXPECT_EQ(platform.messages[0].text.size(), 56u);
     EXPECT_EQ(platform.messages[0].type, MsgType::Information);
     EXPECT_EQ(platform.messages[1].text, "AutoPlay stopped!");
@@ -115,7 +116,8 @@ TEST_F(FormTest, Autoplay_PlaysTheGameToItsEnd) {
     form->StartGame();
     form->Autoplay1Click();
     platform.answers = {MsgButton::Ok, MsgButton::No};
-    for (int step = 0; step < 100 && game().AutoplayOn; ++step) form->AppIdle();
+    for (int step = 0; step < 100 && game().AutoplayOn; ++step)
+        form->AppIdle();
     EXPECT_FALSE(game().AutoplayOn);
     EXPECT_FALSE(game().GameRunning);
     ASSERT_EQ(platform.messages.size(), 2u);

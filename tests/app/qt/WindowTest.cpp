@@ -108,7 +108,8 @@ TEST_F(ProgramWindow, MenuBarShowsEveryItemWithItsCaptionAndShortcut) {
     EXPECT_EQ(bar, (QStringList{"&Game", "&Edit", "&Options", "&Help"}));
 
     std::map<std::string, std::vector<std::pair<QString, QString>>> expected, actual;
-    for (const Entry& e : visibleEntries) expected[e.menu].emplace_back(e.caption, e.shortcut);
+    for (const Entry& e : visibleEntries)
+        expected[e.menu].emplace_back(e.caption, e.shortcut);
     for (const auto& [menuName, entries] : expected) {
         QMenu* menu = platform->MenuOf(menuName);
         ASSERT_NE(menu, nullptr) << menuName;
@@ -131,19 +132,49 @@ TEST_F(ProgramWindow, HiddenCommandsAreNotShown) {
 }
 
 TEST_F(ProgramWindow, HelpContextsOfTheCommands) {
-    const std::pair<const char*, int> contexts[] = {
-        {"New1", 20},          {"Hint1", 21},         {"Autoplay1", 22},      {"Open1", 23},
-        {"SaveAs1", 24},       {"Exit1", 25},         {"Undomove1", 30},      {"Copy1", 31},
-        {"Beginner1", 40},     {"Intermediate1", 41}, {"Expert1", 42},        {"Master1", 43},
-        {"Original1", 50},     {"Largest1", 51},      {"Medium1", 52},        {"Smallest1", 53},
-        {"Custom1", 54},       {"Human1", 60},        {"Computer1", 61},      {"Computersdelay1", 71},
-        {"Default1", 80},      {"Gridlines1", 81},    {"Blackstones1", 82},   {"Whitestones1", 83},
-        {"Winnersmarks1", 84}, {"Board1", 85},        {"Exits1", 90},         {"Minimizes1", 91},
-        {"Nothing1", 92},      {"RegisterQTXextension1", 100},                {"Contents1", 110},
-        {"Rulesofthegame1", 111}, {"Howtoplay1", 112}, {"License1", 113},     {"About1", 114},
-        {"Marklaststone1", 120}, {"Humanizestones1", 121}, {"Bangtheboard1", 122},
-        {"Straightenstones1", 123}, {"Escape1", 0},  {"Left1", 0}};
-    for (auto [name, context] : contexts) EXPECT_EQ(form->Item(name).HelpContext, context) << name;
+    const std::pair<const char*, int> contexts[] = {{"New1", 20},
+                                                    {"Hint1", 21},
+                                                    {"Autoplay1", 22},
+                                                    {"Open1", 23},
+                                                    {"SaveAs1", 24},
+                                                    {"Exit1", 25},
+                                                    {"Undomove1", 30},
+                                                    {"Copy1", 31},
+                                                    {"Beginner1", 40},
+                                                    {"Intermediate1", 41},
+                                                    {"Expert1", 42},
+                                                    {"Master1", 43},
+                                                    {"Original1", 50},
+                                                    {"Largest1", 51},
+                                                    {"Medium1", 52},
+                                                    {"Smallest1", 53},
+                                                    {"Custom1", 54},
+                                                    {"Human1", 60},
+                                                    {"Computer1", 61},
+                                                    {"Computersdelay1", 71},
+                                                    {"Default1", 80},
+                                                    {"Gridlines1", 81},
+                                                    {"Blackstones1", 82},
+                                                    {"Whitestones1", 83},
+                                                    {"Winnersmarks1", 84},
+                                                    {"Board1", 85},
+                                                    {"Exits1", 90},
+                                                    {"Minimizes1", 91},
+                                                    {"Nothing1", 92},
+                                                    {"RegisterQTXextension1", 100},
+                                                    {"Contents1", 110},
+                                                    {"Rulesofthegame1", 111},
+                                                    {"Howtoplay1", 112},
+                                                    {"License1", 113},
+                                                    {"About1", 114},
+                                                    {"Marklaststone1", 120},
+                                                    {"Humanizestones1", 121},
+                                                    {"Bangtheboard1", 122},
+                                                    {"Straightenstones1", 123},
+                                                    {"Escape1", 0},
+                                                    {"Left1", 0}};
+    for (auto [name, context] : contexts)
+        EXPECT_EQ(form->Item(name).HelpContext, context) << name;
     EXPECT_TRUE(platform->ActionOf("Master1")->isChecked());
 }
 
