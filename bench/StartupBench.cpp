@@ -48,26 +48,23 @@ void PrepareEnvironment() {
     }
 }
 
-void BM_StartupToFirstWindow(benchmark::State& state) {
+// Without --play the probe leaves as soon as its window is up; with it, after a whole game.
+void BM_Probe(benchmark::State& state, bool play) {
     PrepareEnvironment();
     long peak = 0;
     for (auto _ : state) {
-        peak = RunProbe(false);
+        peak = RunProbe(play);
         if (peak < 0) state.SkipWithError("the probe failed");
     }
     state.counters["peak_MB"] = peak / 1024.0;
 }
-BENCHMARK(BM_StartupToFirstWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-
-void BM_PeakMemoryOverAWholeGame(benchmark::State& state) {
-    PrepareEnvironment();
-    long peak = 0;
-    for (auto _ : state) {
-        peak = RunProbe(true);
-        if (peak < 0) state.SkipWithError("the probe failed");
-    }
-    state.counters["peak_MB"] = peak / 1024.0;
-}
-BENCHMARK(BM_PeakMemoryOverAWholeGame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(BM_Probe, StartupToFirstWindow, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_Probe, PeakMemoryOverAWholeGame, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

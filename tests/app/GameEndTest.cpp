@@ -8,6 +8,17 @@ class GameEndTest : public FormTest {
 protected:
     // The human (code 1) has four at (5..8, 5); the computer's stones lie far away.
     void HumanFour() { Play({505, 1501, 605, 1503, 705, 1701, 805, 1703}); }
+
+    // The computer opens; it plays odd moves (code 1) far away, and the human (code 2) has four
+    // at (5..8, 5) with (9, 5) free.
+    void ComputerOpensHumanFour() {
+        Settings s;
+        s.WhoStarts = 1;
+        Create(s);
+        form->StartGame();
+        ResetForNewGame(game(), 0);
+        Play({1501, 505, 1503, 605, 1701, 705, 1703, 805, 1901});
+    }
 };
 
 TEST_F(GameEndTest, HumanFive_AnnouncedAsHumanWinWithoutReply) {
@@ -76,13 +87,7 @@ TEST_F(GameEndTest, ComputerFive_AnnouncedAsComputerWin) {
 }
 
 TEST_F(GameEndTest, HumanSecondMover_FiveStillAnnouncedAsHumanWin) {
-    Settings s;
-    s.WhoStarts = 1;
-    Create(s);
-    form->StartGame();
-    ResetForNewGame(game(), 0);
-    // Computer (code 1) plays odd moves far away, the human (code 2) has four at (5..8, 5).
-    Play({1501, 505, 1503, 605, 1701, 705, 1703, 805, 1901});
+    ComputerOpensHumanFour();
     platform.answers = {MsgButton::No};
     ClickPoint(9, 5);
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -109,12 +114,7 @@ TEST_F(GameEndTest, NoLineOpen_DrawWithoutCrossesAndFaceUnchanged) {
 }
 
 TEST_F(GameEndTest, AnswerYes_StartsNewGameWithComputerOpening) {
-    Settings s;
-    s.WhoStarts = 1;
-    Create(s);
-    form->StartGame();
-    ResetForNewGame(game(), 0);
-    Play({1501, 505, 1503, 605, 1701, 705, 1703, 805, 1901});
+    ComputerOpensHumanFour();
     platform.answers = {MsgButton::Yes};
     ClickPoint(9, 5);
     EXPECT_TRUE(game().GameRunning);
