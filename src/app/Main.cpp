@@ -315,6 +315,10 @@ void TFormMain::Hint1Click() {
                              MsgType::Error, MbOk, 0);
         return;
     }
+    // Autoplay judges its last move only at its next step, so the board may be full here; then
+    // there is no point to suggest, and asking the computer player for one would run past the
+    // move list.
+    if (game.MoveNumber > game.GridSize * game.GridSize) return;
     const CellGrid cells = game.BoardCells;
     const MoveArray moves = game.MoveList;
     const std::uint16_t moveNumber = game.MoveNumber;
@@ -341,6 +345,8 @@ void TFormMain::Autoplay1Click() {
     } else {
         game.AutoplayOn = false;
         platform_.MessageDlg("AutoPlay stopped!", MsgType::Information, MbOk, 0);
+        // A game that autoplay's last move finished would otherwise run on with no end shown.
+        CheckForGameOver();
     }
 }
 

@@ -134,3 +134,66 @@ TEST_F(FormTest, Autoplay_IdleDoesNothingWhenNoGameRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fills the 21 x 21 board with all 441 moves and no five anywhere: the cell (x, y) holds 1 when
+// (x + 2y) mod 4 is 2 or 3, so every line alternates in runs of at most two.
+void FillLargestBoardWithoutFive(GameRecord& g) {
+    std::vector<MoveCode> ones, twos;
+    for (int x = 1; x <= 21; ++x)
+        for (int y = 1; y <= 21; ++y)
+            ((x + 2 * y) % 4 >= 2 ? ones : twos).push_back(MakeMoveCode(x, y));
+    ASSERT_EQ(ones.size(), 221u);
+    for (int k = 1; k <= MaxMoves; ++k) {
+        const MoveCode code = k % 2 ? ones[k / 2] : twos[k / 2 - 1];
+        g.MoveList[k] = code;
+        g.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
+    }
+    g.MoveNumber = MaxMoves + 1;
+}
+
+// Autoplay's last move filled the board; its next step would announce the end.
+class FullBoardLeftByAutoplay : public FormTest {
+protected:
+    void SetUp() override {
+        FormTest::SetUp();
+        form->Largest1Click();
+        FillLargestBoardWithoutFive(game());
+        game().AutoplayOn = true;
+    }
+};
+
+// Regression: Hint on such a board asked the computer player for a move on a full board, which
+// wrote past the move list.
+TEST_F(FullBoardLeftByAutoplay, HintChangesNothing) {
+    const GameRecord before = game();
+    form->Hint1Click();
+    EXPECT_EQ(game().MoveList, before.MoveList);
+    EXPECT_EQ(game().BoardCells, before.BoardCells);
+    EXPECT_EQ(game().MoveNumber, before.MoveNumber);
+    EXPECT_TRUE(platform.cursorMoves.empty());
+}
+
+// Regression: switching autoplay off here left a full board running for ever.
+TEST_F(FullBoardLeftByAutoplay, SwitchingAutoplayOffEndsTheGame) {
+    platform.answers = {MsgButton::Ok, MsgButton::No};
+    form->Autoplay1Click();
+    EXPECT_FALSE(game().AutoplayOn);
+    EXPECT_FALSE(game().GameRunning);
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                  "AutoPlay stopped!",
+                                  "Game over! Noone wins.\nDo you wish to start a new game right "
+                                  "away?"}));
+}
+
+TEST_F(FormTest, AutoplayOff_InAGameThatGoesOnShowsOnlyItsMessage) {
+    form->StartGame();
+    form->Autoplay1Click();
+    form->AppIdle();
+    form->Autoplay1Click();
+    EXPECT_TRUE(game().GameRunning);
+    EXPECT_EQ(platform.messages.size(), 2u);
+}
+
+}  // namespace

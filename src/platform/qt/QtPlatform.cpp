@@ -324,6 +324,11 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
     }
     const ButtonChoice& escape = EscapeChoice(buttons);
     box.setEscapeButton(box.button(escape.button));
+    // A plain box belongs to the program rather than to the window: it opens mid-screen.
+    if (type == MsgType::Plain) {
+        box.adjustSize();
+        CentreOnScreen(&box);
+    }
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const ButtonChoice& choice : kButtonChoices) {
