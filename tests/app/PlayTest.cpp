@@ -212,3 +212,40 @@ TEST_F(FormTest, WhoStartsTwo_PlaysAsHumanOpening) {
 }
 
 }  // namespace
+
+namespace {
+
+// The top of the last-stone ring of the stone at point (x, y): the ring's outline is drawn in
+// the other side's colour, so there it differs from the stone's own fill.
+std::pair<int, int> RingTop(const FormTest& t, int x, int y) {
+    const Real sx = t.form->stepX(), sy = t.form->stepY();
+    return {RoundPixel(x * sx), RoundPixel(y * sy - sy / 6)};
+}
+
+TEST_F(FormTest, LastStoneMark_MovesOnToTheReply) {
+    form->StartGame();
+    ClickPoint(10, 10);
+    const MoveCode reply = game().MoveList[2];
+    const Bitmap& picture = form->BoardPicture();
+    auto [hx, hy] = RingTop(*this, 10, 10);
+    auto [cx, cy] = RingTop(*this, MoveX(reply), MoveY(reply));
+    EXPECT_EQ(picture.colorAt(hx, hy), form->colors.BlackColor) << "the human's ring is gone";
+    EXPECT_EQ(picture.colorAt(cx, cy), form->colors.BlackColor) << "a white stone's black ring";
+    EXPECT_EQ(picture.colorAt(RoundPixel(MoveX(reply) * form->stepX()),
+                              RoundPixel(MoveY(reply) * form->stepY())),
+              form->colors.WhiteColor)
+        << "inside the ring the white fill";
+}
+
+TEST_F(FormTest, LastStoneMark_OffDrawsNoRing) {
+    form->Item("Interface1").Click();
+    EXPECT_TRUE(form->Item("Marklaststone1").Checked);
+    form->Item("Marklaststone1").Click();
+    form->StartGame();
+    ClickPoint(10, 10);
+    const MoveCode reply = game().MoveList[2];
+    auto [cx, cy] = RingTop(*this, MoveX(reply), MoveY(reply));
+    EXPECT_EQ(form->BoardPicture().colorAt(cx, cy), form->colors.WhiteColor);
+}
+
+}  // namespace
