@@ -11,6 +11,7 @@
 #include "game/TextToInt.h"
 #include "game/Undo.h"
 #include "view/BoardPainter.h"
+#include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
 
 TFormMain::TFormMain(Platform& platform, RandomSource& random, const Settings& settings,
@@ -488,19 +489,8 @@ void TFormMain::ColorChange(TColor& colour) {
     if (platform_.ChooseColor(chosen) && chosen != colour) {
         colour = chosen;
         BoardRepaint(false);
-        if (colors.BlackColor == colors.WhiteColor)
-            platform_.MessageDlg(
-                "The 'white' stones and the 'black' stones are of same color. This is not very "
-                "wise. You'd better change either.",
-                MsgType::Warning, MbOk, 0);
-        if (colors.WinMarksColor == colors.BlackColor || colors.WinMarksColor == colors.WhiteColor)
-            platform_.MessageDlg(
-                "You will not always be able to see winners marks. You should change the color "
-                "of winner's marks.",
-                MsgType::Warning, MbOk, 0);
-        if (colors.GridColor == colors.BoardColor)
-            platform_.MessageDlg("Grid will not be visible. Interesting choice!", MsgType::Warning,
-                                 MbOk, 0);
+        for (const std::string& warning : ColorWarnings(colors))
+            platform_.MessageDlg(warning, MsgType::Warning, MbOk, 0);
     }
     UpdateStatusLine();
 }
