@@ -136,6 +136,17 @@ TEST_F(FormTest, ComputerDelay_WaitsFifteenHundredTicksBeforeReply) {
     EXPECT_EQ(game().MoveNumber, 3);
 }
 
+// Regression: comparing the raw tick counts as signed numbers ended the pause at once when the
+// count crossed 2^31 during it.
+TEST_F(FormTest, ComputerDelay_HoldsWhenTheTickCountCrossesTheSignBit) {
+    form->Item("Computersdelay1").Click();
+    form->StartGame();
+    platform.tick = 0x7FFFFF00u;
+    platform.tickStep = 1;
+    ClickPoint(10, 10);
+    EXPECT_GE(platform.tick - 0x7FFFFF00u, 1500u);
+}
+
 TEST_F(FormTest, ComputerDelay_OffTakesNoWait) {
     form->StartGame();
     platform.tickStep = 1;
