@@ -100,7 +100,7 @@ TEST_F(BoardOptionsTest, BangTheBoard_WithNoStoneOnlyRepaintsTheGrid) {
     const Bitmap empty = form->BoardPicture();
     form->BangtheBoard1Click();
     EXPECT_EQ(form->BoardPicture(), empty);
-    EXPECT_TRUE(random.requests.empty());
+    EXPECT_TRUE(random.calls.empty());
 }
 
 TEST_F(BoardOptionsTest, Straighten_ZeroesOffsetsAndLaterStonesAreOffsetAgain) {

@@ -1,25 +1,33 @@
-// A random source for tests: returns queued values (then a fallback) and records each request.
+// A random source for tests: hands out queued values, then a fallback, and records the n of
+// every draw.
 #pragma once
 
 #include <deque>
+#include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 #include "game/Random.h"
 
 class ScriptedRandom : public RandomSource {
 public:
-    std::deque<int> values;  // returned in order, each taken modulo n
-    int fallback = 0;        // returned when the queue is empty
-    std::vector<int> requests;
+    ScriptedRandom() = default;
+    ScriptedRandom(std::initializer_list<int> queued) : values(queued) {}
+
+    void Queue(int value) { values.push_back(value); }
 
     int Random(int n) override {
-        requests.push_back(n);
-        if (n <= 0) return 0;
-        int v = fallback;
-        if (!values.empty()) {
-            v = values.front();
-            values.pop_front();
-        }
-        return ((v % n) + n) % n;
+        calls.push_back(n);
+        if (values.empty()) return n > 0 ? fallback % n : 0;
+        const int value = values.front();
+        values.pop_front();
+        // A queued value outside the draw's range means the script does not fit the program.
+        if (value < 0 || (n > 0 && value >= n) || (n <= 0 && value != 0))
+            throw std::logic_error("scripted value out of range for this draw");
+        return value;
     }
+
+    std::deque<int> values;  // returned in order; each must lie in 0..n-1 of its draw
+    int fallback = 0;        // once the queue is empty, reduced modulo n
+    std::vector<int> calls;  // the n of every draw, in order
 };
