@@ -2,6 +2,7 @@
 // of a game, undo, hint, autoplay, keyboard play, the status line and the board picture.
 #include "app/Main.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/CommandTable.h"
@@ -373,10 +374,8 @@ void TFormMain::MoveCursor(std::int16_t dX, std::int16_t dY) {
     std::int16_t x, y, px, py;
     ScreenToMouse(frame, pointer.x, pointer.y, x, y);
     WhereOnBoard(g, x, y, px, py);
-    int X = px + dX;
-    int Y = py + dY;
-    X = X < 1 ? 1 : (X > game.GridSize ? game.GridSize : X);
-    Y = Y < 1 ? 1 : (Y > game.GridSize ? game.GridSize : Y);
+    const int X = std::clamp(px + dX, 1, int{game.GridSize});
+    const int Y = std::clamp(py + dY, 1, int{game.GridSize});
     std::int16_t sx, sy;
     WhereOnScreen(g, frame, X, Y, sx, sy);
     platform_.SetCursorPos({sx, sy});
