@@ -3,13 +3,15 @@
 
 #include "app/Main.h"
 #include "support/ScriptedPlatform.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 void BM_BoardRepaintFull21(benchmark::State& state) {
     ScriptedPlatform platform;
     ClockSeededRandom random(7);
-    TFormMain form(platform, random, Settings{});
+    TempFolder folder;
+    TFormMain form(platform, random, folder.Folders(), Settings{});
     form.FormCreate();
     form.Largest1Click();
     // 441 stones, move k on the k-th point in X-major order; nobody looks at fives here.

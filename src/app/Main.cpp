@@ -15,10 +15,11 @@
 #include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
 
-TFormMain::TFormMain(Platform& platform, RandomSource& random, const Settings& settings,
-                     std::vector<std::string> params)
+TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
+                     const Settings& settings, std::vector<std::string> params)
     : platform_(platform),
       random_(random),
+      folders_(std::move(folders)),
       params_(std::move(params)),
       boardPicture_(BoardWidth, BoardHeight),
       canvas_(boardPicture_),
@@ -88,7 +89,7 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::FormClose() {
-    SaveSettings(CurrentSettings());
+    SaveSettings(folders_.SettingsFile(), CurrentSettings());
 }
 
 void TFormMain::AppException(const std::string& message) {

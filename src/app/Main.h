@@ -17,6 +17,7 @@
 #include "platform/Menu.h"
 #include "platform/Platform.h"
 #include "storage/Settings.h"
+#include "storage/UserFolders.h"
 #include "view/Colors.h"
 #include "view/Geometry.h"
 
@@ -26,9 +27,10 @@ public:
     static constexpr int BoardHeight = 392;
     static constexpr std::uint16_t ComputerDelayMs = 1500;
 
-    // `params` are the command-line parameters after the program's name.
-    TFormMain(Platform& platform, RandomSource& random, const Settings& settings,
-              std::vector<std::string> params = {});
+    // `folders` is where the user's files live; `params` are the command-line parameters after
+    // the program's name.
+    TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
+              const Settings& settings, std::vector<std::string> params = {});
     ~TFormMain() override;
 
     // Prepares the window before it is first shown.
@@ -154,6 +156,7 @@ private:
 
     Platform& platform_;
     RandomSource& random_;
+    UserFolders folders_;
     std::vector<std::string> params_;
     Bitmap boardPicture_;
     Canvas canvas_;

@@ -9,13 +9,15 @@
 #include "game/Random.h"
 #include "platform/qt/QtPlatform.h"
 #include "storage/Settings.h"
+#include "storage/UserFolders.h"
 
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     const std::string title = "Quintrix";
 
-    const Settings settings = LoadSettings();
+    const UserFolders folders = UserFolders::FromEnvironment();
+    const Settings settings = LoadSettings(folders.SettingsFile());
     QApplication::setApplicationName(QString::fromStdString(title));
 
     QtPlatform platform(title);
@@ -29,7 +31,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
         params.push_back(arg.toStdString());
 
     ClockSeededRandom random;
-    TFormMain form(platform, random, settings, std::move(params));
+    TFormMain form(platform, random, folders, settings, std::move(params));
     platform.CreateMainWindow(form, form.Menu(), form.BoardPicture());
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();

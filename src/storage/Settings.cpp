@@ -1,8 +1,8 @@
 // Reading and writing the settings.
 #include "storage/Settings.h"
 
-Settings LoadSettings() {
+Settings LoadSettings(const std::filesystem::path&) {
     return Settings{};
 }
 
-void SaveSettings(const Settings&) {}
+void SaveSettings(const std::filesystem::path&, const Settings&) {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 struct Settings {
     std::uint32_t WhiteColor = 0x00FFFFFF;
@@ -18,8 +19,8 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// Reads the settings at start-up. For now every option takes its default value.
-Settings LoadSettings();
+// Reads the settings from `file` at start-up. For now every option takes its default value.
+Settings LoadSettings(const std::filesystem::path& file);
 
-// Writes the settings back when the main window closes. For now nothing is kept.
-void SaveSettings(const Settings& settings);
+// Writes the settings to `file` when the main window closes. For now nothing is kept.
+void SaveSettings(const std::filesystem::path& file, const Settings& settings);

@@ -9,16 +9,18 @@
 #include "app/Main.h"
 #include "support/ScriptedPlatform.h"
 #include "support/ScriptedRandom.h"
+#include "support/TempFolder.h"
 #include "view/Geometry.h"
 
 class FormTest : public testing::Test {
 public:
     ScriptedPlatform platform;
     ScriptedRandom random;
+    TempFolder folder;
     std::unique_ptr<TFormMain> form;
 
     void Create(const Settings& settings = Settings{}) {
-        form = std::make_unique<TFormMain>(platform, random, settings);
+        form = std::make_unique<TFormMain>(platform, random, folder.Folders(), settings);
         form->FormCreate();
     }
     void SetUp() override { Create(); }

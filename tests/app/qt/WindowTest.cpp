@@ -18,6 +18,7 @@
 #include "app/Main.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/ScriptedRandom.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class ProgramWindow : public testing::Test {
 protected:
     void SetUp() override {
         platform = std::make_unique<QtPlatform>("Quintrix");
-        form = std::make_unique<TFormMain>(platform_(), random, Settings{});
+        form = std::make_unique<TFormMain>(platform_(), random, folder.Folders(), Settings{});
         platform->CreateMainWindow(*form, form->Menu(), form->BoardPicture());
         platform->RunGuarded([this] { form->FormCreate(); });
         platform->ShowMainWindow();
@@ -60,6 +61,7 @@ protected:
     }
 
     ScriptedRandom random;
+    TempFolder folder;
     std::unique_ptr<QtPlatform> platform;
     std::unique_ptr<TFormMain> form;
     QWidget* window = nullptr;
