@@ -248,10 +248,9 @@ void TFormMain::BoardClick() {
 }
 
 void TFormMain::BusyWait(std::uint16_t milliseconds) {
-    // Deliberately lets no event through: input made meanwhile is handled afterwards, in order.
-    const std::uint32_t target = platform_.GetTickCount() + milliseconds;
-    while (static_cast<std::int32_t>(platform_.GetTickCount() - target) < 0) {
-    }
+    // The human's stone is already on the screen; the wait lets no event through, so input made
+    // meanwhile is handled afterwards, in order.
+    platform_.Delay(milliseconds);
 }
 
 // ---- The end of a game ----

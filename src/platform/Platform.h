@@ -66,6 +66,9 @@ public:
 
     // Milliseconds since some fixed moment, wrapping at 32 bits.
     virtual std::uint32_t GetTickCount() = 0;
+    // Waits `ms` milliseconds and handles no message meanwhile: input made during the wait
+    // arrives afterwards, in order.
+    virtual void Delay(std::uint32_t ms) = 0;
     virtual ScreenPoint GetCursorPos() = 0;
     virtual void SetCursorPos(ScreenPoint p) = 0;
     virtual void Beep() = 0;

@@ -126,33 +126,29 @@ TEST_F(FormTest, Drag_ToAnotherPointAndBackPlacesNothing) {
     EXPECT_EQ(game().MoveList[1], 1010);
 }
 
-TEST_F(FormTest, ComputerDelay_WaitsFifteenHundredTicksBeforeReply) {
+// Regression: the pause ran before the human's stone was shown, or the reply came before it.
+TEST_F(FormTest, ComputerDelay_PausesFifteenHundredMsBetweenTheStoneAndTheReply) {
     form->Item("Computersdelay1").Click();
     form->StartGame();
-    platform.tickStep = 1;
-    const std::uint32_t before = platform.tick;
+    int movesDuringPause = -1;
+    int repaintsBeforePause = -1;
+    const int repaintsBeforeClick = platform.repaints;
+    platform.duringDelay = [&](std::uint32_t) {
+        movesDuringPause = game().MoveNumber;
+        repaintsBeforePause = platform.repaints;
+    };
     ClickPoint(10, 10);
-    EXPECT_GE(platform.tick - before, 1500u);
+    EXPECT_EQ(platform.delays, std::vector<std::uint32_t>{1500});
+    EXPECT_EQ(movesDuringPause, 2) << "the human's stone only, no reply yet";
+    EXPECT_GT(repaintsBeforePause, repaintsBeforeClick) << "the stone is on the screen first";
     EXPECT_EQ(game().MoveNumber, 3);
-}
-
-// Regression: comparing the raw tick counts as signed numbers ended the pause at once when the
-// count crossed 2^31 during it.
-TEST_F(FormTest, ComputerDelay_HoldsWhenTheTickCountCrossesTheSignBit) {
-    form->Item("Computersdelay1").Click();
-    form->StartGame();
-    platform.tick = 0x7FFFFF00u;
-    platform.tickStep = 1;
-    ClickPoint(10, 10);
-    EXPECT_GE(platform.tick - 0x7FFFFF00u, 1500u);
 }
 
 TEST_F(FormTest, ComputerDelay_OffTakesNoWait) {
     form->StartGame();
-    platform.tickStep = 1;
-    const int reads = platform.tickReads;
     ClickPoint(10, 10);
-    EXPECT_LT(platform.tickReads - reads, 5);
+    EXPECT_TRUE(platform.delays.empty());
+    EXPECT_EQ(game().MoveNumber, 3);
 }
 
 // ---- Keyboard play ----

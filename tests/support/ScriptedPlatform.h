@@ -24,11 +24,12 @@ public:
     std::deque<std::optional<std::string>> numberAnswers;  // nullopt: Cancel; else typed text
     std::deque<std::optional<TColor>> colorAnswers;
     std::uint32_t tick = 1000;
-    std::uint32_t tickStep = 0;  // added to the tick after each read
     ScreenPoint cursor;
     WindowFrame frame{100, 50, 470, 419, 0, 0};
     // Runs while a message box is "open", like the nested loop of a real modal box.
     std::function<void(const ShownMessage&)> duringMessage;
+    // Runs while a pause is under way; the pause itself returns at once.
+    std::function<void(std::uint32_t)> duringDelay;
 
     // ---- What the program did ----
     std::vector<ShownMessage> messages;
@@ -37,7 +38,7 @@ public:
     int repaints = 0;
     int minimized = 0;
     int closed = 0;
-    int tickReads = 0;
+    std::vector<std::uint32_t> delays;  // each pause asked for, in milliseconds
     bool timerEnabled = false;
     std::optional<Bitmap> clipboard;
     TColor humanColor = 0xFFFFFFFF, computerColor = 0xFFFFFFFF, windowColor = 0xFFFFFFFF;
@@ -60,11 +61,10 @@ public:
         if (buttons & MbYes) return MsgButton::Yes;
         return MsgButton::Cancel;
     }
-    std::uint32_t GetTickCount() override {
-        ++tickReads;
-        const std::uint32_t t = tick;
-        tick += tickStep;
-        return t;
+    std::uint32_t GetTickCount() override { return tick; }
+    void Delay(std::uint32_t ms) override {
+        delays.push_back(ms);
+        if (duringDelay) duringDelay(ms);
     }
     ScreenPoint GetCursorPos() override { return cursor; }
     void SetCursorPos(ScreenPoint p) override {

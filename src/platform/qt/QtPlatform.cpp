@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <chrono>
 #include <exception>
+#include <thread>
 
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/BoardWidget.h"
@@ -341,6 +342,12 @@ std::uint32_t QtPlatform::GetTickCount() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return static_cast<std::uint32_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+void QtPlatform::Delay(std::uint32_t ms) {
+    // Sleeping rather than spinning: the event loop stays blocked all the same, so the window
+    // queues the player's input and delivers it afterwards, but no core is held busy meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 ScreenPoint QtPlatform::GetCursorPos() {

@@ -71,6 +71,7 @@ public:
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                          int helpContext) override;
     std::uint32_t GetTickCount() override;
+    void Delay(std::uint32_t ms) override;
     ScreenPoint GetCursorPos() override;
     void SetCursorPos(ScreenPoint p) override;
     void Beep() override;
