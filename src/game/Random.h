@@ -1,8 +1,8 @@
-// The program's source of random numbers, passed to whoever draws, so that tests can script it.
+// The program's source of random numbers, passed to whoever draws, so that tests can script it,
+// and the one generator behind it.
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 class RandomSource {
 public:
@@ -11,13 +11,23 @@ public:
     virtual int Random(int n) = 0;
 };
 
-// The one generator of the running program, seeded once from the clock.
-class ClockSeededRandom : public RandomSource {
+// SplitMix64 reduced modulo n. Every draw is defined by this code alone, so a seed gives the same
+// moves with any compiler and standard library (the standard distributions do not promise that).
+// The modulo's bias is below 2^-50 for the board's ranges.
+class SeededRandom : public RandomSource {
 public:
-    ClockSeededRandom();
-    explicit ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
+    explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     int Random(int n) override;
+    // The next raw 64-bit output.
+    std::uint64_t Next();
 
 private:
-    std::mt19937_64 engine_;
+    std::uint64_t state_;
+};
+
+// The one generator of the running program, seeded once from the clock unless given a seed.
+class ClockSeededRandom : public SeededRandom {
+public:
+    ClockSeededRandom();
+    explicit ClockSeededRandom(std::uint64_t seed) : SeededRandom(seed) {}
 };

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/ComputerMove.h"
-#include "engine/TestRandom.h"
+#include "game/Random.h"
+#include "support/ScriptedRandom.h"
 #include "game/PositionText.h"
 
 namespace {

@@ -9,7 +9,8 @@
 
 #include "engine/ComputerMove.h"
 #include "engine/Evaluation.h"
-#include "engine/TestRandom.h"
+#include "game/Random.h"
+#include "support/ScriptedRandom.h"
 #include "engine/ThreatSearch.h"
 #include "game/PositionText.h"
 #include "game/WinRule.h"
