@@ -2,10 +2,9 @@
 // (MarkCandidates).
 #include "engine/ThreatSearch.h"
 
-namespace {
+#include "game/Directions.h"
 
-// The steps of the four lines through a point.
-constexpr int kLineSteps[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+namespace {
 
 bool OnBoard(int x, int y, int gridSize) {
     return x >= 1 && x <= gridSize && y >= 1 && y <= gridSize;
@@ -37,7 +36,7 @@ int RunFrom(const CellGrid& board, int i, int j, int dx, int dy, std::uint8_t si
 // of the four lines. Any five in a row within the nine cells around (i, j) on a line contains
 // (i, j), so this is the run of the line's nine cells that passes through the point.
 bool MakesFive(const CellGrid& board, int i, int j, std::uint8_t side, int gridSize) {
-    for (const auto& [dx, dy] : kLineSteps) {
+    for (const auto& [dx, dy] : Directions) {
         const int run = 1 + RunFrom(board, i, j, -dx, -dy, side, gridSize) +
                         RunFrom(board, i, j, dx, dy, side, gridSize);
         if (run >= 5) return true;

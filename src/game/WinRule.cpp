@@ -4,11 +4,9 @@
 
 #include <array>
 
-namespace {
+#include "game/Directions.h"
 
-// The four line directions in the order the scan tries them: right, down, lower right,
-// upper right. With these, every line of five has exactly one first point on the board.
-constexpr int kDirections[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+namespace {
 
 // A cell as the open-line test sees it: the board's cell codes 0, 1 and 2, and this for a point
 // off the board. A line can still become five exactly when the OR over its five cells is 0, 1 or
@@ -18,7 +16,7 @@ constexpr int kOffBoard = 4;
 // The four lines that start at (x, y), from any reader of cells in that form.
 template <class ReadCell>
 bool AnyLineOpenFrom(const ReadCell& cellAt, int x, int y) {
-    for (const auto& [dx, dy] : kDirections) {
+    for (const auto& [dx, dy] : Directions) {
         int seen = cellAt(x, y);
         for (int p = 1; p <= 4; ++p)
             seen |= cellAt(x + p * dx, y + p * dy);
@@ -48,23 +46,6 @@ private:
 
 }  // namespace
 
-std::int16_t CellAt(const CellGrid& cells, int gridSize, std::int16_t x, std::int16_t y) {
-    // Bounding every read by the square in use keeps lines from running into stale cells of a
-    // larger board, or from the bottom of one column of the array into the top of the next.
-    if (x < 1 || x > gridSize || y < 1 || y > gridSize) return -1;
-    return cells.at(x, y);
-}
-
-bool LineStillOpen(const CellGrid& cells, int gridSize, int x, int y) {
-    return AnyLineOpenFrom(
-        [&](int cx, int cy) {
-            const int v = CellAt(cells, gridSize, static_cast<std::int16_t>(cx),
-                                 static_cast<std::int16_t>(cy));
-            return v == -1 ? kOffBoard : v;
-        },
-        x, y);
-}
-
 bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, WinResult& result,
                 bool& noOneCanWin) {
     result.WinX = -1;
@@ -80,7 +61,7 @@ bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, W
             result.WinY = static_cast<std::int16_t>(y);
             const int own = cellAt(x, y);
             if (own != 0) {
-                for (const auto& [dx, dy] : kDirections) {
+                for (const auto& [dx, dy] : Directions) {
                     result.WinDX = static_cast<std::int16_t>(dx);
                     result.WinDY = static_cast<std::int16_t>(dy);
                     int p = 1;

@@ -15,13 +15,6 @@ struct WinResult {
     std::int16_t WinDY = 0;
 };
 
-// The cell code of (X, Y), or -1 when X or Y lies outside 1..gridSize.
-std::int16_t CellAt(const CellGrid& cells, int gridSize, std::int16_t x, std::int16_t y);
-
-// True when at least one of the four lines of five that start at (X, Y) can still become five
-// of one side.
-bool LineStillOpen(const CellGrid& cells, int gridSize, int x, int y);
-
 // Judges the whole board. Writes `result` as the rule describes (fields it leaves alone keep
 // what they held) and sets `noOneCanWin` when no line can become five any more.
 bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, WinResult& result,

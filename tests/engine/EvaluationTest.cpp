@@ -9,6 +9,7 @@
 
 #include "engine/ComputerMove.h"
 #include "engine/Evaluation.h"
+#include "engine/ReferenceEvaluation.h"
 #include "game/Random.h"
 #include "support/ScriptedRandom.h"
 #include "engine/ThreatSearch.h"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/PositionText.h"
+#include "game/Random.h"
+#include "game/ReferenceWinRule.h"
 #include "game/WinRule.h"
 
 namespace {
@@ -229,5 +231,36 @@ const OpenCase kOpenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinRuleLineStillOpen, ::testing::ValuesIn(kOpenCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The whole-board scan finds "no one can win" exactly when no point starts an open line.
+TEST(WinRule, NoOneCanWinAgreesWithTheLineByLineReading) {
+    SeededRandom random(7);
+    int blocked = 0, open = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int gridSize = 5 + random.Random(3);
+        CellGrid cells;
+        int stones = 0;
+        for (int x = 1; x <= gridSize; ++x)
+            for (int y = 1; y <= gridSize; ++y) {
+                const int r = random.Random(8);
+                cells.at(x, y) = r == 0 ? EmptyCell : r <= 4 ? FirstMoverCell : SecondMoverCell;
+                stones += cells.at(x, y) != EmptyCell;
+            }
+        if (stones == gridSize * gridSize) cells.at(1, 1) = EmptyCell, --stones;
+        WinResult win;
+        bool noOneCanWin = false;
+        const bool over =
+            IsGameOver(cells, gridSize, static_cast<std::uint16_t>(stones + 1), win, noOneCanWin);
+        if (over && !noOneCanWin) continue;  // a five ends the scan before it judges every line
+        bool anyOpen = false;
+        for (int x = 1; x <= gridSize; ++x)
+            for (int y = 1; y <= gridSize; ++y)
+                anyOpen = anyOpen || LineStillOpen(cells, gridSize, x, y);
+        ASSERT_EQ(noOneCanWin, !anyOpen) << "round " << round;
+        ++(anyOpen ? open : blocked);
+    }
+    EXPECT_GT(blocked, 10);
+    EXPECT_GT(open, 10);
+}
 
 }  // namespace
