@@ -5,6 +5,7 @@
 namespace {
 
 struct CustomSize {
+    const char* name;
     const char* typed;
     int expectedSize;  // 0: refused with the warning, the size stays 19
 };
@@ -35,11 +36,23 @@ TEST_P(CustomSizeTest, AcceptsFiveToTwentyOneElseWarnsAndRestarts) {
     EXPECT_EQ(game().MoveNumber, 1) << "a new game starts in both cases";
 }
 
-const CustomSize customSizes[] = {{"7", 7},     {" 7", 7}, {"$F", 15}, {"5", 5},
-                                  {"21", 21},   {"4", 0},  {"22", 0},  {"abc", 0},
-                                  {"65541", 0}, {"", 0},   {"-7", 0},  {"7 ", 0}};
+const CustomSize customSizes[] = {
+    {"Text_7", "7", 7},
+    {"Text_7_WithLeadingBlank", " 7", 7},
+    {"Text_DollarF", "$F", 15},
+    {"Text_5", "5", 5},
+    {"Text_21", "21", 21},
+    {"Text_4", "4", 0},
+    {"Text_22", "22", 0},
+    {"Text_abc", "abc", 0},
+    {"Text_65541", "65541", 0},
+    {"Text_Empty", "", 0},
+    {"Text_Minus7", "-7", 0},
+    {"Text_7_WithTrailingBlank", "7 ", 0},
+};
 
-INSTANTIATE_TEST_SUITE_P(Form, CustomSizeTest, testing::ValuesIn(customSizes));
+INSTANTIATE_TEST_SUITE_P(Form, CustomSizeTest, testing::ValuesIn(customSizes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormTest, CustomSize_CancelChangesNothingAndStartsNoGame) {
     form->StartGame();

@@ -40,7 +40,7 @@ struct FindFiveCase {
 
 class FindFiveCases : public ::testing::TestWithParam<FindFiveCase> {};
 
-TEST_P(FindFiveCases, ReportsAndMarksTheCompletingPoints) {
+TEST_P(FindFiveCases, MarksTheCompletingPoints) {
     const FindFiveCase& c = GetParam();
     const Position p = PlaySides(c.gridSize, c.first, c.second);
     // The move number whose parity puts side's stones at n - 2, n - 4, ...
@@ -107,7 +107,7 @@ struct MarkCase {
 
 class MarkCandidatesCases : public ::testing::TestWithParam<MarkCase> {};
 
-TEST_P(MarkCandidatesCases, MarksTheSquareWithinFourOfEachStone) {
+TEST_P(MarkCandidatesCases, MarksWithinFourOfEachStone) {
     const MarkCase& c = GetParam();
     Position p = Play(c.gridSize, c.moves);
     p.moves[p.moveNumber] = 2121;  // not part of the game: must be ignored

@@ -84,7 +84,7 @@ struct GoesOnCase {
 
 class WinRuleGoesOn : public ::testing::TestWithParam<GoesOnCase> {};
 
-TEST_P(WinRuleGoesOn, IsNotOverAndLeavesTheScanAtTheLastPoint) {
+TEST_P(WinRuleGoesOn, NotOverScanEndsAtLastPoint) {
     const GoesOnCase& c = GetParam();
     const Outcome o = Judge(PlaceStones(c.first, c.second), c.gridSize);
     EXPECT_FALSE(o.over);
@@ -210,7 +210,7 @@ struct OpenCase {
 
 class WinRuleLineStillOpen : public ::testing::TestWithParam<OpenCase> {};
 
-TEST_P(WinRuleLineStillOpen, JudgesTheFourLinesStartingAtThePoint) {
+TEST_P(WinRuleLineStillOpen, JudgesTheLinesFromThePoint) {
     const OpenCase& c = GetParam();
     EXPECT_EQ(LineStillOpen(DrawnCells(c.rows), static_cast<int>(c.rows.size()), c.x, c.y), c.open);
 }
