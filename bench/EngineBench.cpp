@@ -10,6 +10,8 @@
 #include "game/Random.h"
 #include "game/WinRule.h"
 
+namespace quintrix {
+
 namespace {
 
 struct Position {
@@ -118,3 +120,5 @@ void BM_IsGameOver_LateOpenLine21(benchmark::State& state) {
 BENCHMARK(BM_IsGameOver_LateOpenLine21);
 
 }  // namespace
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 
 #include "view/BoardPainter.h"
 
+namespace quintrix {
+
 namespace {
 
 // Offsets need draws only on the first painting; a fixed answer keeps the runs comparable.
@@ -43,3 +45,5 @@ void BM_FullRepaint21x21(benchmark::State& state) {
 BENCHMARK(BM_FullRepaint21x21)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace quintrix

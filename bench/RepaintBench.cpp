@@ -5,6 +5,8 @@
 #include "support/ScriptedPlatform.h"
 #include "support/TempFolder.h"
 
+namespace quintrix {
+
 namespace {
 
 void BM_BoardRepaintFull21(benchmark::State& state) {
@@ -29,3 +31,5 @@ void BM_BoardRepaintFull21(benchmark::State& state) {
 BENCHMARK(BM_BoardRepaintFull21)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace quintrix

@@ -11,6 +11,8 @@
 
 extern char** environ;
 
+namespace quintrix {
+
 namespace {
 
 // Runs the probe and returns what it printed (its peak memory in kB), or -1 on failure.
@@ -68,3 +70,5 @@ BENCHMARK_CAPTURE(BM_Probe, PeakMemoryOverAWholeGame, true)
     ->Iterations(3);
 
 }  // namespace
+
+}  // namespace quintrix

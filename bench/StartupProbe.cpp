@@ -14,6 +14,8 @@
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
 
+namespace quintrix {
+
 namespace {
 
 long PeakKilobytes() {
@@ -24,7 +26,7 @@ long PeakKilobytes() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int RunProbe(int argc, char* argv[]) {
     const bool play = argc > 1 && std::strcmp(argv[1], "--play") == 0;
     int qtArgc = 1;
     return RunQuintrix(qtArgc, argv, [play](QtPlatform&, TFormMain& form) {
@@ -54,4 +56,10 @@ int main(int argc, char* argv[]) {
         std::fflush(stdout);
         QApplication::quit();
     });
+}
+
+}  // namespace quintrix
+
+int main(int argc, char* argv[]) {
+    return quintrix::RunProbe(argc, argv);
 }

@@ -8,6 +8,8 @@
 
 #include "app/Main.h"
 
+namespace quintrix {
+
 namespace {
 
 using F = TFormMain;
@@ -111,3 +113,5 @@ void BuildMenu(MainMenu& menu, TFormMain& form) {
         parent->Add(std::move(item));
     }
 }
+
+}  // namespace quintrix

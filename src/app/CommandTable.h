@@ -5,6 +5,8 @@
 
 #include "platform/Menu.h"
 
+namespace quintrix {
+
 class TFormMain;
 
 struct CommandRow {
@@ -22,3 +24,5 @@ std::span<const CommandRow> CommandTable();
 
 // Fills `menu` from the table, binding each handler to `form`.
 void BuildMenu(MainMenu& menu, TFormMain& form);
+
+}  // namespace quintrix

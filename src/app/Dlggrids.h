@@ -6,6 +6,8 @@
 
 #include "platform/Platform.h"
 
+namespace quintrix {
+
 class TDlgEditNumber {
 public:
     std::string Caption = "Edit Number";
@@ -15,3 +17,5 @@ public:
     // Shows the dialog modally with the edit field's text fully selected; true on OK.
     bool ShowModal(Platform& platform) { return platform.EditNumber(Caption, Label1, EditNumber); }
 };
+
+}  // namespace quintrix

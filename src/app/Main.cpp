@@ -15,6 +15,8 @@
 #include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
 
+namespace quintrix {
+
 TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
                      const Settings& settings, std::vector<std::string> params)
     : platform_(platform),
@@ -197,15 +199,15 @@ void TFormMain::_NotYetImplemented() {
 // ---- Sides and counters ----
 
 std::uint8_t TFormMain::ZnakHuman() const {
-    return ::ZnakHuman(game.WhoStarts);
+    return quintrix::ZnakHuman(game.WhoStarts);
 }
 
 std::uint8_t TFormMain::ZnakComputer() const {
-    return ::ZnakComputer(game.WhoStarts);
+    return quintrix::ZnakComputer(game.WhoStarts);
 }
 
 void TFormMain::AzurirajSteviloPotez() {
-    ::AzurirajSteviloPotez(game);
+    quintrix::AzurirajSteviloPotez(game);
 }
 
 // ---- A human move and the computer's reply ----
@@ -259,7 +261,7 @@ bool TFormMain::IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t&
                            std::int16_t& WinDY) {
     WinResult result{WinX, WinY, WinDX, WinDY};
     const bool over =
-        ::IsGameOver(game.BoardCells, game.GridSize, game.MoveNumber, result, game.NoOneCanWin);
+        quintrix::IsGameOver(game.BoardCells, game.GridSize, game.MoveNumber, result, game.NoOneCanWin);
     WinX = result.WinX;
     WinY = result.WinY;
     WinDX = result.WinDX;
@@ -413,12 +415,12 @@ void TFormMain::Timer1Timer() {
 
 void TFormMain::ClearGrid() {
     platform_.SetWindowColor(colors.BoardColor);
-    ::ClearGrid(canvas_, colors.BoardColor);
+    quintrix::ClearGrid(canvas_, colors.BoardColor);
 }
 
 void TFormMain::PaintGrid() {
     ClearGrid();
-    ::PaintGrid(canvas_, Geometry(), colors);
+    quintrix::PaintGrid(canvas_, Geometry(), colors);
 }
 
 void TFormMain::BoardRepaint(bool Refresh) {
@@ -523,3 +525,5 @@ void TFormMain::Rulesofthegame1Click() {}
 void TFormMain::Howtoplay1Click() {}
 void TFormMain::License1Click() {}
 void TFormMain::About1Click() {}
+
+}  // namespace quintrix

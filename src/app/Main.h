@@ -21,6 +21,8 @@
 #include "view/Colors.h"
 #include "view/Geometry.h"
 
+namespace quintrix {
+
 class TFormMain : public FormEvents {
 public:
     static constexpr int BoardWidth = 393;
@@ -167,3 +169,5 @@ private:
     MenuItem* computersDelay_ = nullptr;
     MenuItem* humanizeStones_ = nullptr;
 };
+
+}  // namespace quintrix

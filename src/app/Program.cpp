@@ -11,6 +11,8 @@
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
 
+namespace quintrix {
+
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
@@ -39,3 +41,5 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     QApplication::exec();
     return 0;
 }
+
+}  // namespace quintrix

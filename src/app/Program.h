@@ -3,6 +3,8 @@
 
 #include <functional>
 
+namespace quintrix {
+
 class QtPlatform;
 class TFormMain;
 
@@ -13,3 +15,5 @@ using ShownHook = std::function<void(QtPlatform&, TFormMain&)>;
 // Settings first, then one instance only, then the main window and the event loop. Returns the
 // process's exit code, 0 in every outcome.
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown = {});
+
+}  // namespace quintrix

@@ -2,5 +2,5 @@
 #include "app/Program.h"
 
 int main(int argc, char* argv[]) {
-    return RunQuintrix(argc, argv);
+    return quintrix::RunQuintrix(argc, argv);
 }

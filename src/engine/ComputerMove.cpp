@@ -4,6 +4,8 @@
 #include "engine/Evaluation.h"
 #include "engine/ThreatSearch.h"
 
+namespace quintrix {
+
 namespace {
 
 // (n + 1) / 2 rounded to the nearest integer, halves to the even one: 5 gives 3; 6, 7, 8 give 4.
@@ -53,3 +55,5 @@ void ComputerMove(CellGrid& BoardCells, MoveArray& MoveList, std::int16_t moveNu
     MoveList[moveNumber] = static_cast<MoveCode>(move);
     BoardCells.at(MoveX(move), MoveY(move)) = znak;
 }
+
+}  // namespace quintrix

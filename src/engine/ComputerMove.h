@@ -20,9 +20,13 @@
 #include "game/Board.h"
 #include "game/Random.h"
 
+namespace quintrix {
+
 // Chooses the move number `moveNumber` for the side `znak` (1 or 2) on a board of `gridSize`.
 // Writes MoveList[moveNumber] and that point's cell, and nothing else.
 // Requires: the cells hold exactly the alternating moves 1..moveNumber-1, at least one point is
 // empty, and the board is empty when moveNumber is 1.
 void ComputerMove(CellGrid& BoardCells, MoveArray& MoveList, std::int16_t moveNumber,
                   std::uint8_t znak, int gridSize, RandomSource& random);
+
+}  // namespace quintrix

@@ -7,6 +7,8 @@
 
 #include "engine/LinePatterns.h"
 
+namespace quintrix {
+
 namespace {
 
 // Ordinary score weights: a four point, an open-three direction, an open-two direction.
@@ -146,3 +148,5 @@ std::int16_t EvaluatePoints(const CellGrid& BoardCells, const CellGrid& Candidat
     }
     return result;
 }
+
+}  // namespace quintrix

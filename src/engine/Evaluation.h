@@ -9,6 +9,8 @@
 #include "game/Board.h"
 #include "game/Random.h"
 
+namespace quintrix {
+
 // One unsigned 16-bit score per point, indexed [X][Y] from 1 like CellGrid.
 struct ScoreGrid {
     std::array<std::uint16_t, MaxMoves> cells{};
@@ -43,3 +45,5 @@ void ScoreCandidates(const CellGrid& BoardCells, const CellGrid& Candidates, std
 // Returns the MoveCode of the chosen point, never 0.
 std::int16_t EvaluatePoints(const CellGrid& BoardCells, const CellGrid& Candidates,
                             std::uint8_t Znak, int gridSize, RandomSource& random);
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include <bit>
 
+namespace quintrix {
+
 namespace {
 
 constexpr unsigned kFiveCells = 0x1F;  // a window of five starting at bit 0
@@ -69,3 +71,5 @@ const LineTable& LineTable::Get() {
     static const LineTable table;
     return table;
 }
+
+}  // namespace quintrix

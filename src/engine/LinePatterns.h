@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+namespace quintrix {
+
 constexpr unsigned kLinePointBit = 1u << 4;
 // Every window of five (starts at bits 0..4) and of six (starts at bits 0..3).
 constexpr unsigned kAllFiveStarts = 0x1F, kAllSixStarts = 0x0F;
@@ -50,3 +52,5 @@ private:
     std::array<std::uint16_t, 256> base3_;
     std::array<LinePatterns, 6561> patterns_;
 };
+
+}  // namespace quintrix

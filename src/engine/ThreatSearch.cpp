@@ -4,6 +4,8 @@
 
 #include "game/Directions.h"
 
+namespace quintrix {
+
 namespace {
 
 bool OnBoard(int x, int y, int gridSize) {
@@ -73,3 +75,5 @@ void MarkCandidates(CellGrid& Candidates, const MoveArray& MoveList, std::int16_
     for (int k = 1; k <= MoveNumber - 1; ++k)
         MarkSquareAround(Candidates, MoveX(MoveList[k]), MoveY(MoveList[k]), 4, gridSize);
 }
+
+}  // namespace quintrix

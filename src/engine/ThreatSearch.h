@@ -6,6 +6,8 @@
 
 #include "game/Board.h"
 
+namespace quintrix {
+
 // What FindFive reports when two or more points complete a five; never a MoveCode.
 constexpr std::int16_t SeveralFives = 10000;
 
@@ -20,3 +22,5 @@ std::int16_t FindFive(const CellGrid& BoardCells, CellGrid& Candidates, const Mo
 // one of the stones MoveList[1..MoveNumber-1], occupied points included.
 void MarkCandidates(CellGrid& Candidates, const MoveArray& MoveList, std::int16_t MoveNumber,
                     int gridSize);
+
+}  // namespace quintrix

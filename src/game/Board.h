@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstdint>
 
+namespace quintrix {
+
 constexpr int MinGridSize = 5;
 constexpr int MaxGridSize = 21;
 constexpr int MaxMoves = MaxGridSize * MaxGridSize;  // 441 points on the largest board
@@ -91,3 +93,5 @@ struct StoneArray {
         return entries[k - 1];
     }
 };
+
+}  // namespace quintrix

@@ -1,6 +1,8 @@
 // How a finished game ended.
 #include "game/GameEnd.h"
 
+namespace quintrix {
+
 GameOutcome OutcomeOf(const GameRecord& game, const WinResult& result) {
     if (result.WinX == -1 || result.WinY == -1 || game.NoOneCanWin) return GameOutcome::Draw;
     const std::uint8_t cell = game.BoardCells.at(result.WinX, result.WinY);
@@ -28,3 +30,5 @@ int StoneAt(const GameRecord& game, int x, int y) {
         if (MoveX(game.MoveList[k]) == x && MoveY(game.MoveList[k]) == y) return k;
     return 0;
 }
+
+}  // namespace quintrix

@@ -7,6 +7,8 @@
 #include "game/GameRecord.h"
 #include "game/WinRule.h"
 
+namespace quintrix {
+
 enum class GameOutcome { Draw, ComputerWon, HumanWon };
 
 // A full board or a board where no line can become five is a draw, recognised before the
@@ -21,3 +23,5 @@ std::string NewGameQuestion(GameOutcome outcome);
 
 // The move number of the stone at (x, y) among moves 1..MoveNumber-1, or 0 when none is there.
 int StoneAt(const GameRecord& game, int x, int y);
+
+}  // namespace quintrix

@@ -1,6 +1,8 @@
 // The rules that act on the game record alone.
 #include "game/GameRecord.h"
 
+namespace quintrix {
+
 void AzurirajSteviloPotez(GameRecord& game) {
     if (game.MoveNumber > game.HighestMoveNumber) game.HighestMoveNumber = game.MoveNumber;
 }
@@ -24,3 +26,5 @@ void RecordMove(GameRecord& game, MoveCode code, std::uint8_t cell) {
     game.BoardCells.at(MoveX(code), MoveY(code)) = cell;
     game.MoveList[game.MoveNumber] = code;
 }
+
+}  // namespace quintrix

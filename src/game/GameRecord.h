@@ -6,6 +6,8 @@
 
 #include "game/Board.h"
 
+namespace quintrix {
+
 struct GameRecord {
     std::uint16_t GridSize = 19;
     CellGrid BoardCells;
@@ -44,3 +46,5 @@ void ResetForNewGame(GameRecord& game, std::uint32_t tick);
 
 // Places the stone of move MoveNumber at `code` for the side `cell`, without advancing.
 void RecordMove(GameRecord& game, MoveCode code, std::uint8_t cell);
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+namespace quintrix {
+
 std::uint64_t SeededRandom::Next() {
     std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -18,3 +20,5 @@ int SeededRandom::Random(int n) {
 ClockSeededRandom::ClockSeededRandom()
     : SeededRandom(static_cast<std::uint64_t>(
           std::chrono::high_resolution_clock::now().time_since_epoch().count())) {}
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace quintrix {
+
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
@@ -31,3 +33,5 @@ public:
     ClockSeededRandom();
     explicit ClockSeededRandom(std::uint64_t seed) : SeededRandom(seed) {}
 };
+
+}  // namespace quintrix

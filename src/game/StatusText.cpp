@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace quintrix {
+
 std::string SizeText(int gridSize) {
     char text[32];
     std::snprintf(text, sizeof text, "%dx%d", gridSize, gridSize);
@@ -23,3 +25,5 @@ std::string ElapsedText(std::int32_t elapsedMs) {
     std::replace(result.begin(), result.end(), ' ', '0');
     return result;
 }
+
+}  // namespace quintrix

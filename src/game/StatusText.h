@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace quintrix {
+
 // "19x19".
 std::string SizeText(int gridSize);
 
@@ -11,3 +13,5 @@ std::string SizeText(int gridSize);
 // blank turned into 0 and at most 10 characters kept, so 1 h 2 min 3 s reads "01:02:03" and
 // 100 h reads "100:00:00".
 std::string ElapsedText(std::int32_t elapsedMs);
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+namespace quintrix {
+
 namespace {
 
 int DigitValue(char c, int base) {
@@ -45,3 +47,5 @@ std::optional<std::int32_t> TextToInt(std::string_view text, bool allowCHex) {
     }
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
+
+}  // namespace quintrix

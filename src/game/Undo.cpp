@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace quintrix {
+
 bool UndoAllowed(const GameRecord& game) {
     if (game.MoveNumber <= 2 || !game.GameRunning) return false;
     const auto depth = static_cast<std::uint16_t>(game.HighestMoveNumber - game.MoveNumber);
@@ -18,3 +20,5 @@ void TakeBackPair(GameRecord& game) {
     }
     game.MoveNumber = static_cast<std::uint16_t>(game.MoveNumber - 2);
 }
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include "game/GameRecord.h"
 
+namespace quintrix {
+
 // An undo is allowed while a game runs, more than one stone stands, and the game stands less
 // than MaxUndos pairs below the furthest point it reached. The depth is 16-bit unsigned
 // arithmetic, so after autoplay has gone past HighestMoveNumber the difference wraps and every
@@ -12,3 +14,5 @@ bool UndoAllowed(const GameRecord& game);
 // Clears the last two stones (the computer's, then the human's) and their drawing records and
 // steps MoveNumber back by two. The two move-list entries keep their codes.
 void TakeBackPair(GameRecord& game);
+
+}  // namespace quintrix

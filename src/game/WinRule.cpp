@@ -6,6 +6,8 @@
 
 #include "game/Directions.h"
 
+namespace quintrix {
+
 namespace {
 
 // A cell as the open-line test sees it: the board's cell codes 0, 1 and 2, and this for a point
@@ -79,3 +81,5 @@ bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, W
     }
     return false;
 }
+
+}  // namespace quintrix

@@ -5,6 +5,8 @@
 
 #include "game/Board.h"
 
+namespace quintrix {
+
 // What IsGameOver reports besides its yes/no. WinX = WinY = -1 means a full board;
 // WinX = WinY = GridSize with NoOneCanWin set means no line can become five any more;
 // otherwise (on "over") the first point and direction of the five.
@@ -19,3 +21,5 @@ struct WinResult {
 // what they held) and sets `noOneCanWin` when no line can become five any more.
 bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, WinResult& result,
                 bool& noOneCanWin);
+
+}  // namespace quintrix

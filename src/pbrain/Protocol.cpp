@@ -10,6 +10,8 @@
 #include "engine/ComputerMove.h"
 #include "game/WinRule.h"
 
+namespace quintrix {
+
 #ifndef QUINTRIX_VERSION
 #define QUINTRIX_VERSION "0.0.0"
 #endif
@@ -375,3 +377,5 @@ std::string Brain::MoveFor(BrainPosition& position, std::string& error) {
     position.BrainCell = side;
     return FormatPoint(move);
 }
+
+}  // namespace quintrix

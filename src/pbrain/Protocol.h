@@ -15,6 +15,8 @@
 #include "game/Board.h"
 #include "game/Random.h"
 
+namespace quintrix {
+
 // Longest input line the brain reads, line ending excluded. Longer lines are answered with an
 // ERROR; only their first MaxLineLength + 1 characters are ever kept in memory.
 constexpr std::size_t MaxLineLength = 1024;
@@ -86,3 +88,5 @@ private:
     CellGrid boardSeen_;
     std::string boardError_;
 };
+
+}  // namespace quintrix

@@ -13,6 +13,8 @@
 #include "game/Random.h"
 #include "pbrain/Protocol.h"
 
+namespace quintrix {
+
 namespace {
 
 std::optional<std::uint64_t> ParseSeed(std::string_view text) {
@@ -27,7 +29,7 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunBrain(int argc, char** argv) {
     std::optional<std::uint64_t> seed;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -54,4 +56,10 @@ int main(int argc, char** argv) {
         if (!std::cout) break;
     }
     return 0;
+}
+
+}  // namespace quintrix
+
+int main(int argc, char** argv) {
+    return quintrix::RunBrain(argc, argv);
 }

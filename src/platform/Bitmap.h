@@ -7,6 +7,8 @@
 
 #include "platform/Color.h"
 
+namespace quintrix {
+
 class Bitmap {
 public:
     Bitmap() = default;
@@ -39,3 +41,5 @@ private:
     int height_ = 0;
     std::vector<Pixel> pixels_;
 };
+
+}  // namespace quintrix

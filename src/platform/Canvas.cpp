@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <utility>
 
+namespace quintrix {
+
 namespace {
 
 // Wide enough for squared doubled coordinates of any int box.
@@ -304,3 +306,5 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
             plot(x);
     });
 }
+
+}  // namespace quintrix

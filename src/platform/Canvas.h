@@ -7,6 +7,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 
+namespace quintrix {
+
 class Canvas {
 public:
     explicit Canvas(Bitmap& bitmap) : bitmap_(bitmap) {}
@@ -36,3 +38,5 @@ private:
     int penX_ = 0;
     int penY_ = 0;
 };
+
+}  // namespace quintrix

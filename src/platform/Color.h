@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace quintrix {
+
 using TColor = std::uint32_t;
 
 constexpr TColor MakeColor(unsigned r, unsigned g, unsigned b) {
@@ -27,3 +29,5 @@ constexpr Pixel PixelOf(TColor c) {
 constexpr TColor ColorOfPixel(Pixel p) {
     return MakeColor((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
 }
+
+}  // namespace quintrix

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace quintrix {
+
 struct MenuItem {
     std::string Name;      // the item's own name, such as "New1"
     std::string Caption;   // "&New"; "-" is a separator line
@@ -68,3 +70,5 @@ private:
 
     MenuItem root_;
 };
+
+}  // namespace quintrix

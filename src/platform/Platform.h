@@ -11,6 +11,8 @@
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 
+namespace quintrix {
+
 enum class MsgType { Warning, Error, Information, Confirmation, Plain };
 
 enum class MsgButton { None, Ok, Cancel, Yes, No, Help };
@@ -102,3 +104,5 @@ public:
     virtual std::optional<std::string> OpenFileName() = 0;
     virtual std::optional<std::string> SaveFileName() = 0;
 };
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
+namespace quintrix {
+
 struct Settings {
     std::uint32_t WhiteColor = 0x00FFFFFF;
     std::uint32_t BlackColor = 0x00000000;
@@ -24,3 +26,5 @@ Settings LoadSettings(const std::filesystem::path& file);
 
 // Writes the settings to `file` when the main window closes. For now nothing is kept.
 void SaveSettings(const std::filesystem::path& file, const Settings& settings);
+
+}  // namespace quintrix

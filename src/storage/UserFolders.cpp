@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace quintrix {
+
 namespace {
 
 std::filesystem::path FolderFromEnvironment(const char* variable, const char* underHome) {
@@ -20,3 +22,5 @@ UserFolders UserFolders::FromEnvironment() {
     return {FolderFromEnvironment("XDG_CONFIG_HOME", ".config"),
             FolderFromEnvironment("XDG_DATA_HOME", ".local/share")};
 }
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+namespace quintrix {
+
 struct UserFolders {
     std::filesystem::path ConfigHome;  // the user's configuration folder ($XDG_CONFIG_HOME)
     std::filesystem::path DataHome;    // the user's data folder ($XDG_DATA_HOME)
@@ -15,3 +17,5 @@ struct UserFolders {
     // absolute path, else ~/.config and ~/.local/share.
     static UserFolders FromEnvironment();
 };
+
+}  // namespace quintrix

@@ -2,6 +2,8 @@
 // and the cross over a stone of a winning five.
 #include "view/BoardPainter.h"
 
+namespace quintrix {
+
 namespace {
 
 // A pixel of the board picture from a value formed in extended precision.
@@ -93,3 +95,5 @@ void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox
     canvas.MoveTo(left, bottom);
     canvas.LineTo(right, top);
 }
+
+}  // namespace quintrix

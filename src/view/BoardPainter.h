@@ -8,6 +8,8 @@
 #include "view/Colors.h"
 #include "view/Geometry.h"
 
+namespace quintrix {
+
 // Fills the whole picture with the board colour.
 void ClearGrid(Canvas& canvas, TColor boardColor);
 
@@ -24,3 +26,5 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
 // The cross over the stone at point (px, py) drawn with offsets (ox, oy), in the current pen
 // colour (the caller sets the winner's-marks colour).
 void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox, int oy);
+
+}  // namespace quintrix

@@ -1,6 +1,8 @@
 // Advice on a poor choice of colours.
 #include "view/ColorAdvice.h"
 
+namespace quintrix {
+
 std::vector<std::string> ColorWarnings(const BoardColors& colors) {
     std::vector<std::string> warnings;
     if (colors.BlackColor == colors.WhiteColor)
@@ -15,3 +17,5 @@ std::vector<std::string> ColorWarnings(const BoardColors& colors) {
         warnings.push_back("Grid will not be visible. Interesting choice!");
     return warnings;
 }
+
+}  // namespace quintrix

@@ -6,6 +6,10 @@
 
 #include "view/Colors.h"
 
+namespace quintrix {
+
 // The warnings that hold for `colors`, in the order they are shown: stones of one colour,
 // winner's marks that vanish on a stone, a grid that vanishes on the board.
 std::vector<std::string> ColorWarnings(const BoardColors& colors);
+
+}  // namespace quintrix

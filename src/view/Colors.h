@@ -3,6 +3,8 @@
 
 #include "platform/Color.h"
 
+namespace quintrix {
+
 struct BoardColors {
     TColor GridColor = 0x00000000;      // grid lines
     TColor WhiteColor = 0x00FFFFFF;     // fill of 'white' stones, outline of 'black' ones
@@ -11,3 +13,5 @@ struct BoardColors {
     TColor BoardColor = 0x00008080;     // window and board background (olive)
     bool operator==(const BoardColors&) const = default;
 };
+
+}  // namespace quintrix

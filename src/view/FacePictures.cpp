@@ -6,6 +6,8 @@
 
 #include "platform/Canvas.h"
 
+namespace quintrix {
+
 namespace {
 
 constexpr int FaceSize = 24;
@@ -132,3 +134,5 @@ Bitmap SmilieWinPicture() {
 Bitmap SmilieLoosePicture() {
     return Strip({&Dead, nullptr, &DeadSurprised});
 }
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 
 #include "platform/Bitmap.h"
 
+namespace quintrix {
+
 constexpr TColor FaceBackground = 0x00C0C0C0;
 
 // 96 x 24: smiling; crossed-out eyes and a frown; round open mouth; sunglasses and a smile.
@@ -12,3 +14,5 @@ Bitmap SmilieNormalPicture();
 Bitmap SmilieWinPicture();
 // 72 x 24: crossed-out eyes and a frown; blank; crossed-out eyes and a round open mouth.
 Bitmap SmilieLoosePicture();
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace quintrix {
+
 namespace {
 
 // The 48-bit real keeps 40 significant bits: one hidden bit and 39 stored ones.
@@ -85,3 +87,5 @@ bool PressWithinGrid(const BoardGeometry& g, int x, int y) {
     return rx >= halfX && rx <= static_cast<Real>(g.W) - halfX && ry >= halfY &&
            ry <= static_cast<Real>(g.H) - halfY;
 }
+
+}  // namespace quintrix

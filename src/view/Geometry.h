@@ -10,6 +10,8 @@
 
 #include "platform/Platform.h"
 
+namespace quintrix {
+
 using Real = long double;
 
 // `value` rounded to a 40-bit significand, halves away from zero.
@@ -41,3 +43,5 @@ void ScreenToMouse(const WindowFrame& frame, int sx, int sy, std::int16_t& x, st
 
 // The press test: the pixel lies within half a step of the outermost grid lines.
 bool PressWithinGrid(const BoardGeometry& g, int x, int y);
+
+}  // namespace quintrix

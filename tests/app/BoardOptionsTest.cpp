@@ -1,6 +1,8 @@
 // The colour commands and the stone options of the board.
 #include "app/FormFixture.h"
 
+namespace quintrix {
+
 namespace {
 
 class BoardOptionsTest : public FormTest {
@@ -133,3 +135,5 @@ TEST_F(BoardOptionsTest, MarkLastStone_WithNoStoneDrawsNothing) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

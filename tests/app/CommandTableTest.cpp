@@ -5,6 +5,8 @@
 #include "app/CommandTable.h"
 #include "app/FormFixture.h"
 
+namespace quintrix {
+
 namespace {
 
 TEST_F(FormTest, Menu_TopLevelMenusInOrderWithMovesHidden) {
@@ -51,3 +53,5 @@ TEST(CommandTable, ParentsComeBeforeTheirChildren) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

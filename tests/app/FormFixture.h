@@ -12,6 +12,8 @@
 #include "support/TempFolder.h"
 #include "view/Geometry.h"
 
+namespace quintrix {
+
 class FormTest : public testing::Test {
 public:
     ScriptedPlatform platform;
@@ -65,3 +67,5 @@ public:
         return texts;
     }
 };
+
+}  // namespace quintrix

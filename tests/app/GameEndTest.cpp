@@ -2,6 +2,8 @@
 #include "app/FormFixture.h"
 #include "view/BoardPainter.h"
 
+namespace quintrix {
+
 namespace {
 
 class GameEndTest : public FormTest {
@@ -149,3 +151,5 @@ TEST_F(GameEndTest, ClockStopsBeforeTheQuestionIsShown) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

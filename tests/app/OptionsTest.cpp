@@ -2,6 +2,8 @@
 #include "app/FormFixture.h"
 #include "game/StatusText.h"
 
+namespace quintrix {
+
 namespace {
 
 struct CustomSize {
@@ -219,3 +221,5 @@ TEST_F(FormTest, Settings_CheckMarksComeFromTheSettingsAndGoBack) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

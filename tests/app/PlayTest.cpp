@@ -1,6 +1,8 @@
 // Starting games and playing them: clicks, drags, keyboard play and the computer's reply.
 #include "app/FormFixture.h"
 
+namespace quintrix {
+
 namespace {
 
 TEST_F(FormTest, StartGame_HumanOpens_EmptyBoardAndRunningClock) {
@@ -256,3 +258,5 @@ TEST_F(FormTest, LastStoneMark_OffDrawsNoRing) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

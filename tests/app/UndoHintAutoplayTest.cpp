@@ -1,6 +1,8 @@
 // Undo, hint and autoplay on the running main window.
 #include "app/FormFixture.h"
 
+namespace quintrix {
+
 namespace {
 
 TEST_F(FormTest, Undo_TakesBackThePairAndRepaints) {
@@ -197,3 +199,5 @@ TEST_F(FormTest, AutoplayOff_InAGameThatGoesOnShowsOnlyItsMessage) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

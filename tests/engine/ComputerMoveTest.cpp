@@ -11,6 +11,8 @@
 #include "support/ScriptedRandom.h"
 #include "game/PositionText.h"
 
+namespace quintrix {
+
 namespace {
 
 using testing_position::ParsePoints;
@@ -174,3 +176,5 @@ TEST(ComputerMove, WorksInTheCornerOfTheSmallestBoard) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

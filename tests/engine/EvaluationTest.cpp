@@ -16,6 +16,8 @@
 #include "game/PositionText.h"
 #include "game/WinRule.h"
 
+namespace quintrix {
+
 namespace {
 
 using testing_position::ParsePoint;
@@ -314,3 +316,5 @@ TEST(ScoreCandidates, AgreesWithTheBoardLevelCountsOnPlayedPositions) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -6,6 +6,8 @@
 #include "engine/LinePatterns.h"
 #include "game/Directions.h"
 
+namespace quintrix {
+
 namespace {
 
 // The line of direction `dir` through (i, j) on a board, for the colour `f`, in the nine-cell
@@ -108,3 +110,4 @@ std::uint16_t CountOpenTwos(const CellGrid& Board, int i, int j, int x0, int y0,
     return CountOpenWindows(Board, i, j, x0, y0, gridSize, 2);
 }
 
+}  // namespace quintrix

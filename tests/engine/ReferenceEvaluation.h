@@ -6,6 +6,8 @@
 
 #include "game/Board.h"
 
+namespace quintrix {
+
 // The window bounds of (i, j): every window of five through (i, j) on the board starts in
 // x0..x1 (y0..y1 for the vertical), and every window of six from x0 (y0) up to the cell before
 // (i, j); nothing a window touches lies beyond x1 + 4 (y1 + 4).
@@ -26,3 +28,5 @@ std::uint16_t CountFours(CellGrid& Board, int i, int j, int x0, int y0, int x1, 
 std::uint16_t CountOpenThrees(const CellGrid& Board, int i, int j, int x0, int y0, int gridSize);
 // Number of directions with an open two: as an open three, with two stones and two empty cells.
 std::uint16_t CountOpenTwos(const CellGrid& Board, int i, int j, int x0, int y0, int gridSize);
+
+}  // namespace quintrix

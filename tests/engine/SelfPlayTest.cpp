@@ -13,6 +13,8 @@
 #include "game/Board.h"
 #include "game/WinRule.h"
 
+namespace quintrix {
+
 namespace {
 
 enum class Ending { Five, FullBoard, NoLineLeft };
@@ -218,3 +220,5 @@ TEST(SelfPlay, FixedGamesKeepTheirFingerprint) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -7,6 +7,8 @@
 #include "engine/ThreatSearch.h"
 #include "game/PositionText.h"
 
+namespace quintrix {
+
 namespace {
 
 using testing_position::ParsePoints;
@@ -142,3 +144,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkCandidatesCases, ::testing::ValuesIn(kMarkCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace quintrix

@@ -11,6 +11,8 @@
 
 #include "game/Board.h"
 
+namespace quintrix {
+
 namespace testing_position {
 
 // "c5" -> MoveCode 305. Throws on anything that is not a letter followed by a number.
@@ -102,3 +104,5 @@ inline CellGrid DrawnCells(const std::vector<std::string>& rows) {
 }
 
 }  // namespace testing_position
+
+}  // namespace quintrix

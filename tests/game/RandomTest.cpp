@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace quintrix {
+
 TEST(SeededRandom, RawOutputsForSeedZero) {
     SeededRandom random(0);
     EXPECT_EQ(random.Next(), 0xE220A8397B1DCDAFull);
@@ -34,3 +36,5 @@ TEST(ClockSeededRandom, GivenSeedDrawsLikeTheSeededGenerator) {
     SeededRandom seeded(42);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(clock.Random(441), seeded.Random(441));
 }
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include "game/Directions.h"
 
+namespace quintrix {
+
 std::int16_t CellAt(const CellGrid& cells, int gridSize, std::int16_t x, std::int16_t y) {
     // Bounding every read by the square in use keeps lines from running into stale cells of a
     // larger board, or from the bottom of one column of the array into the top of the next.
@@ -25,3 +27,5 @@ bool LineStillOpen(const CellGrid& cells, int gridSize, int x, int y) {
     }
     return false;
 }
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 #include "game/StatusText.h"
 #include "game/TextToInt.h"
 
+namespace quintrix {
+
 namespace {
 
 TEST(StatusText, SizeTextGivesTheSizeTwice) {
@@ -59,3 +61,5 @@ TEST(TextToInt, CHexOnlyWhenAsked) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

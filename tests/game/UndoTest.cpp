@@ -3,6 +3,8 @@
 
 #include "game/Undo.h"
 
+namespace quintrix {
+
 namespace {
 
 // A running game with `moves` stones on a 21 x 21 board, each on its own point.
@@ -92,3 +94,5 @@ TEST(Undo, TakeBackPair_ClearsCellsAndRecordsButKeepsTheCodes) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -10,6 +10,8 @@
 #include "game/ReferenceWinRule.h"
 #include "game/WinRule.h"
 
+namespace quintrix {
+
 namespace {
 
 using testing_position::DrawnCells;
@@ -264,3 +266,5 @@ TEST(WinRule, NoOneCanWinAgreesWithTheLineByLineReading) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -20,6 +20,8 @@
 #include "game/Random.h"
 #include "game/WinRule.h"
 
+namespace quintrix {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -310,3 +312,5 @@ TEST(PbrainProcess, BadCommandLineIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -10,6 +10,8 @@
 #include "game/WinRule.h"
 #include "pbrain/Protocol.h"
 
+namespace quintrix {
+
 namespace {
 
 constexpr std::uint64_t kSeed = 20240611;
@@ -438,3 +440,5 @@ TEST(Brain, SameSeedPlaysTheSameGame) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

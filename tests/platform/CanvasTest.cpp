@@ -9,6 +9,8 @@
 
 #include "platform/Canvas.h"
 
+namespace quintrix {
+
 namespace {
 
 constexpr TColor Paper = 0x00C0C0C0;
@@ -327,3 +329,5 @@ TEST(Canvas, HugeArcMatchesTheOutlineOfItsEllipse) {
     }
     EXPECT_GE(outline, 40);
 }
+
+}  // namespace quintrix

@@ -12,6 +12,8 @@
 
 #include "platform/qt/QtPlatform.h"
 
+namespace quintrix {
+
 namespace {
 
 // A 0700 folder under the temp folder, removed at the end.
@@ -46,7 +48,7 @@ void QuietOffscreenWarnings(QtMsgType type, const QMessageLogContext& context,
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunTests(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // A child started by the single-instance test asks for the lock in its parent's folders.
     if (argc == 3 && std::strcmp(argv[1], "--instance-probe") == 0) {
@@ -64,4 +66,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+}  // namespace quintrix
+
+int main(int argc, char** argv) {
+    return quintrix::RunTests(argc, argv);
 }

@@ -10,6 +10,8 @@
 
 #include "platform/Platform.h"
 
+namespace quintrix {
+
 struct ShownMessage {
     std::string text;
     MsgType type;
@@ -115,3 +117,5 @@ public:
                 frame.top + (frame.height - frame.clientHeight) + frame.boardTop + y};
     }
 };
+
+}  // namespace quintrix

@@ -9,6 +9,8 @@
 
 #include "game/Random.h"
 
+namespace quintrix {
+
 class ScriptedRandom : public RandomSource {
 public:
     ScriptedRandom() = default;
@@ -31,3 +33,5 @@ public:
     int fallback = 0;        // once the queue is empty, reduced modulo n
     std::vector<int> calls;  // the n of every draw, in order
 };
+
+}  // namespace quintrix

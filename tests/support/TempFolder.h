@@ -9,6 +9,8 @@
 
 #include "storage/UserFolders.h"
 
+namespace quintrix {
+
 class TempFolder {
 public:
     TempFolder() {
@@ -33,3 +35,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace quintrix

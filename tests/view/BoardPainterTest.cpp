@@ -10,6 +10,8 @@
 #include "view/BoardPainter.h"
 #include "view/DesignedGrid.h"
 
+namespace quintrix {
+
 namespace {
 
 // Distinct colours, so that every pixel tells which part of the drawing made it.
@@ -308,3 +310,5 @@ TEST(BoardPainter, WinCrossLandsOnItsStone) {
         EXPECT_LE(count, 2 * (c.bottom - c.top));
     }
 }
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include "view/ColorAdvice.h"
 
+namespace quintrix {
+
 namespace {
 
 const std::string SameStones =
@@ -42,3 +44,5 @@ TEST(ColorAdvice, WarningsHoldInTheirOrder) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

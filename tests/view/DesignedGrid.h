@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace quintrix {
+
 struct DesignedGrid {
     int gridSize;
     std::vector<int> xs;  // x of the vertical lines 1..gridSize
@@ -28,3 +30,5 @@ inline const std::vector<DesignedGrid>& DesignedGrids() {
     };
     return grids;
 }
+
+}  // namespace quintrix

@@ -6,6 +6,8 @@
 
 #include "view/FacePictures.h"
 
+namespace quintrix {
+
 namespace {
 
 constexpr int Cell = 24;
@@ -96,3 +98,5 @@ TEST(FacePictures, EveryExpressionIsItsOwnDrawing) {
         }
     }
 }
+
+}  // namespace quintrix

@@ -9,6 +9,8 @@
 #include "view/DesignedGrid.h"
 #include "view/Geometry.h"
 
+namespace quintrix {
+
 namespace {
 
 BoardGeometry Board(int gridSize) {
@@ -186,3 +188,5 @@ TEST(Geometry, ScreenPositionsReadBackAsTheSamePoint) {
         }
     }
 }
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace quintrix {
+
 namespace {
 
 void DrawBevel(QPainter& painter, const QRect& r, Bevel bevel, const QPalette& palette) {
@@ -51,3 +53,5 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     if (outer_ != Bevel::None) r.adjust(1, 1, -1, -1);
     DrawBevel(painter, r, inner_, palette());
 }
+
+}  // namespace quintrix

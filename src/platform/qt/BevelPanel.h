@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QWidget>
 
+namespace quintrix {
+
 enum class Bevel { None, Raised, Lowered };
 
 // The classic three-dimensional colours: grey face, white light edge, dark grey shadow, black
@@ -22,3 +24,5 @@ private:
     Bevel outer_;
     Bevel inner_;
 };
+
+}  // namespace quintrix

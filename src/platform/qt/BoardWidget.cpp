@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+namespace quintrix {
+
 namespace {
 
 QPoint PictureCoordinates(const QMouseEvent* event) {
@@ -65,3 +67,5 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     leftPressed_ = false;
     if (rect().contains(PictureCoordinates(event)) && onClick) onClick();
 }
+
+}  // namespace quintrix

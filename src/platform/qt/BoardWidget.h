@@ -8,6 +8,8 @@
 
 #include "platform/Bitmap.h"
 
+namespace quintrix {
+
 class BoardWidget : public QWidget {
 public:
     static constexpr int kWidth = 393;
@@ -32,3 +34,5 @@ private:
     QImage frame_;
     bool leftPressed_ = false;
 };
+
+}  // namespace quintrix

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+namespace quintrix {
+
 ColorShape::ColorShape(QWidget* parent) : QWidget(parent) {}
 
 void ColorShape::SetColor(const QColor& color) {
@@ -17,3 +19,5 @@ void ColorShape::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace quintrix {
+
 class ColorShape : public QWidget {
 public:
     explicit ColorShape(QWidget* parent);
@@ -16,3 +18,5 @@ protected:
 private:
     QColor color_ = Qt::white;
 };
+
+}  // namespace quintrix

@@ -9,6 +9,8 @@
 
 #include "platform/qt/BevelPanel.h"
 
+namespace quintrix {
+
 EditNumberDialog::EditNumberDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -64,3 +66,5 @@ void EditNumberDialog::showEvent(QShowEvent* event) {
     edit_->setFocus(Qt::OtherFocusReason);
     edit_->selectAll();
 }
+
+}  // namespace quintrix

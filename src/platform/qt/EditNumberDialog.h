@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace quintrix {
+
 class EditNumberDialog : public QDialog {
 public:
     explicit EditNumberDialog(QWidget* parent);
@@ -28,3 +30,5 @@ private:
     QPushButton* ok_;
     QPushButton* cancel_;
 };
+
+}  // namespace quintrix

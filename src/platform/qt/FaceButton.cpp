@@ -8,6 +8,8 @@
 
 #include "platform/qt/BevelPanel.h"
 
+namespace quintrix {
+
 namespace {
 
 constexpr Pixel kTransparent = 0x00C0C0C0;
@@ -64,3 +66,5 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const int shift = down ? 1 : 0;
     painter.drawImage((width() - kFaceSize) / 2 + shift, (height() - kFaceSize) / 2 + shift, face);
 }
+
+}  // namespace quintrix

@@ -8,6 +8,8 @@
 
 #include "platform/Bitmap.h"
 
+namespace quintrix {
+
 class FaceButton : public QAbstractButton {
 public:
     static constexpr int kFaceSize = 24;
@@ -27,3 +29,5 @@ protected:
 private:
     std::vector<QImage> faces_;
 };
+
+}  // namespace quintrix

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+namespace quintrix {
+
 namespace {
 
 bool IsWindow(const QObject* receiver) {
@@ -77,3 +79,5 @@ void IdleNotifier::AboutToBlock() {
     } guard(depth_);
     onIdle_();
 }
+
+}  // namespace quintrix

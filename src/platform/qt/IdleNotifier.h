@@ -11,6 +11,8 @@
 
 class QEvent;
 
+namespace quintrix {
+
 class IdleNotifier : public QObject {
 public:
     // Nested idle calls, each from a modal loop that an idle call opened, stop at this depth.
@@ -33,3 +35,5 @@ private:
     bool pending_ = false;
     int depth_ = 0;
 };
+
+}  // namespace quintrix

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QShowEvent>
 
+namespace quintrix {
+
 MainWindow::MainWindow()
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -31,3 +33,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
 }
+
+}  // namespace quintrix

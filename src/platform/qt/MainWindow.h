@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <functional>
 
+namespace quintrix {
+
 class MainWindow : public QMainWindow {
 public:
     MainWindow();
@@ -21,3 +23,5 @@ private:
     bool shown_ = false;
     bool closed_ = false;
 };
+
+}  // namespace quintrix

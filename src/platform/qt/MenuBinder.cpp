@@ -9,6 +9,8 @@
 
 #include "platform/qt/ShortcutKeys.h"
 
+namespace quintrix {
+
 MenuBinder::MenuBinder(MainMenu& menu, QMenuBar* bar, QWidget* window, Invoke invoke)
     : QObject(window), model_(menu), bar_(bar), window_(window), invoke_(std::move(invoke)) {
     Build(model_.Root());
@@ -134,3 +136,5 @@ void MenuBinder::ReportHelp(QMenu* menu) {
         this, [this, context] { invoke_([this, context] { helpHandler_(context); }); },
         Qt::QueuedConnection);
 }
+
+}  // namespace quintrix

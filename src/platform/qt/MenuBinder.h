@@ -20,6 +20,8 @@ class QMenu;
 class QMenuBar;
 class QWidget;
 
+namespace quintrix {
+
 class MenuBinder : public QObject {
 public:
     // Runs a handler of the menu; the caller guards it and syncs the menu afterwards.
@@ -65,3 +67,5 @@ private:
     std::unordered_map<const QAction*, const MenuItem*> itemOfAction_;
     std::function<void(int)> helpHandler_;
 };
+
+}  // namespace quintrix

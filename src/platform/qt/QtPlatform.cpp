@@ -28,6 +28,8 @@
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/MenuBinder.h"
 
+namespace quintrix {
+
 namespace {
 
 // Hands the keyboard back to the main window when a modal window closes. A window manager does
@@ -145,7 +147,7 @@ QtPlatform::~QtPlatform() {
 
 void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap& board) {
     form_ = &form;
-    window_ = std::make_unique<::MainWindow>();
+    window_ = std::make_unique<quintrix::MainWindow>();
     window_->setWindowTitle(title_);
     window_->setFont(WindowFont());
     window_->onFirstShow = [this] { RunGuarded([this] { form_->FormShow(); }); };
@@ -511,3 +513,5 @@ std::optional<std::string> QtPlatform::SaveFileName() {
     lastSaveName_ = name;
     return name.toStdString();
 }
+
+}  // namespace quintrix

@@ -16,13 +16,6 @@
 #include "platform/Menu.h"
 #include "platform/Platform.h"
 
-class BoardWidget;
-class ColorShape;
-class EditNumberDialog;
-class FaceButton;
-class IdleNotifier;
-class MainWindow;
-class MenuBinder;
 class QAbstractButton;
 class QAction;
 class QColorDialog;
@@ -32,6 +25,16 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QWidget;
+
+namespace quintrix {
+
+class BoardWidget;
+class ColorShape;
+class EditNumberDialog;
+class FaceButton;
+class IdleNotifier;
+class MainWindow;
+class MenuBinder;
 
 class QtPlatform : public Platform {
 public:
@@ -100,7 +103,7 @@ private:
 
     QString title_;
     FormEvents* form_ = nullptr;
-    std::unique_ptr<::MainWindow> window_;
+    std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
     FaceButton* faceButton_ = nullptr;
@@ -132,3 +135,5 @@ private:
 // for `applicationName` and keeps it until it ends. A lock left by a killed process counts as
 // free.
 bool PreviousInstanceRunning(const std::string& applicationName);
+
+}  // namespace quintrix

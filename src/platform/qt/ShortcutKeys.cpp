@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+namespace quintrix {
+
 namespace {
 
 struct NamedKey {
@@ -82,3 +84,5 @@ QList<QKeySequence> ShortcutKeys(const std::string& text) {
     if (key == 0) return {};
     return {QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)))};
 }
+
+}  // namespace quintrix

@@ -9,6 +9,8 @@
 
 #include "platform/qt/QtPlatform.h"
 
+namespace quintrix {
+
 bool PreviousInstanceRunning(const std::string& applicationName) {
     static std::map<std::string, std::unique_ptr<QLockFile>> held;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -20,3 +22,5 @@ bool PreviousInstanceRunning(const std::string& applicationName) {
     held[applicationName] = std::move(lock);
     return false;
 }
+
+}  // namespace quintrix

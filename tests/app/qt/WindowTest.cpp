@@ -20,6 +20,8 @@
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
 
+namespace quintrix {
+
 namespace {
 
 bool RunEventsUntil(const std::function<bool()>& done, int ms = 3000) {
@@ -233,3 +235,5 @@ TEST_F(ProgramWindow, MouseClickPlaysAndBoardShowsThePicture) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

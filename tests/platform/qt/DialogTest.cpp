@@ -10,6 +10,8 @@
 
 #include "QtTestSupport.h"
 
+namespace quintrix {
+
 namespace {
 
 using Dialogs = QtWindowTest;
@@ -249,3 +251,5 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

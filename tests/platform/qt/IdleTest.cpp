@@ -5,6 +5,8 @@
 #include "QtTestSupport.h"
 #include "platform/qt/IdleNotifier.h"
 
+namespace quintrix {
+
 namespace {
 
 using Idle = QtWindowTest;
@@ -132,3 +134,5 @@ TEST(IdleNotifierEvents, OnlyMessagesCount) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -12,6 +12,8 @@
 #include "platform/qt/ColorShape.h"
 #include "platform/qt/FaceButton.h"
 
+namespace quintrix {
+
 namespace {
 
 using MainWindow = QtWindowTest;
@@ -233,3 +235,5 @@ TEST_F(MainWindow, ClosingCallsFormCloseOnce) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -7,6 +7,8 @@
 
 #include "QtTestSupport.h"
 
+namespace quintrix {
+
 namespace {
 
 using Menus = QtWindowTest;
@@ -146,3 +148,5 @@ TEST_F(Menus, F1InAnOpenMenuReportsTheHighlightedItemsHelpContext) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -24,6 +24,8 @@
 #include "platform/Menu.h"
 #include "platform/qt/QtPlatform.h"
 
+namespace quintrix {
+
 // Runs the event loop for `ms` milliseconds, letting it block and report idle like the main loop.
 inline void RunEventsFor(int ms) {
     QEventLoop loop;
@@ -201,3 +203,5 @@ protected:
     std::unique_ptr<QtPlatform> platform;
     QWidget* window = nullptr;
 };
+
+}  // namespace quintrix

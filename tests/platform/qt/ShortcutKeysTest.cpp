@@ -3,6 +3,8 @@
 
 #include "platform/qt/ShortcutKeys.h"
 
+namespace quintrix {
+
 namespace {
 
 struct ShortcutCase {
@@ -42,3 +44,5 @@ TEST(ShortcutKeys, EmptyOrUnknownTextGivesNoKey) {
 }
 
 }  // namespace
+
+}  // namespace quintrix

@@ -4,6 +4,8 @@
 
 #include "QtTestSupport.h"
 
+namespace quintrix {
+
 namespace {
 
 // Asks a second process of this test program whether an instance of `name` runs.
@@ -25,3 +27,5 @@ TEST(SingleInstance, AnotherProgramsNameIsFree) {
 }
 
 }  // namespace
+
+}  // namespace quintrix
