@@ -12,30 +12,30 @@ namespace quintrix {
 namespace {
 
 // Ordinary score weights: a four point, an open-three direction, an open-two direction.
-constexpr int kAttackFour = 3, kAttackThree = 13, kAttackTwo = 5;
-constexpr int kDefenceFour = 7, kDefenceThree = 15, kDefenceTwo = 5;
+constexpr int AttackFour = 3, AttackThree = 13, AttackTwo = 5;
+constexpr int DefenceFour = 7, DefenceThree = 15, DefenceTwo = 5;
 
 // The board of one evaluation with four rings of off-board cells around the square in use, so
 // that the nine cells of any line through a point of the square can be read without a test.
 class PaddedBoard {
 public:
-    static constexpr int kPad = 4;
-    static constexpr int kStride = MaxGridSize + 2 * kPad;
-    static constexpr CellCode kOffBoard = 0xFF;
+    static constexpr int Pad = 4;
+    static constexpr int Stride = MaxGridSize + 2 * Pad;
+    static constexpr CellCode OffBoard = 0xFF;
 
     PaddedBoard(const CellGrid& cells, int gridSize) {
-        cells_.fill(kOffBoard);
+        cells_.fill(OffBoard);
         for (int x = 1; x <= gridSize; ++x)
             for (int y = 1; y <= gridSize; ++y)
                 cells_[Index(x, y)] = cells.at(x, y);
     }
-    static int Index(int x, int y) { return (x - 1 + kPad) * kStride + (y - 1 + kPad); }
+    static int Index(int x, int y) { return (x - 1 + Pad) * Stride + (y - 1 + Pad); }
     // The step between neighbouring cells along each of the four directions.
-    static constexpr int kDirectionStride[4] = {kStride, 1, kStride + 1, kStride - 1};
+    static constexpr int DirectionStride[4] = {Stride, 1, Stride + 1, Stride - 1};
     CellCode operator[](int index) const { return cells_[index]; }
 
 private:
-    std::array<CellCode, kStride * kStride> cells_;
+    std::array<CellCode, Stride * Stride> cells_;
 };
 
 // The line of direction `dir` through the point at `index` in LineTable's form: eight cells with
@@ -47,7 +47,7 @@ struct LineCells {
 
 LineCells ReadLine(const PaddedBoard& board, int index, int dir) {
     LineCells line;
-    const int stride = PaddedBoard::kDirectionStride[dir];
+    const int stride = PaddedBoard::DirectionStride[dir];
     for (int bit = 0; bit < 8; ++bit) {
         const int offset = bit < 4 ? bit - 4 : bit - 3;
         const CellCode c = board[index + offset * stride];
@@ -71,8 +71,8 @@ struct PatternCounts {
 bool HasOccupiedNeighbour(const PaddedBoard& board, int index) {
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
-            const CellCode c = board[index + dx * PaddedBoard::kStride + dy];
-            if ((dx != 0 || dy != 0) && c != EmptyCell && c != PaddedBoard::kOffBoard) return true;
+            const CellCode c = board[index + dx * PaddedBoard::Stride + dy];
+            if ((dx != 0 || dy != 0) && c != EmptyCell && c != PaddedBoard::OffBoard) return true;
         }
     }
     return false;
@@ -94,8 +94,8 @@ std::uint16_t ScorePoint(const PaddedBoard& board, int i, int j, CellCode Znak) 
         d.Add(lines(line.stones[Opponent], line.empty));
     }
     int score = HasOccupiedNeighbour(board, index) ? 1 : 0;
-    score += kAttackFour * a.fours + kAttackThree * a.threes + kAttackTwo * a.twos;
-    score += kDefenceFour * d.fours + kDefenceThree * d.threes + kDefenceTwo * d.twos;
+    score += AttackFour * a.fours + AttackThree * a.threes + AttackTwo * a.twos;
+    score += DefenceFour * d.fours + DefenceThree * d.threes + DefenceTwo * d.twos;
 
     // Tested from the weakest up, so the strongest combination that holds has the last word.
     if (d.threes >= 2) score = OverrideScore::OpponentDoubleThree;

@@ -7,9 +7,9 @@ namespace quintrix {
 
 namespace {
 
-constexpr unsigned kFiveCells = 0x1F;  // a window of five starting at bit 0
-constexpr unsigned kSixEnds = 0x21;    // the two end cells of a window of six starting at bit 0
-constexpr unsigned kSixInner = 0x1E;   // its four inner cells
+constexpr unsigned FiveCells = 0x1F;  // a window of five starting at bit 0
+constexpr unsigned SixEnds = 0x21;    // the two end cells of a window of six starting at bit 0
+constexpr unsigned SixInner = 0x1E;   // its four inner cells
 
 // The nine-cell form of an eight-cell set, with the point's bit 4 left clear.
 constexpr unsigned WithGap(unsigned cells8) {
@@ -17,14 +17,14 @@ constexpr unsigned WithGap(unsigned cells8) {
 }
 
 LinePatterns CountLine(unsigned own8, unsigned empty8) {
-    const unsigned own = WithGap(own8) | kLinePointBit;
+    const unsigned own = WithGap(own8) | LinePointBit;
     unsigned empty = WithGap(empty8);
     LinePatterns line;
     line.fours =
-        static_cast<std::uint8_t>(std::popcount(MarkFourPoints(own, empty, kAllFiveStarts)));
+        static_cast<std::uint8_t>(std::popcount(MarkFourPoints(own, empty, AllFiveStarts)));
     // The four points have left `empty`: they close the windows of six that end on them.
-    line.openThree = HasOpenWindow(own, empty, kAllSixStarts, 3);
-    line.openTwo = HasOpenWindow(own, empty, kAllSixStarts, 2);
+    line.openThree = HasOpenWindow(own, empty, AllSixStarts, 3);
+    line.openTwo = HasOpenWindow(own, empty, AllSixStarts, 2);
     return line;
 }
 
@@ -34,7 +34,7 @@ unsigned MarkFourPoints(unsigned own, unsigned& empty, unsigned starts) {
     unsigned found = 0;
     for (int k = 0; k <= 4; ++k) {
         if ((starts >> k & 1) == 0) continue;
-        const unsigned window = kFiveCells << k;
+        const unsigned window = FiveCells << k;
         if (std::popcount(own & window) == 4 && (empty & window) != 0) {
             const unsigned point = empty & window;
             found |= point;
@@ -47,7 +47,7 @@ unsigned MarkFourPoints(unsigned own, unsigned& empty, unsigned starts) {
 bool HasOpenWindow(unsigned own, unsigned empty, unsigned starts, int stones) {
     for (int k = 0; k <= 3; ++k) {
         if ((starts >> k & 1) == 0) continue;
-        const unsigned ends = kSixEnds << k, inner = kSixInner << k;
+        const unsigned ends = SixEnds << k, inner = SixInner << k;
         if ((empty & ends) == ends && std::popcount(own & inner) == stones &&
             std::popcount(empty & inner) == 4 - stones)
             return true;

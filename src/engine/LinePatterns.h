@@ -13,9 +13,9 @@
 
 namespace quintrix {
 
-constexpr unsigned kLinePointBit = 1u << 4;
+constexpr unsigned LinePointBit = 1u << 4;
 // Every window of five (starts at bits 0..4) and of six (starts at bits 0..3).
-constexpr unsigned kAllFiveStarts = 0x1F, kAllSixStarts = 0x0F;
+constexpr unsigned AllFiveStarts = 0x1F, AllSixStarts = 0x0F;
 
 // Visits the windows of five allowed by `starts` (bit k: the one starting at bit k) in order of
 // their start. One that holds four cells of `own` and an empty cell makes that cell a four

@@ -13,7 +13,7 @@ namespace {
 // A cell as the open-line test sees it: the board's cell codes 0, 1 and 2, and this for a point
 // off the board. A line can still become five exactly when the OR over its five cells is 0, 1 or
 // 2: every point is on the board and the line does not hold stones of both sides.
-constexpr int kOffBoard = 4;
+constexpr int OffBoard = 4;
 
 // The four lines that start at (x, y), from any reader of cells in that form.
 template <class ReadCell>
@@ -32,7 +32,7 @@ bool AnyLineOpenFrom(const ReadCell& cellAt, int x, int y) {
 class BoundedCells {
 public:
     BoundedCells(const CellGrid& cells, int gridSize) {
-        values_.fill(kOffBoard);
+        values_.fill(OffBoard);
         for (int x = 1; x <= gridSize; ++x)
             for (int y = 1; y <= gridSize; ++y)
                 values_[Index(x, y)] = cells.at(x, y);
@@ -40,10 +40,10 @@ public:
     int operator()(int x, int y) const { return values_[Index(x, y)]; }
 
 private:
-    static constexpr int kPad = 4;
-    static constexpr int kStride = MaxGridSize + 2 * kPad;
-    static int Index(int x, int y) { return (x - 1 + kPad) * kStride + (y - 1 + kPad); }
-    std::array<std::uint8_t, kStride * kStride> values_;
+    static constexpr int Pad = 4;
+    static constexpr int Stride = MaxGridSize + 2 * Pad;
+    static int Index(int x, int y) { return (x - 1 + Pad) * Stride + (y - 1 + Pad); }
+    std::array<std::uint8_t, Stride * Stride> values_;
 };
 
 }  // namespace

@@ -18,18 +18,18 @@ namespace quintrix {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
+constexpr std::string_view Blanks = " \t\r\n\v\f";
 
 // Numbers longer than this are refused as malformed before they can overflow an int.
-constexpr std::size_t kMaxDigits = 9;
+constexpr std::size_t MaxDigits = 9;
 
 // How much of an unknown command word is echoed back.
-constexpr std::size_t kMaxEchoedLength = 32;
+constexpr std::size_t MaxEchoedLength = 32;
 
 std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
+    const auto first = text.find_first_not_of(Blanks);
     if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(kBlanks);
+    const auto last = text.find_last_not_of(Blanks);
     return text.substr(first, last - first + 1);
 }
 
@@ -47,7 +47,7 @@ std::string Error(std::string_view reason) {
 // A plain decimal number, blanks around it allowed; no sign.
 std::optional<int> ParseNumber(std::string_view text) {
     text = Trim(text);
-    if (text.empty() || text.size() > kMaxDigits) return std::nullopt;
+    if (text.empty() || text.size() > MaxDigits) return std::nullopt;
     int value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -98,14 +98,14 @@ void Play(BrainPosition& position, int x, int y) {
 }
 
 std::string Printable(std::string_view text) {
-    std::string result(text.substr(0, kMaxEchoedLength));
+    std::string result(text.substr(0, MaxEchoedLength));
     for (char& c : result) {
         if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
     }
     return result;
 }
 
-const char* const kNoGame = "no board yet: send START first";
+const char* const NoGame = "no board yet: send START first";
 
 }  // namespace
 
@@ -146,7 +146,7 @@ std::vector<std::string> Brain::HandleLine(std::string_view line) {
     // A blank line carries no command; answering it would put the replies out of step with
     // the commands of a manager that sends an extra line ending.
     if (text.empty()) return {};
-    const auto blank = text.find_first_of(kBlanks);
+    const auto blank = text.find_first_of(Blanks);
     const std::string_view command = text.substr(0, blank);
     const std::string_view rest = blank == std::string_view::npos ? "" : Trim(text.substr(blank));
     return HandleCommand(command, rest);
@@ -200,7 +200,7 @@ std::string Brain::RectStart(std::string_view rest) {
 
 std::string Brain::Begin(std::string_view rest) {
     if (!rest.empty()) return Error("BEGIN takes no arguments");
-    if (position_.GridSize == 0) return Error(kNoGame);
+    if (position_.GridSize == 0) return Error(NoGame);
     if (position_.MoveNumber != 1) return Error("BEGIN needs an empty board");
     BrainPosition next = position_;
     std::string error;
@@ -213,7 +213,7 @@ std::string Brain::Begin(std::string_view rest) {
 std::string Brain::Turn(std::string_view rest) {
     const auto point = ParseNumbers<2>(rest);
     if (!point) return Error("TURN needs x,y, such as TURN 9,9");
-    if (position_.GridSize == 0) return Error(kNoGame);
+    if (position_.GridSize == 0) return Error(NoGame);
     const auto [x, y] = *point;
     if (!OnBoard(position_, x, y)) return Error("point is off the board");
     if (position_.BoardCells.at(x + 1, y + 1) != EmptyCell) return Error("point is occupied");
@@ -234,7 +234,7 @@ std::string Brain::Turn(std::string_view rest) {
 std::string Brain::TakeBack(std::string_view rest) {
     const auto point = ParseNumbers<2>(rest);
     if (!point) return Error("TAKEBACK needs x,y, such as TAKEBACK 9,9");
-    if (position_.GridSize == 0) return Error(kNoGame);
+    if (position_.GridSize == 0) return Error(NoGame);
     const auto [x, y] = *point;
     if (!OnBoard(position_, x, y)) return Error("point is off the board");
     if (position_.MoveNumber == 1) return Error("no stone to take back");
@@ -251,7 +251,7 @@ std::string Brain::TakeBack(std::string_view rest) {
 
 std::string Brain::Restart(std::string_view rest) {
     if (!rest.empty()) return Error("RESTART takes no arguments");
-    if (position_.GridSize == 0) return Error(kNoGame);
+    if (position_.GridSize == 0) return Error(NoGame);
     position_ = EmptyPosition(position_.GridSize);
     return "OK";
 }
@@ -272,7 +272,7 @@ void Brain::OpenBoard(std::string_view rest) {
     if (!rest.empty()) {
         boardError_ = "BOARD takes no arguments";
     } else if (position_.GridSize == 0) {
-        boardError_ = kNoGame;
+        boardError_ = NoGame;
     }
 }
 

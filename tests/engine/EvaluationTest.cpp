@@ -25,7 +25,7 @@ using testing_position::PlaceStones;
 using testing_position::Play;
 using testing_position::Position;
 
-constexpr int kGrid = 19;
+constexpr int Grid = 19;
 
 CellGrid AllCandidates(int gridSize) {
     CellGrid candidates;
@@ -54,13 +54,13 @@ TEST_P(PatternCounts, CountsFoursThenThreesThenTwos) {
     CellGrid board = PlaceStones(c.stones, c.others);
     const MoveCode p = ParsePoint(c.point);
     const int i = MoveX(p), j = MoveY(p);
-    const WindowBounds b = BoundsOf(i, j, kGrid);
-    EXPECT_EQ(CountFours(board, i, j, b.x0, b.y0, b.x1, b.y1, kGrid), c.fours);
-    EXPECT_EQ(CountOpenThrees(board, i, j, b.x0, b.y0, kGrid), c.threes);
-    EXPECT_EQ(CountOpenTwos(board, i, j, b.x0, b.y0, kGrid), c.twos);
+    const WindowBounds b = BoundsOf(i, j, Grid);
+    EXPECT_EQ(CountFours(board, i, j, b.x0, b.y0, b.x1, b.y1, Grid), c.fours);
+    EXPECT_EQ(CountOpenThrees(board, i, j, b.x0, b.y0, Grid), c.threes);
+    EXPECT_EQ(CountOpenTwos(board, i, j, b.x0, b.y0, Grid), c.twos);
 }
 
-const CountCase kCountCases[] = {
+const CountCase CountCases[] = {
     {"OpenTwo", "e10 f10", "", "f10", 0, 0, 1},
     {"OpenThreeInARow", "e10 f10 g10", "", "g10", 0, 1, 0},
     {"BrokenThreeIsOpen", "d10 f10 g10", "", "g10", 0, 1, 1},
@@ -82,13 +82,13 @@ const CountCase kCountCases[] = {
     {"StonesOfTheOtherSideDoNotCount", "g10", "e10 f10 h10", "g10", 0, 0, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PatternCounts, ::testing::ValuesIn(kCountCases),
+INSTANTIATE_TEST_SUITE_P(Cases, PatternCounts, ::testing::ValuesIn(CountCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CountFours, MarksEachFourPointWithThree) {
     CellGrid board = PlaceStones("e10 f10 g10 h10", "");
-    const WindowBounds b = BoundsOf(8, 10, kGrid);
-    ASSERT_EQ(CountFours(board, 8, 10, b.x0, b.y0, b.x1, b.y1, kGrid), 2);
+    const WindowBounds b = BoundsOf(8, 10, Grid);
+    ASSERT_EQ(CountFours(board, 8, 10, b.x0, b.y0, b.x1, b.y1, Grid), 2);
     CellGrid expected = PlaceStones("e10 f10 g10 h10", "");
     expected.at(4, 10) = ScratchMark;
     expected.at(9, 10) = ScratchMark;
@@ -98,7 +98,7 @@ TEST(CountFours, MarksEachFourPointWithThree) {
 TEST(CountOpenThrees, FourPointMarkIsWhatClosesTheWindow) {
     // Without the mark of the four point the window d..i is an open three.
     const CellGrid board = PlaceStones("c10 e10 f10 g10", "");
-    EXPECT_EQ(CountOpenThrees(board, 7, 10, 3, 6, kGrid), 1);
+    EXPECT_EQ(CountOpenThrees(board, 7, 10, 3, 6, Grid), 1);
 }
 
 // --- Point scores -------------------------------------------------------------------------
@@ -121,12 +121,12 @@ TEST_P(PointScore, ScoresTheOnePointMarked) {
     candidates.at(MoveX(p), MoveY(p)) = 1;
     ScoreGrid scores;
     scores.at(1, 1) = 777;  // every cell of the square is set
-    ScoreCandidates(cells, candidates, FirstMoverCell, kGrid, scores);
+    ScoreCandidates(cells, candidates, FirstMoverCell, Grid, scores);
     EXPECT_EQ(scores.at(MoveX(p), MoveY(p)), c.score);
     EXPECT_EQ(scores.at(1, 1), 0);
 }
 
-const ScoreCase kScoreCases[] = {
+const ScoreCase ScoreCases[] = {
     // Ordinary scores: 1 for a neighbour, then 3 / 13 / 5 in attack and 7 / 15 / 5 in defence.
     {"OwnOpenThree", "e10 f10", "", "g10", 1 + 13},
     {"OpponentsOpenThree", "", "e10 f10", "g10", 1 + 15},
@@ -150,7 +150,7 @@ const ScoreCase kScoreCases[] = {
     {"OwnOpenFourOverOpponentsOpenFour", "e10 f10 g10", "h7 h8 h9", "h10", 20000},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PointScore, ::testing::ValuesIn(kScoreCases),
+INSTANTIATE_TEST_SUITE_P(Cases, PointScore, ::testing::ValuesIn(ScoreCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScoreCandidates, SkipsOccupiedPointsAndMarksOtherThanOne) {
@@ -160,7 +160,7 @@ TEST(ScoreCandidates, SkipsOccupiedPointsAndMarksOtherThanOne) {
     candidates.at(11, 10) = 2;  // not a candidate mark
     candidates.at(9, 10) = 1;
     ScoreGrid scores;
-    ScoreCandidates(cells, candidates, SecondMoverCell, kGrid, scores);
+    ScoreCandidates(cells, candidates, SecondMoverCell, Grid, scores);
     EXPECT_EQ(scores.at(10, 10), 0);
     EXPECT_EQ(scores.at(11, 10), 0);
     EXPECT_EQ(scores.at(9, 10), 6);
@@ -169,20 +169,20 @@ TEST(ScoreCandidates, SkipsOccupiedPointsAndMarksOtherThanOne) {
 // The opponent's single stone in the centre; the side to move has none (MoveNumber 2).
 class SingleStone : public ::testing::Test {
 protected:
-    Position position = Play(kGrid, "j10");
+    Position position = Play(Grid, "j10");
     CellGrid candidates;
 
     void SetUp() override {
         MarkCandidates(candidates, position.moves, static_cast<std::int16_t>(position.moveNumber),
-                       kGrid);
+                       Grid);
     }
 };
 
 TEST_F(SingleStone, NeighboursScoreSixLinePointsTwoAndThreeAwayFive) {
     ScoreGrid scores;
-    ScoreCandidates(position.cells, candidates, SecondMoverCell, kGrid, scores);
-    for (int x = 1; x <= kGrid; ++x) {
-        for (int y = 1; y <= kGrid; ++y) {
+    ScoreCandidates(position.cells, candidates, SecondMoverCell, Grid, scores);
+    for (int x = 1; x <= Grid; ++x) {
+        for (int y = 1; y <= Grid; ++y) {
             const int dx = std::abs(x - 10), dy = std::abs(y - 10);
             const int distance = std::max(dx, dy);
             const bool onLine = dx == 0 || dy == 0 || dx == dy;
@@ -197,17 +197,17 @@ TEST_F(SingleStone, NeighboursScoreSixLinePointsTwoAndThreeAwayFive) {
 TEST_F(SingleStone, EachBestPointDrawsOnceInXMajorOrderAndTheLargestAdditionWins) {
     // The eight neighbours in X-major order: i9 i10 i11 j9 j11 k9 k10 k11.
     ScriptedRandom random{0, 0, 99, 0, 0, 0, 0, 0};
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, random), 911);
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, random), 911);
     EXPECT_EQ(random.calls, std::vector<int>(8, 100));
 }
 
 TEST_F(SingleStone, EqualAdditionsGoToTheLaterPoint) {
     ScriptedRandom random{50, 0, 0, 0, 50, 0, 0, 0};  // i9 and j11 tie at 56
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, random), 1011);
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, random), 1011);
     ScriptedRandom sameX{0, 0, 0, 0, 0, 7, 0, 7};  // k9 and k11 tie at 13
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, sameX), 1111);
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, sameX), 1111);
     ScriptedRandom allZero;
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, kGrid, allZero), 1111);
+    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, allZero), 1111);
 }
 
 TEST(EvaluatePoints, ZeroScorePointIsNotChosenOverAScoredOne) {
@@ -216,14 +216,14 @@ TEST(EvaluatePoints, ZeroScorePointIsNotChosenOverAScoredOne) {
     candidates.at(9, 9) = 1;    // a neighbour: scores 6
     candidates.at(19, 19) = 1;  // later in X-major order, scores 0
     ScriptedRandom random;
-    EXPECT_EQ(EvaluatePoints(cells, candidates, SecondMoverCell, kGrid, random), 909);
+    EXPECT_EQ(EvaluatePoints(cells, candidates, SecondMoverCell, Grid, random), 909);
     EXPECT_EQ(random.calls, std::vector<int>{100});
 }
 
 TEST(EvaluatePoints, OwnDoubleThreeBeforeBlockingTheOpponentsDoubleThree) {
     const CellGrid cells = PlaceStones("e10 f10 g11 g12", "m4 n4 o5 o6");
     ScriptedRandom random;
-    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(kGrid), FirstMoverCell, kGrid, random), 710);
+    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(Grid), FirstMoverCell, Grid, random), 710);
     EXPECT_EQ(random.calls, std::vector<int>{100});  // g10 alone has the best score
 }
 
@@ -231,18 +231,18 @@ TEST(EvaluatePoints, BlocksAnOpenThreeAtEitherEnd) {
     // Either end would give the opponent an open four (19998 each); the draw decides.
     const CellGrid cells = PlaceStones("a1", "e10 f10 g10");
     ScriptedRandom first{60, 10};
-    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(kGrid), FirstMoverCell, kGrid, first), 410);
+    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(Grid), FirstMoverCell, Grid, first), 410);
     ScriptedRandom second{10, 60};
-    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(kGrid), FirstMoverCell, kGrid, second), 810);
+    EXPECT_EQ(EvaluatePoints(cells, AllCandidates(Grid), FirstMoverCell, Grid, second), 810);
     EXPECT_EQ(second.calls.size(), 2u);
 }
 
 TEST(EvaluatePoints, LeavesItsArgumentsUnchanged) {
     const CellGrid cells = PlaceStones("e10 f10 g10 h11", "d10 i10 h9");
-    const CellGrid candidates = AllCandidates(kGrid);
+    const CellGrid candidates = AllCandidates(Grid);
     const CellGrid cellsBefore = cells, candidatesBefore = candidates;
     ScriptedRandom random;
-    EvaluatePoints(cells, candidates, SecondMoverCell, kGrid, random);
+    EvaluatePoints(cells, candidates, SecondMoverCell, Grid, random);
     EXPECT_TRUE(cells == cellsBefore);
     EXPECT_TRUE(candidates == candidatesBefore);
 }

@@ -57,7 +57,7 @@ TEST_P(FindFiveCases, MarksTheCompletingPoints) {
     EXPECT_TRUE(p.cells == cellsBefore);
 }
 
-const FindFiveCase kFindFiveCases[] = {
+const FindFiveCase FindFiveTable[] = {
     {"OpenFourHasTwoWinningEnds", 19, "e10 f10 g10 h10", "a1 a3 a5 a7", 1, SeveralFives, "d10 i10"},
     {"FourBlockedByTheOtherSide", 19, "e10 f10 g10 h10", "d10 a3 a5 a7", 1, 910, "i10"},
     {"FourBlockedByTheLeftEdge", 19, "a10 b10 c10 d10", "a1 a3 a5 a7", 1, 510, "e10"},
@@ -75,7 +75,7 @@ const FindFiveCase kFindFiveCases[] = {
     {"NoLineAcrossTheBottomEdge", 21, "g19 g20 g21 h2 h3 h4", "a1 a3 a5 a7 a9 a11", 1, 0, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, FindFiveCases, ::testing::ValuesIn(kFindFiveCases),
+INSTANTIATE_TEST_SUITE_P(Cases, FindFiveCases, ::testing::ValuesIn(FindFiveTable),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FindFive, SideWithoutStonesTriesNothingAndLeavesCandidatesAlone) {
@@ -131,7 +131,7 @@ TEST_P(MarkCandidatesCases, MarksWithinFourOfEachStone) {
     EXPECT_EQ(MarkedPoints(candidates), MarkedPoints(expected));
 }
 
-const MarkCase kMarkCases[] = {
+const MarkCase MarkCases[] = {
     {"StoneInTheCorner", 19, "a1", "a1", "e5"},
     {"StoneInTheCentre", 19, "j10", "f6", "n14"},
     {"StoneInTheFarCornerOfTheLargestBoard", 21, "u21", "q17", "u21"},
@@ -140,7 +140,7 @@ const MarkCase kMarkCases[] = {
     {"BothSidesStonesCount", 19, "j10 j11", "f6", "n15"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, MarkCandidatesCases, ::testing::ValuesIn(kMarkCases),
+INSTANTIATE_TEST_SUITE_P(Cases, MarkCandidatesCases, ::testing::ValuesIn(MarkCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

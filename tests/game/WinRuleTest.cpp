@@ -61,7 +61,7 @@ TEST_P(WinRuleFive, ReportsFirstFiveInScanOrder) {
     EXPECT_EQ(o.win.WinDY, c.winDY);
 }
 
-const FiveCase kFives[] = {
+const FiveCase Fives[] = {
     {"SixInARowReportsLeftmostFive", 19, "c5 d5 e5 f5 g5 h5", "c7 d7 e7 f7 a1", 3, 5, 1, 0},
     {"VerticalRunReportsTopFive", 19, "j4 j5 j6 j7 j8 j9", "a1 a2", 10, 4, 0, 1},
     {"FallingDiagonalReportsUpperLeftFive", 15, "b2 c3 d4 e5 f6 g7", "a2", 2, 2, 1, 1},
@@ -74,7 +74,7 @@ const FiveCase kFives[] = {
     {"CrossingFivesReportDirectionOrder", 19, "e5 f5 g5 h5 i5 e6 e7 e8 e9", "a1", 5, 5, 1, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinRuleFive, ::testing::ValuesIn(kFives),
+INSTANTIATE_TEST_SUITE_P(Cases, WinRuleFive, ::testing::ValuesIn(Fives),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct GoesOnCase {
@@ -95,7 +95,7 @@ TEST_P(WinRuleGoesOn, NotOverScanEndsAtLastPoint) {
     EXPECT_EQ(o.win.WinY, c.gridSize);
 }
 
-const GoesOnCase kGoesOn[] = {
+const GoesOnCase GoesOn[] = {
     {"FourGapOneIsNotFive", 19, "c5 d5 e5 f5 h5", "c6 d6 e6 f6"},
     {"FourBlockedAtBothEnds", 19, "c5 d5 e5 f5", "b5 g5 a1"},
     // The column below (X, 21) is the top of column X + 1 in the array; the rule must not read it.
@@ -103,7 +103,7 @@ const GoesOnCase kGoesOn[] = {
     {"DiagonalStopsAtTheBottomEdge", 21, "q18 r19 s20 t21", "a1 a3 a5"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinRuleGoesOn, ::testing::ValuesIn(kGoesOn),
+INSTANTIATE_TEST_SUITE_P(Cases, WinRuleGoesOn, ::testing::ValuesIn(GoesOn),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WinRule, EmptyBoardOfEverySizeIsNotOver) {
@@ -126,7 +126,7 @@ TEST(WinRule, StaleCellsOutsideASmallerBoardAreNotRead) {
 
 // Every one of the 12 lines of this 5 x 5 board (5 rows, 5 columns, 2 diagonals) holds stones of
 // both sides, though 13 points are still empty.
-const std::vector<std::string> kAllLinesBlocked = {
+const std::vector<std::string> AllLinesBlocked = {
     "xo...",  //
     ".xo..",  //
     "..xox",  //
@@ -135,7 +135,7 @@ const std::vector<std::string> kAllLinesBlocked = {
 };
 
 TEST(WinRule, NoLineLeftOnSmallestBoardEndsTheGame) {
-    const Outcome o = Judge(DrawnCells(kAllLinesBlocked), 5);
+    const Outcome o = Judge(DrawnCells(AllLinesBlocked), 5);
     EXPECT_TRUE(o.over);
     EXPECT_TRUE(o.noOneCanWin);
     EXPECT_EQ(o.win.WinX, 5);
@@ -143,7 +143,7 @@ TEST(WinRule, NoLineLeftOnSmallestBoardEndsTheGame) {
 }
 
 TEST(WinRule, FourAndAnEmptyPointKeepALineOpen) {
-    std::vector<std::string> rows = kAllLinesBlocked;
+    std::vector<std::string> rows = AllLinesBlocked;
     rows[4][4] = '.';  // the falling diagonal now holds four of one side and an empty point
     const Outcome o = Judge(DrawnCells(rows), 5);
     EXPECT_FALSE(o.over);
@@ -217,7 +217,7 @@ TEST_P(WinRuleLineStillOpen, JudgesTheLinesFromThePoint) {
     EXPECT_EQ(LineStillOpen(DrawnCells(c.rows), static_cast<int>(c.rows.size()), c.x, c.y), c.open);
 }
 
-const OpenCase kOpenCases[] = {
+const OpenCase OpenCases[] = {
     {"EmptyCornerHasThreeLines", {".....", ".....", ".....", ".....", "....."}, 1, 1, true},
     {"OneSideOnlyIsOpen", {"x.x.x", ".....", ".....", ".....", "....."}, 1, 1, true},
     {"StonesOfBothSidesCloseEachLine", {".xxxo", "xx...", "o.o..", "x....", "x...."}, 1, 1, false},
@@ -231,7 +231,7 @@ const OpenCase kOpenCases[] = {
     {"RisingLineFromTheBottomRowOpen", {".....", "...x.", "..x..", ".....", "xo..."}, 1, 5, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, WinRuleLineStillOpen, ::testing::ValuesIn(kOpenCases),
+INSTANTIATE_TEST_SUITE_P(Cases, WinRuleLineStillOpen, ::testing::ValuesIn(OpenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The whole-board scan finds "no one can win" exactly when no point starts an open line.

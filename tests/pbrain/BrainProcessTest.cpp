@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // Generous: a sanitizer build of the brain still answers in milliseconds.
-constexpr auto kDeadline = 20s;
+constexpr auto Deadline = 20s;
 
 // The brain as a child process with its standard input and output on pipes.
 class BrainProcess {
@@ -77,7 +77,7 @@ public:
 
     // Writes `text` as it is; false when the brain does not take it before the deadline.
     bool Write(std::string_view text) {
-        const auto end = Clock::now() + kDeadline;
+        const auto end = Clock::now() + Deadline;
         while (!text.empty()) {
             const ssize_t written = write(input_, text.data(), text.size());
             if (written > 0) {
@@ -96,7 +96,7 @@ public:
     // The next line the brain writes, without its line ending; nothing at end of output or
     // when the deadline passes first.
     std::optional<std::string> ReadLine() {
-        const auto end = Clock::now() + kDeadline;
+        const auto end = Clock::now() + Deadline;
         for (;;) {
             if (const auto newline = buffer_.find('\n'); newline != std::string::npos) {
                 std::string line = buffer_.substr(0, newline);
@@ -131,7 +131,7 @@ public:
     // The exit status, or nothing when the brain is still running at the deadline or was
     // killed by a signal.
     std::optional<int> WaitForExit() {
-        const auto end = Clock::now() + kDeadline;
+        const auto end = Clock::now() + Deadline;
         while (Clock::now() < end) {
             int status = 0;
             const pid_t done = waitpid(pid_, &status, WNOHANG);

@@ -14,15 +14,15 @@ namespace quintrix {
 
 namespace {
 
-constexpr std::uint64_t kSeed = 20240611;
-const char* const kMove = R"(\d{1,2},\d{1,2})";
-const char* const kError = "ERROR .+";
-const char* const kNoReply = "";
+constexpr std::uint64_t Seed = 20240611;
+const char* const Move = R"(\d{1,2},\d{1,2})";
+const char* const Error = "ERROR .+";
+const char* const NoReply = "";
 
 // One brain with its own seeded generator, so two sessions given the same lines answer alike.
 // "{move}" in a line stands for the brain's last move.
 struct Session {
-    ClockSeededRandom random{kSeed};
+    ClockSeededRandom random{Seed};
     Brain brain{random};
     std::string lastMove;
 
@@ -32,7 +32,7 @@ struct Session {
         }
         auto replies = brain.HandleLine(line);
         for (const std::string& reply : replies) {
-            if (std::regex_match(reply, std::regex(kMove))) lastMove = reply;
+            if (std::regex_match(reply, std::regex(Move))) lastMove = reply;
         }
         return replies;
     }
@@ -102,7 +102,7 @@ std::vector<std::string> DeadRows() {
 
 // Stones of 9 x 9 where the opponent has an open four on y = 0 (x = 1..4) and the brain three
 // scattered stones: whichever end the brain blocks, the other still completes five.
-const std::vector<std::string> kOpenFourLines = {"BOARD", "1,0,2", "0,8,1", "2,0,2", "3,8,1",
+const std::vector<std::string> OpenFourLines = {"BOARD", "1,0,2", "0,8,1", "2,0,2", "3,8,1",
                                                  "3,0,2", "6,8,1", "4,0,2", "DONE"};
 
 TEST(Brain, ScriptedSessionAnswersEachCommand) {
@@ -113,23 +113,23 @@ TEST(Brain, ScriptedSessionAnswersEachCommand) {
     const std::vector<Step> steps = {
         {"ABOUT",
          R"(name="Quintrix", version="\d+\.\d+\.\d+", author="Quintrix developers", country="[^"]+")"},
-        {"INFO timeout_turn 5000", kNoReply},
-        {"INFO no_such_key 1", kNoReply},
+        {"INFO timeout_turn 5000", NoReply},
+        {"INFO no_such_key 1", NoReply},
         {"START 15", "OK"},
-        {"BEGIN", kMove},
-        {"TURN 0,0", kMove},
+        {"BEGIN", Move},
+        {"TURN 0,0", Move},
         {"TAKEBACK {move}", "OK"},
         {"TAKEBACK 0,0", "OK"},
-        {"TURN 14,14", kMove},
-        {"", kNoReply},
-        {"  turn   0 , 14 \r", kMove},
+        {"TURN 14,14", Move},
+        {"", NoReply},
+        {"  turn   0 , 14 \r", Move},
         {"RESTART", "OK"},
-        {"Begin", kMove},
+        {"Begin", Move},
         {"RECTSTART 7,7", "OK"},
-        {"BOARD", kNoReply},
+        {"BOARD", NoReply},
         {"DONE", "3,3"},
         {"UNKNOWN", "UNKNOWN .+"},
-        {"END", kNoReply},
+        {"END", NoReply},
     };
     Session s;
     for (const Step& step : steps) {
@@ -224,7 +224,7 @@ TEST(Brain, TakebackOfTheFirstStoneForgetsWhoOpened) {
     const std::string move = s.Reply("BEGIN");
     EXPECT_EQ(s.Reply("TAKEBACK " + move), "OK");
     EXPECT_EQ(s.brain.Position(), EmptyBoard(9));
-    EXPECT_TRUE(std::regex_match(s.Reply("TURN 0,0"), std::regex(kMove)));
+    EXPECT_TRUE(std::regex_match(s.Reply("TURN 0,0"), std::regex(Move)));
     EXPECT_EQ(s.brain.Position().BrainCell, SecondMoverCell);
 }
 
@@ -245,7 +245,7 @@ TEST(Brain, LineOfExactlyTheLimitIsAccepted) {
     s.Reply("START 9");
     std::string line = "TURN 1,1";
     line.resize(MaxLineLength, ' ');
-    EXPECT_TRUE(std::regex_match(s.Reply(line), std::regex(kMove)));
+    EXPECT_TRUE(std::regex_match(s.Reply(line), std::regex(Move)));
     std::istringstream in(line + "\r\n");
     std::string read;
     ASSERT_TRUE(ReadProtocolLine(in, read));
@@ -294,11 +294,11 @@ TEST_P(BrainBadInput, AnswersOneErrorAndLeavesNoTrace) {
     ExpectNoTrace(c.setup, c.bad, c.expected, c.followUp);
 }
 
-const std::vector<std::string> kStarted = {"START 9", "TURN 2,2"};
+const std::vector<std::string> Started = {"START 9", "TURN 2,2"};
 // Takes back the brain's reply and has it answer the same position again, which shows both the
 // position and the state of the random generator.
-const std::vector<std::string> kGoOn = {"TAKEBACK {move}", "BOARD", "2,2,2", "DONE"};
-const std::vector<std::string> kFirstGame = {"START 9", "BEGIN"};
+const std::vector<std::string> GoOn = {"TAKEBACK {move}", "BOARD", "2,2,2", "DONE"};
+const std::vector<std::string> FirstGame = {"START 9", "BEGIN"};
 
 std::vector<std::string> FiveStands() {
     // The brain completes its five at (4,8); nothing may be asked for after that.
@@ -320,86 +320,86 @@ std::vector<std::string> FullBoardLines() {
 INSTANTIATE_TEST_SUITE_P(
     Brain, BrainBadInput,
     testing::Values(
-        BadInput{"BeginBeforeStart", {}, {"BEGIN"}, kError, {"START 9", "BEGIN"}},
-        BadInput{"TurnBeforeStart", {}, {"TURN 1,1"}, kError, {"START 9", "TURN 1,1"}},
-        BadInput{"TakebackBeforeStart", {}, {"TAKEBACK 1,1"}, kError, {"START 9"}},
-        BadInput{"RestartBeforeStart", {}, {"RESTART"}, kError, {"START 9", "BEGIN"}},
-        BadInput{"BoardBeforeStart", {}, {"BOARD", "1,1,2", "DONE"}, kError, kFirstGame},
-        BadInput{"StartTooSmall", kStarted, {"START 4"}, kError, kGoOn},
-        BadInput{"StartTooLarge", kStarted, {"START 22"}, kError, kGoOn},
-        BadInput{"StartNotANumber", kStarted, {"START abc"}, kError, kGoOn},
-        BadInput{"StartWithoutSize", kStarted, {"START"}, kError, kGoOn},
-        BadInput{"StartNegative", kStarted, {"START -9"}, kError, kGoOn},
-        BadInput{"StartHugeNumber", kStarted, {"START 99999999999999999999"}, kError, kGoOn},
-        BadInput{"RectStartNotSquare", kStarted, {"RECTSTART 19,15"}, kError, kGoOn},
-        BadInput{"RectStartTooSmall", kStarted, {"RECTSTART 4,4"}, kError, kGoOn},
-        BadInput{"RectStartOneNumber", kStarted, {"RECTSTART 19"}, kError, kGoOn},
-        BadInput{"TurnOneNumber", kStarted, {"TURN 3"}, kError, kGoOn},
-        BadInput{"TurnLetters", kStarted, {"TURN a,b"}, kError, kGoOn},
-        BadInput{"TurnThreeNumbers", kStarted, {"TURN 3,4,5"}, kError, kGoOn},
-        BadInput{"TurnNegative", kStarted, {"TURN -1,2"}, kError, kGoOn},
-        BadInput{"TurnSemicolon", kStarted, {"TURN 3;4"}, kError, kGoOn},
-        BadInput{"TurnEmptyField", kStarted, {"TURN ,4"}, kError, kGoOn},
-        BadInput{"TurnOffBoardX", kStarted, {"TURN 9,0"}, kError, kGoOn},
-        BadInput{"TurnOffBoardY", kStarted, {"TURN 0,9"}, kError, kGoOn},
-        BadInput{"TurnOnOpponentsStone", kStarted, {"TURN 2,2"}, kError, kGoOn},
-        BadInput{"TurnOnBrainsStone", kFirstGame, {"TURN 4,4"}, kError, kGoOn},
+        BadInput{"BeginBeforeStart", {}, {"BEGIN"}, Error, {"START 9", "BEGIN"}},
+        BadInput{"TurnBeforeStart", {}, {"TURN 1,1"}, Error, {"START 9", "TURN 1,1"}},
+        BadInput{"TakebackBeforeStart", {}, {"TAKEBACK 1,1"}, Error, {"START 9"}},
+        BadInput{"RestartBeforeStart", {}, {"RESTART"}, Error, {"START 9", "BEGIN"}},
+        BadInput{"BoardBeforeStart", {}, {"BOARD", "1,1,2", "DONE"}, Error, FirstGame},
+        BadInput{"StartTooSmall", Started, {"START 4"}, Error, GoOn},
+        BadInput{"StartTooLarge", Started, {"START 22"}, Error, GoOn},
+        BadInput{"StartNotANumber", Started, {"START abc"}, Error, GoOn},
+        BadInput{"StartWithoutSize", Started, {"START"}, Error, GoOn},
+        BadInput{"StartNegative", Started, {"START -9"}, Error, GoOn},
+        BadInput{"StartHugeNumber", Started, {"START 99999999999999999999"}, Error, GoOn},
+        BadInput{"RectStartNotSquare", Started, {"RECTSTART 19,15"}, Error, GoOn},
+        BadInput{"RectStartTooSmall", Started, {"RECTSTART 4,4"}, Error, GoOn},
+        BadInput{"RectStartOneNumber", Started, {"RECTSTART 19"}, Error, GoOn},
+        BadInput{"TurnOneNumber", Started, {"TURN 3"}, Error, GoOn},
+        BadInput{"TurnLetters", Started, {"TURN a,b"}, Error, GoOn},
+        BadInput{"TurnThreeNumbers", Started, {"TURN 3,4,5"}, Error, GoOn},
+        BadInput{"TurnNegative", Started, {"TURN -1,2"}, Error, GoOn},
+        BadInput{"TurnSemicolon", Started, {"TURN 3;4"}, Error, GoOn},
+        BadInput{"TurnEmptyField", Started, {"TURN ,4"}, Error, GoOn},
+        BadInput{"TurnOffBoardX", Started, {"TURN 9,0"}, Error, GoOn},
+        BadInput{"TurnOffBoardY", Started, {"TURN 0,9"}, Error, GoOn},
+        BadInput{"TurnOnOpponentsStone", Started, {"TURN 2,2"}, Error, GoOn},
+        BadInput{"TurnOnBrainsStone", FirstGame, {"TURN 4,4"}, Error, GoOn},
         BadInput{"TurnWhenTheBrainIsToMove",
                  {"START 9", "TURN 2,2", "TAKEBACK {move}"},
                  {"TURN 5,5"},
-                 kError,
+                 Error,
                  {"TAKEBACK 2,2", "TURN 5,5"}},
-        BadInput{"TurnAfterAFive", FiveStands(), {"TURN 4,0"}, kError, {"TAKEBACK 4,8"}},
-        BadInput{"BeginOnABoardWithStones", kStarted, {"BEGIN"}, kError, kGoOn},
-        BadInput{"BeginWithArgument", {"START 9"}, {"BEGIN 1"}, kError, {"BEGIN"}},
-        BadInput{"TakebackNotTheLastMove", kStarted, {"TAKEBACK 2,2"}, kError, kGoOn},
-        BadInput{"TakebackEmptyPoint", kStarted, {"TAKEBACK 0,0"}, kError, kGoOn},
-        BadInput{"TakebackOnEmptyBoard", {"START 9"}, {"TAKEBACK 0,0"}, kError, {"BEGIN"}},
-        BadInput{"TakebackOffBoard", kStarted, {"TAKEBACK 9,9"}, kError, kGoOn},
-        BadInput{"OverlongLine", kStarted, {std::string(5000, 'x')}, kError, kGoOn},
-        BadInput{"OverlongValidCommand", kStarted, {Long("TURN 3,3")}, kError, kGoOn},
-        BadInput{"DoneWithoutBoard", kStarted, {"DONE"}, kError, kGoOn},
-        BadInput{"UnknownCommand", kStarted, {"SWAP"}, "UNKNOWN .+", kGoOn},
+        BadInput{"TurnAfterAFive", FiveStands(), {"TURN 4,0"}, Error, {"TAKEBACK 4,8"}},
+        BadInput{"BeginOnABoardWithStones", Started, {"BEGIN"}, Error, GoOn},
+        BadInput{"BeginWithArgument", {"START 9"}, {"BEGIN 1"}, Error, {"BEGIN"}},
+        BadInput{"TakebackNotTheLastMove", Started, {"TAKEBACK 2,2"}, Error, GoOn},
+        BadInput{"TakebackEmptyPoint", Started, {"TAKEBACK 0,0"}, Error, GoOn},
+        BadInput{"TakebackOnEmptyBoard", {"START 9"}, {"TAKEBACK 0,0"}, Error, {"BEGIN"}},
+        BadInput{"TakebackOffBoard", Started, {"TAKEBACK 9,9"}, Error, GoOn},
+        BadInput{"OverlongLine", Started, {std::string(5000, 'x')}, Error, GoOn},
+        BadInput{"OverlongValidCommand", Started, {Long("TURN 3,3")}, Error, GoOn},
+        BadInput{"DoneWithoutBoard", Started, {"DONE"}, Error, GoOn},
+        BadInput{"UnknownCommand", Started, {"SWAP"}, "UNKNOWN .+", GoOn},
         BadInput{"BadLineInsideBoard",
-                 kStarted,
+                 Started,
                  {"BOARD", "0,0,1", "garbage", "1,1,2", "DONE"},
-                 kError,
-                 kGoOn},
-        BadInput{"CommandInsideBoard", kStarted, {"BOARD", "TURN 1,1", "DONE"}, kError, kGoOn},
+                 Error,
+                 GoOn},
+        BadInput{"CommandInsideBoard", Started, {"BOARD", "TURN 1,1", "DONE"}, Error, GoOn},
         BadInput{"OverlongLineInsideBoard",
-                 kStarted,
+                 Started,
                  {"BOARD", "1,1,2", Long("0,0,1"), "DONE"},
-                 kError,
-                 kGoOn},
-        BadInput{"BoardOffBoard", kStarted, {"BOARD", "9,0,2", "DONE"}, kError, kGoOn},
+                 Error,
+                 GoOn},
+        BadInput{"BoardOffBoard", Started, {"BOARD", "9,0,2", "DONE"}, Error, GoOn},
         BadInput{"BoardSamePointTwice",
-                 kStarted,
+                 Started,
                  {"BOARD", "1,1,2", "0,0,1", "1,1,2", "DONE"},
-                 kError,
-                 kGoOn},
-        BadInput{"BoardFieldThree", kStarted, {"BOARD", "1,1,3", "DONE"}, kError, kGoOn},
-        BadInput{"BoardFieldZero", kStarted, {"BOARD", "1,1,0", "DONE"}, kError, kGoOn},
+                 Error,
+                 GoOn},
+        BadInput{"BoardFieldThree", Started, {"BOARD", "1,1,3", "DONE"}, Error, GoOn},
+        BadInput{"BoardFieldZero", Started, {"BOARD", "1,1,0", "DONE"}, Error, GoOn},
         BadInput{
-            "BoardTwoOwnStonesMore", kStarted, {"BOARD", "0,0,1", "1,1,1", "DONE"}, kError, kGoOn},
+            "BoardTwoOwnStonesMore", Started, {"BOARD", "0,0,1", "1,1,1", "DONE"}, Error, GoOn},
         BadInput{"BoardTwoOpponentStonesMore",
-                 kStarted,
+                 Started,
                  {"BOARD", "0,0,2", "1,1,2", "2,2,1", "3,3,2", "DONE"},
-                 kError,
-                 kGoOn},
-        BadInput{"BoardOneOwnStoneMore", kStarted, {"BOARD", "0,0,1", "DONE"}, kError, kGoOn},
+                 Error,
+                 GoOn},
+        BadInput{"BoardOneOwnStoneMore", Started, {"BOARD", "0,0,1", "DONE"}, Error, GoOn},
         BadInput{"BoardWithFive",
-                 kStarted,
+                 Started,
                  {"BOARD", "0,0,2", "0,8,1", "1,0,2", "2,8,1", "2,0,2", "4,8,1", "3,0,2", "6,8,1",
                   "4,0,2", "DONE"},
-                 kError,
-                 kGoOn},
-        BadInput{"BoardFull", {"START 5", "TURN 0,0"}, FullBoardLines(), kError, kGoOn}),
+                 Error,
+                 GoOn},
+        BadInput{"BoardFull", {"START 5", "TURN 0,0"}, FullBoardLines(), Error, GoOn}),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
 
 TEST(Brain, TurnThatCompletesFiveIsNotKept) {
     const std::vector<std::string> setup = [] {
         std::vector<std::string> lines{"START 9"};
-        lines.insert(lines.end(), kOpenFourLines.begin(), kOpenFourLines.end());
+        lines.insert(lines.end(), OpenFourLines.begin(), OpenFourLines.end());
         return lines;
     }();
     Session probe;

@@ -20,7 +20,7 @@ QPoint PictureCoordinates(const QMouseEvent* event) {
 
 BoardWidget::BoardWidget(const Bitmap& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
-    setFixedSize(kWidth, kHeight);
+    setFixedSize(Width, Height);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);

@@ -12,8 +12,8 @@ namespace quintrix {
 
 class BoardWidget : public QWidget {
 public:
-    static constexpr int kWidth = 393;
-    static constexpr int kHeight = 392;
+    static constexpr int Width = 393;
+    static constexpr int Height = 392;
 
     // `picture` is read at every paint, so drawing into it and repainting is enough.
     BoardWidget(const Bitmap& picture, QWidget* parent);

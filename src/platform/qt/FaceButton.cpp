@@ -12,7 +12,7 @@ namespace quintrix {
 
 namespace {
 
-constexpr Pixel kTransparent = 0x00C0C0C0;
+constexpr Pixel Transparent = 0x00C0C0C0;
 
 // The tooltip's delay is a style hint read from the widget's own style.
 class QuickHintStyle : public QProxyStyle {
@@ -37,13 +37,13 @@ FaceButton::FaceButton(QWidget* parent) : QAbstractButton(parent) {
 void FaceButton::SetFaces(const Bitmap& strip, int numGlyphs) {
     faces_.clear();
     for (int n = 0; n < numGlyphs; ++n) {
-        QImage face(kFaceSize, kFaceSize, QImage::Format_ARGB32);
-        for (int y = 0; y < kFaceSize; ++y) {
+        QImage face(FaceSize, FaceSize, QImage::Format_ARGB32);
+        for (int y = 0; y < FaceSize; ++y) {
             auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
-            for (int x = 0; x < kFaceSize; ++x) {
-                const int sx = n * kFaceSize + x;
-                const Pixel p = strip.contains(sx, y) ? strip.pixel(sx, y) : kTransparent;
-                line[x] = p == kTransparent ? 0 : (0xFF000000u | p);
+            for (int x = 0; x < FaceSize; ++x) {
+                const int sx = n * FaceSize + x;
+                const Pixel p = strip.contains(sx, y) ? strip.pixel(sx, y) : Transparent;
+                line[x] = p == Transparent ? 0 : (0xFF000000u | p);
             }
         }
         faces_.push_back(face);
@@ -64,7 +64,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     if (face.isNull()) face = Face(1);
     if (face.isNull()) return;
     const int shift = down ? 1 : 0;
-    painter.drawImage((width() - kFaceSize) / 2 + shift, (height() - kFaceSize) / 2 + shift, face);
+    painter.drawImage((width() - FaceSize) / 2 + shift, (height() - FaceSize) / 2 + shift, face);
 }
 
 }  // namespace quintrix

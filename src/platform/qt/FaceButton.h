@@ -12,7 +12,7 @@ namespace quintrix {
 
 class FaceButton : public QAbstractButton {
 public:
-    static constexpr int kFaceSize = 24;
+    static constexpr int FaceSize = 24;
 
     explicit FaceButton(QWidget* parent);
     // `strip` holds `numGlyphs` faces of 24 x 24 side by side.

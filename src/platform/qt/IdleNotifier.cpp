@@ -70,7 +70,7 @@ bool IdleNotifier::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void IdleNotifier::AboutToBlock() {
-    if (!pending_ || depth_ >= kMaxDepth) return;
+    if (!pending_ || depth_ >= MaxDepth) return;
     pending_ = false;
     struct DepthGuard {
         int& depth;

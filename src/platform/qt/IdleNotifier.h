@@ -16,7 +16,7 @@ namespace quintrix {
 class IdleNotifier : public QObject {
 public:
     // Nested idle calls, each from a modal loop that an idle call opened, stop at this depth.
-    static constexpr int kMaxDepth = 4;
+    static constexpr int MaxDepth = 4;
 
     // Watches every event of the application from now on.
     explicit IdleNotifier(std::function<void()> onIdle);

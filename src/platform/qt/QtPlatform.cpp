@@ -49,9 +49,9 @@ private:
     QWidget* window_;
 };
 
-constexpr int kClientWidth = 393;
-constexpr int kClientHeight = 419;
-constexpr int kStatusHeight = 27;
+constexpr int ClientWidth = 393;
+constexpr int ClientHeight = 419;
+constexpr int StatusHeight = 27;
 
 QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -100,7 +100,7 @@ struct ButtonChoice {
 };
 
 // In the order the buttons stand in a box.
-constexpr ButtonChoice kButtonChoices[] = {
+constexpr ButtonChoice ButtonChoices[] = {
     {MbYes, QMessageBox::Yes, MsgButton::Yes},
     {MbNo, QMessageBox::No, MsgButton::No},
     {MbOk, QMessageBox::Ok, MsgButton::Ok},
@@ -111,14 +111,14 @@ constexpr ButtonChoice kButtonChoices[] = {
 // What Esc and the window's Close answer: Cancel, else No, else OK, else the first button there.
 const ButtonChoice& EscapeChoice(MsgButtons buttons) {
     for (MsgButtons preferred : {MbCancel, MbNo, MbOk}) {
-        for (const ButtonChoice& choice : kButtonChoices) {
+        for (const ButtonChoice& choice : ButtonChoices) {
             if (choice.flag == preferred && (buttons & preferred)) return choice;
         }
     }
-    for (const ButtonChoice& choice : kButtonChoices) {
+    for (const ButtonChoice& choice : ButtonChoices) {
         if (buttons & choice.flag) return choice;
     }
-    return kButtonChoices[2];
+    return ButtonChoices[2];
 }
 
 void CentreOnScreen(QWidget* window) {
@@ -158,7 +158,7 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
 
     client_ = new QWidget(window_.get());
     client_->setObjectName("Client");
-    client_->setFixedSize(kClientWidth, kClientHeight);
+    client_->setFixedSize(ClientWidth, ClientHeight);
     client_->setAutoFillBackground(true);
     window_->setCentralWidget(client_);
 
@@ -189,7 +189,7 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
 void QtPlatform::BuildStatusLine(QWidget* client) {
     auto* status = new BevelPanel(Bevel::None, Bevel::None, client);
     status->setObjectName("Panel1");
-    status->setGeometry(0, kClientHeight - kStatusHeight, kClientWidth, kStatusHeight);
+    status->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
 
     faceButton_ = new FaceButton(status);
     faceButton_->setObjectName("ButtonStartGame");
@@ -322,7 +322,7 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
     QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton,
                     window_ ? window_.get() : nullptr);
     box.setTextFormat(Qt::PlainText);
-    for (const ButtonChoice& choice : kButtonChoices) {
+    for (const ButtonChoice& choice : ButtonChoices) {
         if (buttons & choice.flag) box.addButton(choice.button);
     }
     const ButtonChoice& escape = EscapeChoice(buttons);
@@ -334,7 +334,7 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
     }
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
-    for (const ButtonChoice& choice : kButtonChoices) {
+    for (const ButtonChoice& choice : ButtonChoices) {
         if (clicked && clicked == box.button(choice.button)) return choice.result;
     }
     return escape.result;

@@ -13,7 +13,7 @@ struct NamedKey {
     Qt::Key key;
 };
 
-constexpr std::array<NamedKey, 14> kNamedKeys{{
+constexpr std::array<NamedKey, 14> NamedKeys{{
     {"BkSp", Qt::Key_Backspace},
     {"Esc", Qt::Key_Escape},
     {"Space", Qt::Key_Space},
@@ -38,7 +38,7 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 
 // The key of one key name without modifiers, or 0.
 int KeyOf(std::string_view name) {
-    for (const NamedKey& named : kNamedKeys) {
+    for (const NamedKey& named : NamedKeys) {
         if (named.name == name) return named.key;
     }
     if (name.size() == 1) {

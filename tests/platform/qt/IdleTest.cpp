@@ -92,7 +92,7 @@ TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
     };
     // Close the boxes from the inside out once the nesting has stopped growing.
     ModalAnswerer answerer([&](QWidget*) {
-        if (deepest < IdleNotifier::kMaxDepth) return false;
+        if (deepest < IdleNotifier::MaxDepth) return false;
         while (QWidget* box = QApplication::activeModalWidget()) {
             auto* messageBox = qobject_cast<QMessageBox*>(box);
             if (!messageBox) break;
@@ -105,7 +105,7 @@ TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
     ASSERT_TRUE(RunEventsUntil([&] { return answerer.Answered() && depth == 0; }, 4000));
     form.onIdle = nullptr;
     EXPECT_FALSE(answerer.TimedOut());
-    EXPECT_EQ(deepest, IdleNotifier::kMaxDepth);
+    EXPECT_EQ(deepest, IdleNotifier::MaxDepth);
 }
 
 TEST(IdleNotifierEvents, OnlyMessagesCount) {
