@@ -15,23 +15,23 @@ namespace quintrix {
 namespace {
 
 struct Position {
-    int gridSize;
-    CellGrid cells;
-    MoveArray moves;
-    int moveNumber = 1;
+    int GridSize;
+    CellGrid Cells;
+    MoveArray Moves;
+    int MoveNumber = 1;
 };
 
 bool Over(const Position& p) {
     WinResult win;
     bool noOneCanWin = false;
-    return IsGameOver(p.cells, p.gridSize, static_cast<std::uint16_t>(p.moveNumber), win,
+    return IsGameOver(p.Cells, p.GridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
                       noOneCanWin);
 }
 
 void PlayOne(Position& p, RandomSource& random) {
-    ComputerMove(p.cells, p.moves, static_cast<std::int16_t>(p.moveNumber),
-                 CellOfMove(p.moveNumber), p.gridSize, random);
-    ++p.moveNumber;
+    ComputerMove(p.Cells, p.Moves, static_cast<std::int16_t>(p.MoveNumber),
+                 CellOfMove(p.MoveNumber), p.GridSize, random);
+    ++p.MoveNumber;
 }
 
 // The first self-play game, by seed, that reaches `stones` stones without ending.
@@ -39,9 +39,9 @@ Position SelfPlayTo(int gridSize, int stones) {
     for (std::uint64_t seed = 1; seed < 1000; ++seed) {
         ClockSeededRandom random(seed);
         Position p{gridSize, {}, {}};
-        while (p.moveNumber <= stones && !Over(p))
+        while (p.MoveNumber <= stones && !Over(p))
             PlayOne(p, random);
-        if (p.moveNumber == stones + 1 && !Over(p)) return p;
+        if (p.MoveNumber == stones + 1 && !Over(p)) return p;
     }
     throw std::runtime_error("no self-play game lasts that long");
 }
@@ -53,9 +53,9 @@ Position WithWinningPoint() {
         Position p{19, {}, {}};
         while (!Over(p)) {
             CellGrid marks;
-            if (p.moveNumber > 30 &&
-                FindFive(p.cells, marks, p.moves, static_cast<std::int16_t>(p.moveNumber),
-                         CellOfMove(p.moveNumber), p.gridSize) > 0)
+            if (p.MoveNumber > 30 &&
+                FindFive(p.Cells, marks, p.Moves, static_cast<std::int16_t>(p.MoveNumber),
+                         CellOfMove(p.MoveNumber), p.GridSize) > 0)
                 return p;
             PlayOne(p, random);
         }
@@ -67,17 +67,17 @@ void BenchMove(benchmark::State& state, const Position& start) {
     ClockSeededRandom random(2024);
     for (auto _ : state) {
         Position p = start;  // each iteration moves from the same position
-        ComputerMove(p.cells, p.moves, static_cast<std::int16_t>(p.moveNumber),
-                     CellOfMove(p.moveNumber), p.gridSize, random);
-        benchmark::DoNotOptimize(p.moves[p.moveNumber]);
+        ComputerMove(p.Cells, p.Moves, static_cast<std::int16_t>(p.MoveNumber),
+                     CellOfMove(p.MoveNumber), p.GridSize, random);
+        benchmark::DoNotOptimize(p.Moves[p.MoveNumber]);
     }
 }
 
 void BM_ComputerMove_OpeningReply19(benchmark::State& state) {
     Position p{19, {}, {}};
-    p.cells.at(10, 10) = FirstMoverCell;
-    p.moves[1] = MakeMoveCode(10, 10);
-    p.moveNumber = 2;
+    p.Cells.at(10, 10) = FirstMoverCell;
+    p.Moves[1] = MakeMoveCode(10, 10);
+    p.MoveNumber = 2;
     BenchMove(state, p);
 }
 BENCHMARK(BM_ComputerMove_OpeningReply19);

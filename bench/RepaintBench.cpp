@@ -19,10 +19,10 @@ void BM_BoardRepaintFull21(benchmark::State& state) {
     // 441 stones, move k on the k-th point in X-major order; nobody looks at fives here.
     for (int k = 1; k <= MaxMoves; ++k) {
         const MoveCode code = MakeMoveCode(1 + (k - 1) / 21, 1 + (k - 1) % 21);
-        form.game.MoveList[k] = code;
-        form.game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
+        form.Game.MoveList[k] = code;
+        form.Game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
     }
-    form.game.MoveNumber = MaxMoves + 1;
+    form.Game.MoveNumber = MaxMoves + 1;
     for (auto _ : state) {
         form.BoardRepaint(false);
         benchmark::DoNotOptimize(form.BoardPicture().data());

@@ -30,7 +30,7 @@ int RunProbe(int argc, char* argv[]) {
     const bool play = argc > 1 && std::strcmp(argv[1], "--play") == 0;
     int qtArgc = 1;
     return RunQuintrix(qtArgc, argv, [play](QtPlatform&, TFormMain& form) {
-        if (!form.game.GameRunning) {
+        if (!form.Game.GameRunning) {
             std::fprintf(stderr, "the first game had not started when the window was up\n");
             std::exit(1);
         }
@@ -44,12 +44,12 @@ int RunProbe(int argc, char* argv[]) {
             answerer->start(20);
             form.Largest1Click();
             // Both sides by the engine, as autoplay does, until the game ends.
-            form.game.AutoplayOn = true;
-            while (form.game.GameRunning && form.game.MoveNumber <= MaxMoves) {
-                const std::uint16_t before = form.game.MoveNumber;
+            form.Game.AutoplayOn = true;
+            while (form.Game.GameRunning && form.Game.MoveNumber <= MaxMoves) {
+                const std::uint16_t before = form.Game.MoveNumber;
                 form.AppIdle();
                 QApplication::processEvents();
-                if (form.game.MoveNumber == before) break;
+                if (form.Game.MoveNumber == before) break;
             }
         }
         std::printf("%ld\n", PeakKilobytes());

@@ -101,14 +101,14 @@ std::span<const CommandRow> CommandTable() {
 void BuildMenu(MainMenu& menu, TFormMain& form) {
     for (const CommandRow& row : Rows) {
         auto item = std::make_unique<MenuItem>();
-        item->Name = row.name;
-        item->Caption = row.caption;
-        item->ShortCut = row.shortCut;
-        item->HelpContext = row.helpContext;
-        item->Visible = row.visible;
-        item->Checked = row.checked;
-        if (row.handler) item->OnClick = [&form, h = row.handler] { (form.*h)(); };
-        MenuItem* parent = *row.parent ? menu.Find(row.parent) : &menu.Root();
+        item->Name = row.Name;
+        item->Caption = row.Caption;
+        item->ShortCut = row.ShortCut;
+        item->HelpContext = row.HelpContext;
+        item->Visible = row.Visible;
+        item->Checked = row.Checked;
+        if (row.Handler) item->OnClick = [&form, h = row.Handler] { (form.*h)(); };
+        MenuItem* parent = *row.Parent ? menu.Find(row.Parent) : &menu.Root();
         assert(parent && "a parent row comes before its children");
         parent->Add(std::move(item));
     }

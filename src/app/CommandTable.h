@@ -10,14 +10,14 @@ namespace quintrix {
 class TFormMain;
 
 struct CommandRow {
-    const char* name;
-    const char* parent;  // "" for the menu bar
-    const char* caption;
-    const char* shortCut;
-    int helpContext;
-    bool visible;
-    bool checked;
-    void (TFormMain::*handler)();
+    const char* Name;
+    const char* Parent;  // "" for the menu bar
+    const char* Caption;
+    const char* ShortCut;
+    int HelpContext;
+    bool Visible;
+    bool Checked;
+    void (TFormMain::*Handler)();
 };
 
 std::span<const CommandRow> CommandTable();

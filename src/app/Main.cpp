@@ -32,13 +32,13 @@ TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folde
     computersDelay_ = &Item("Computersdelay1");
     humanizeStones_ = &Item("Humanizestones1");
 
-    colors.WhiteColor = settings.WhiteColor;
-    colors.BlackColor = settings.BlackColor;
-    colors.GridColor = settings.GridColor;
-    colors.BoardColor = settings.BoardColor;
-    colors.WinMarksColor = settings.WinMarksColor;
-    game.WhoStarts = settings.WhoStarts;
-    game.GridSize = settings.GridSize;
+    Colors.WhiteColor = settings.WhiteColor;
+    Colors.BlackColor = settings.BlackColor;
+    Colors.GridColor = settings.GridColor;
+    Colors.BoardColor = settings.BoardColor;
+    Colors.WinMarksColor = settings.WinMarksColor;
+    Game.WhoStarts = settings.WhoStarts;
+    Game.GridSize = settings.GridSize;
     MarkLastStone = settings.MarkLastStone;
     EscAction = settings.EscAction;
     // The two options that live as check marks until the window closes.
@@ -55,30 +55,30 @@ MenuItem& TFormMain::Item(const std::string& name) {
 }
 
 BoardGeometry TFormMain::Geometry() const {
-    return BoardGeometry{boardPicture_.width(), boardPicture_.height(), game.GridSize};
+    return BoardGeometry{boardPicture_.Width(), boardPicture_.Height(), Game.GridSize};
 }
 
 Settings TFormMain::CurrentSettings() const {
     Settings s;
-    s.WhiteColor = colors.WhiteColor;
-    s.BlackColor = colors.BlackColor;
-    s.GridColor = colors.GridColor;
-    s.BoardColor = colors.BoardColor;
-    s.WinMarksColor = colors.WinMarksColor;
-    s.WhoStarts = game.WhoStarts;
+    s.WhiteColor = Colors.WhiteColor;
+    s.BlackColor = Colors.BlackColor;
+    s.GridColor = Colors.GridColor;
+    s.BoardColor = Colors.BoardColor;
+    s.WinMarksColor = Colors.WinMarksColor;
+    s.WhoStarts = Game.WhoStarts;
     s.MarkLastStone = MarkLastStone;
     s.HumanizeStones = humanizeStones_->Checked;
     s.ComputerDelay = computersDelay_->Checked;
     s.EscAction = EscAction;
-    s.GridSize = game.GridSize;
+    s.GridSize = Game.GridSize;
     return s;
 }
 
 // ---- Start, show, close ----
 
 void TFormMain::FormCreate() {
-    game.GameRunning = false;
-    game.AutoplayOn = false;
+    Game.GameRunning = false;
+    Game.AutoplayOn = false;
     NormalizeSmilie();
     ClearGrid();
 }
@@ -121,12 +121,12 @@ void TFormMain::WhatEsckeydoes1Click() {
 void TFormMain::StartGame() {
     NormalizeSmilie();
     platform_.SetTimerEnabled(true);
-    ResetForNewGame(game, platform_.GetTickCount());
+    ResetForNewGame(Game, platform_.GetTickCount());
     PaintGrid();
-    if (game.WhoStarts == 1) {
-        ComputerMove(game.BoardCells, game.MoveList, 1, ZnakComputer(), game.GridSize, random_);
-        PrikazKamnov(game.MoveList, game.MoveNumber, true, MarkLastStone);
-        ++game.MoveNumber;
+    if (Game.WhoStarts == 1) {
+        ComputerMove(Game.BoardCells, Game.MoveList, 1, ZnakComputer(), Game.GridSize, random_);
+        PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+        ++Game.MoveNumber;
         AzurirajSteviloPotez();
     }
     UpdateStatusLine();
@@ -141,7 +141,7 @@ void TFormMain::ButtonStartGameClick() {
 }
 
 void TFormMain::SetWhoStarts(std::uint8_t whoStarts) {
-    game.WhoStarts = whoStarts;
+    Game.WhoStarts = whoStarts;
     StartGame();
 }
 
@@ -154,17 +154,17 @@ void TFormMain::Computer1Click() {
 }
 
 void TFormMain::Whostarts1Click() {
-    Item("Human1").Checked = game.WhoStarts == 0;
-    Item("Computer1").Checked = game.WhoStarts == 1;
+    Item("Human1").Checked = Game.WhoStarts == 0;
+    Item("Computer1").Checked = Game.WhoStarts == 1;
 }
 
 void TFormMain::SetGridSize(std::uint16_t size) {
-    game.GridSize = size;
+    Game.GridSize = size;
     StartGame();
 }
 
 void TFormMain::Gridsize1Click() {
-    const int size = game.GridSize;
+    const int size = Game.GridSize;
     Item("Smallest1").Checked = size == 5;
     Item("Medium1").Checked = size == 13;
     Item("Original1").Checked = size == 19;
@@ -180,12 +180,12 @@ void TFormMain::Custom1Click() {
     PrepareDlgEditNumber();
     DlgEditNumber->Caption = "Grid size";
     DlgEditNumber->Label1 = "Enter new grid size:";
-    DlgEditNumber->EditNumber = std::to_string(game.GridSize);
+    DlgEditNumber->EditNumber = std::to_string(Game.GridSize);
     if (!DlgEditNumber->ShowModal(platform_)) return;
     const std::string& text = DlgEditNumber->EditNumber;
     const auto value = TextToInt(text);
     if (value && *value >= MinGridSize && *value <= MaxGridSize)
-        game.GridSize = static_cast<std::uint16_t>(*value);
+        Game.GridSize = static_cast<std::uint16_t>(*value);
     else
         platform_.MessageDlg("\"" + text + "\" is an invalid grid size. Change will be ignored.",
                              MsgType::Warning, MbOk, 0);
@@ -199,52 +199,52 @@ void TFormMain::_NotYetImplemented() {
 // ---- Sides and counters ----
 
 std::uint8_t TFormMain::ZnakHuman() const {
-    return quintrix::ZnakHuman(game.WhoStarts);
+    return quintrix::ZnakHuman(Game.WhoStarts);
 }
 
 std::uint8_t TFormMain::ZnakComputer() const {
-    return quintrix::ZnakComputer(game.WhoStarts);
+    return quintrix::ZnakComputer(Game.WhoStarts);
 }
 
 void TFormMain::AzurirajSteviloPotez() {
-    quintrix::AzurirajSteviloPotez(game);
+    quintrix::AzurirajSteviloPotez(Game);
 }
 
 // ---- A human move and the computer's reply ----
 
 void TFormMain::BoardMouseDown(int x, int y) {
-    game.MouseDownX = static_cast<std::int16_t>(x);
-    game.MouseDownY = static_cast<std::int16_t>(y);
-    game.PointerMoved = false;
+    Game.MouseDownX = static_cast<std::int16_t>(x);
+    Game.MouseDownY = static_cast<std::int16_t>(y);
+    Game.PointerMoved = false;
 }
 
 void TFormMain::BoardMouseMove(int x, int y) {
     std::int16_t downX, downY, hereX, hereY;
-    WhereOnBoard(Geometry(), game.MouseDownX, game.MouseDownY, downX, downY);
+    WhereOnBoard(Geometry(), Game.MouseDownX, Game.MouseDownY, downX, downY);
     WhereOnBoard(Geometry(), x, y, hereX, hereY);
-    if (downX != hereX || downY != hereY) game.PointerMoved = true;
+    if (downX != hereX || downY != hereY) Game.PointerMoved = true;
 }
 
 void TFormMain::BoardClick() {
-    if (!game.GameRunning || game.PointerMoved || game.AutoplayOn) return;
+    if (!Game.GameRunning || Game.PointerMoved || Game.AutoplayOn) return;
     const BoardGeometry g = Geometry();
-    if (!PressWithinGrid(g, game.MouseDownX, game.MouseDownY)) return;
+    if (!PressWithinGrid(g, Game.MouseDownX, Game.MouseDownY)) return;
     std::int16_t x, y;
-    WhereOnBoard(g, game.MouseDownX, game.MouseDownY, x, y);
-    if (x < 1 || x > game.GridSize || y < 1 || y > game.GridSize) return;
-    if (game.BoardCells.at(x, y) != EmptyCell) return;
+    WhereOnBoard(g, Game.MouseDownX, Game.MouseDownY, x, y);
+    if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
+    if (Game.BoardCells.at(x, y) != EmptyCell) return;
 
-    RecordMove(game, MakeMoveCode(x, y), ZnakHuman());
-    PrikazKamnov(game.MoveList, game.MoveNumber, true, MarkLastStone);
-    ++game.MoveNumber;
+    RecordMove(Game, MakeMoveCode(x, y), ZnakHuman());
+    PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+    ++Game.MoveNumber;
     AzurirajSteviloPotez();
     if (CheckForGameOver()) return;
 
     if (computersDelay_->Checked) BusyWait(ComputerDelayMs);
-    ComputerMove(game.BoardCells, game.MoveList, game.MoveNumber, ZnakComputer(), game.GridSize,
+    ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakComputer(), Game.GridSize,
                  random_);
-    PrikazKamnov(game.MoveList, game.MoveNumber, true, MarkLastStone);
-    ++game.MoveNumber;
+    PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+    ++Game.MoveNumber;
     AzurirajSteviloPotez();
     CheckForGameOver();
 }
@@ -261,7 +261,7 @@ bool TFormMain::IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t&
                            std::int16_t& WinDY) {
     WinResult result{WinX, WinY, WinDX, WinDY};
     const bool over =
-        quintrix::IsGameOver(game.BoardCells, game.GridSize, game.MoveNumber, result, game.NoOneCanWin);
+        quintrix::IsGameOver(Game.BoardCells, Game.GridSize, Game.MoveNumber, result, Game.NoOneCanWin);
     WinX = result.WinX;
     WinY = result.WinY;
     WinDX = result.WinDX;
@@ -270,28 +270,28 @@ bool TFormMain::IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t&
 }
 
 bool TFormMain::CheckForGameOver() {
-    if (!game.GameRunning) return false;
-    WinResult& r = lastResult;
+    if (!Game.GameRunning) return false;
+    WinResult& r = LastResult;
     if (!IsGameOver(r.WinX, r.WinY, r.WinDX, r.WinDY)) return false;
     platform_.SetTimerEnabled(false);
-    game.GameRunning = false;
+    Game.GameRunning = false;
     MarkWinner(r.WinX, r.WinY, r.WinDX, r.WinDY);
     return true;
 }
 
 void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX,
                            std::int16_t WinDY) {
-    const GameOutcome outcome = OutcomeOf(game, WinResult{WinX, WinY, WinDX, WinDY});
+    const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
     if (outcome == GameOutcome::ComputerWon) platform_.SetFace(smilieLoose_, 3);
     if (outcome == GameOutcome::HumanWon) platform_.SetFace(smilieWin_, 3);
 
     if (outcome != GameOutcome::Draw) {
-        canvas_.SetPenColor(colors.WinMarksColor);
+        canvas_.SetPenColor(Colors.WinMarksColor);
         for (int p = 0; p <= 4; ++p) {
             const int px = WinX + p * WinDX;
             const int py = WinY + p * WinDY;
-            const int k = StoneAt(game, px, py);
-            const StoneRecord stone = k ? game.Stones[k] : StoneRecord{};
+            const int k = StoneAt(Game, px, py);
+            const StoneRecord stone = k ? Game.Stones[k] : StoneRecord{};
             DrawWinCross(canvas_, Geometry(), px, py, stone.OffsetX, stone.OffsetY);
         }
     }
@@ -305,16 +305,16 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
 // ---- Undo, hint, autoplay ----
 
 void TFormMain::Undomove1Click() {
-    if (!UndoAllowed(game)) {
+    if (!UndoAllowed(Game)) {
         platform_.Beep();
         return;
     }
-    TakeBackPair(game);
+    TakeBackPair(Game);
     BoardRepaint(false);
 }
 
 void TFormMain::Hint1Click() {
-    if (!game.GameRunning) {
+    if (!Game.GameRunning) {
         platform_.MessageDlg("The game is not running. Therefore Hint cannot be done.",
                              MsgType::Error, MbOk, 0);
         return;
@@ -322,16 +322,16 @@ void TFormMain::Hint1Click() {
     // Autoplay judges its last move only at its next step, so the board may be full here; then
     // there is no point to suggest, and asking the computer player for one would run past the
     // move list.
-    if (game.MoveNumber > game.GridSize * game.GridSize) return;
-    const CellGrid cells = game.BoardCells;
-    const MoveArray moves = game.MoveList;
-    const std::uint16_t moveNumber = game.MoveNumber;
-    ComputerMove(game.BoardCells, game.MoveList, game.MoveNumber, ZnakHuman(), game.GridSize,
+    if (Game.MoveNumber > Game.GridSize * Game.GridSize) return;
+    const CellGrid cells = Game.BoardCells;
+    const MoveArray moves = Game.MoveList;
+    const std::uint16_t moveNumber = Game.MoveNumber;
+    ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakHuman(), Game.GridSize,
                  random_);
-    const MoveCode hint = game.MoveList[game.MoveNumber];
-    game.BoardCells = cells;
-    game.MoveList = moves;
-    game.MoveNumber = moveNumber;
+    const MoveCode hint = Game.MoveList[Game.MoveNumber];
+    Game.BoardCells = cells;
+    Game.MoveList = moves;
+    Game.MoveNumber = moveNumber;
 
     std::int16_t sx, sy;
     WhereOnScreen(Geometry(), platform_.GetWindowFrame(), MoveX(hint), MoveY(hint), sx, sy);
@@ -339,15 +339,15 @@ void TFormMain::Hint1Click() {
 }
 
 void TFormMain::Autoplay1Click() {
-    if (!game.GameRunning) {
-        game.AutoplayOn = false;
+    if (!Game.GameRunning) {
+        Game.AutoplayOn = false;
         platform_.MessageDlg("You must start a new game first.", MsgType::Error, MbOk, 0);
-    } else if (!game.AutoplayOn) {
+    } else if (!Game.AutoplayOn) {
         platform_.MessageDlg("AutoPlay started!\nTo stop it select Game/Autoplay again.",
                              MsgType::Information, MbOk, 0);
-        game.AutoplayOn = true;
+        Game.AutoplayOn = true;
     } else {
-        game.AutoplayOn = false;
+        Game.AutoplayOn = false;
         platform_.MessageDlg("AutoPlay stopped!", MsgType::Information, MbOk, 0);
         // A game that autoplay's last move finished would otherwise run on with no end shown.
         CheckForGameOver();
@@ -355,15 +355,15 @@ void TFormMain::Autoplay1Click() {
 }
 
 void TFormMain::AppIdle() {
-    if (!game.AutoplayOn || !game.GameRunning) return;
+    if (!Game.AutoplayOn || !Game.GameRunning) return;
     for (std::uint8_t side : {ZnakHuman(), ZnakComputer()}) {
         if (CheckForGameOver()) {
-            game.AutoplayOn = false;
+            Game.AutoplayOn = false;
             return;
         }
-        ComputerMove(game.BoardCells, game.MoveList, game.MoveNumber, side, game.GridSize, random_);
-        PrikazKamnov(game.MoveList, game.MoveNumber, true, MarkLastStone);
-        ++game.MoveNumber;
+        ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, side, Game.GridSize, random_);
+        PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+        ++Game.MoveNumber;
     }
 }
 
@@ -374,20 +374,20 @@ void TFormMain::MoveCursor(std::int16_t dX, std::int16_t dY) {
     const WindowFrame frame = platform_.GetWindowFrame();
     const ScreenPoint pointer = platform_.GetCursorPos();
     std::int16_t x, y, px, py;
-    ScreenToMouse(frame, pointer.x, pointer.y, x, y);
+    ScreenToMouse(frame, pointer.X, pointer.Y, x, y);
     WhereOnBoard(g, x, y, px, py);
-    const int X = std::clamp(px + dX, 1, int{game.GridSize});
-    const int Y = std::clamp(py + dY, 1, int{game.GridSize});
+    const int X = std::clamp(px + dX, 1, int{Game.GridSize});
+    const int Y = std::clamp(py + dY, 1, int{Game.GridSize});
     std::int16_t sx, sy;
     WhereOnScreen(g, frame, X, Y, sx, sy);
     platform_.SetCursorPos({sx, sy});
 }
 
 void TFormMain::Placestone1Click() {
-    game.PointerMoved = false;
+    Game.PointerMoved = false;
     const ScreenPoint pointer = platform_.GetCursorPos();
-    ScreenToMouse(platform_.GetWindowFrame(), pointer.x, pointer.y, game.MouseDownX,
-                  game.MouseDownY);
+    ScreenToMouse(platform_.GetWindowFrame(), pointer.X, pointer.Y, Game.MouseDownX,
+                  Game.MouseDownY);
     BoardClick();
 }
 
@@ -399,43 +399,43 @@ void TFormMain::NormalizeSmilie() {
 
 void TFormMain::UpdateStatusLine() {
     // The first mover plays the stones drawn in BlackColor.
-    if (game.WhoStarts != 1)
-        platform_.SetStatusColors(colors.BlackColor, colors.WhiteColor);
+    if (Game.WhoStarts != 1)
+        platform_.SetStatusColors(Colors.BlackColor, Colors.WhiteColor);
     else
-        platform_.SetStatusColors(colors.WhiteColor, colors.BlackColor);
-    platform_.SetSizeText(SizeText(game.GridSize));
+        platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);
+    platform_.SetSizeText(SizeText(Game.GridSize));
 }
 
 void TFormMain::Timer1Timer() {
-    const auto elapsed = static_cast<std::int32_t>(platform_.GetTickCount() - game.StartTick);
+    const auto elapsed = static_cast<std::int32_t>(platform_.GetTickCount() - Game.StartTick);
     platform_.SetElapsedText(ElapsedText(elapsed));
 }
 
 // ---- The board picture ----
 
 void TFormMain::ClearGrid() {
-    platform_.SetWindowColor(colors.BoardColor);
-    quintrix::ClearGrid(canvas_, colors.BoardColor);
+    platform_.SetWindowColor(Colors.BoardColor);
+    quintrix::ClearGrid(canvas_, Colors.BoardColor);
 }
 
 void TFormMain::PaintGrid() {
     ClearGrid();
-    quintrix::PaintGrid(canvas_, Geometry(), colors);
+    quintrix::PaintGrid(canvas_, Geometry(), Colors);
 }
 
 void TFormMain::BoardRepaint(bool Refresh) {
     PaintGrid();
-    for (int k = 1; k < game.MoveNumber; ++k)
-        PrikazKamnov(game.MoveList, static_cast<std::uint16_t>(k), Refresh, false);
-    if (game.MoveNumber > 1)
-        PrikazKamnov(game.MoveList, game.MoveNumber - 1, Refresh, MarkLastStone);
+    for (int k = 1; k < Game.MoveNumber; ++k)
+        PrikazKamnov(Game.MoveList, static_cast<std::uint16_t>(k), Refresh, false);
+    if (Game.MoveNumber > 1)
+        PrikazKamnov(Game.MoveList, Game.MoveNumber - 1, Refresh, MarkLastStone);
     UpdateStatusLine();
 }
 
 void TFormMain::PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refresh, bool Mark) {
     if (K == 0 || K > MaxMoves) return;
-    if (Mark && game.MoveNumber > 1) PrikazKamnov(Moves, K - 1, false, false);
-    DrawStone(canvas_, Geometry(), colors, Moves[K], K, game.Stones[K], humanizeStones_->Checked,
+    if (Mark && Game.MoveNumber > 1) PrikazKamnov(Moves, K - 1, false, false);
+    DrawStone(canvas_, Geometry(), Colors, Moves[K], K, Game.Stones[K], humanizeStones_->Checked,
               Mark, random_);
     if (Refresh) platform_.RepaintBoard();
 }
@@ -456,7 +456,7 @@ void TFormMain::Computersdelay1Click() {
 
 void TFormMain::Marklaststone1Click() {
     MarkLastStone = !MarkLastStone;
-    if (game.MoveNumber > 1) PrikazKamnov(game.MoveList, game.MoveNumber - 1, true, MarkLastStone);
+    if (Game.MoveNumber > 1) PrikazKamnov(Game.MoveList, Game.MoveNumber - 1, true, MarkLastStone);
 }
 
 void TFormMain::Humanizestones1Click() {
@@ -464,23 +464,23 @@ void TFormMain::Humanizestones1Click() {
 }
 
 void TFormMain::BangtheBoard1Click() {
-    for (int k = 1; k < game.MoveNumber; ++k) {
-        game.Stones[k].OffsetX = static_cast<std::int16_t>(random_.Random(5) - 2);
-        game.Stones[k].OffsetY = static_cast<std::int16_t>(random_.Random(5) - 2);
+    for (int k = 1; k < Game.MoveNumber; ++k) {
+        Game.Stones[k].OffsetX = static_cast<std::int16_t>(random_.Random(5) - 2);
+        Game.Stones[k].OffsetY = static_cast<std::int16_t>(random_.Random(5) - 2);
     }
     BoardRepaint(false);
 }
 
 void TFormMain::Straightenstones1Click() {
-    for (int k = 1; k < game.MoveNumber; ++k)
-        game.Stones[k].OffsetX = game.Stones[k].OffsetY = 0;
+    for (int k = 1; k < Game.MoveNumber; ++k)
+        Game.Stones[k].OffsetX = Game.Stones[k].OffsetY = 0;
     BoardRepaint(false);
 }
 
 // ---- Colours ----
 
 void TFormMain::Default1Click() {
-    colors = BoardColors{};
+    Colors = BoardColors{};
     BoardRepaint(false);
     UpdateStatusLine();
 }
@@ -490,26 +490,26 @@ void TFormMain::ColorChange(TColor& colour) {
     if (platform_.ChooseColor(chosen) && chosen != colour) {
         colour = chosen;
         BoardRepaint(false);
-        for (const std::string& warning : ColorWarnings(colors))
+        for (const std::string& warning : ColorWarnings(Colors))
             platform_.MessageDlg(warning, MsgType::Warning, MbOk, 0);
     }
     UpdateStatusLine();
 }
 
 void TFormMain::Gridlines1Click() {
-    ColorChange(colors.GridColor);
+    ColorChange(Colors.GridColor);
 }
 void TFormMain::Blackstones1Click() {
-    ColorChange(colors.BlackColor);
+    ColorChange(Colors.BlackColor);
 }
 void TFormMain::Whitestones1Click() {
-    ColorChange(colors.WhiteColor);
+    ColorChange(Colors.WhiteColor);
 }
 void TFormMain::Winnersmarks1Click() {
-    ColorChange(colors.WinMarksColor);
+    ColorChange(Colors.WinMarksColor);
 }
 void TFormMain::Board1Click() {
-    ColorChange(colors.BoardColor);
+    ColorChange(Colors.BoardColor);
 }
 
 // ---- Commands that come with later work: present, and quiet for now ----

@@ -129,8 +129,8 @@ public:
     void PrepareDlgEditNumber();
 
     // Geometry of the board picture as it stands now.
-    Real stepX() const { return Geometry().stepX(); }
-    Real stepY() const { return Geometry().stepY(); }
+    Real StepX() const { return Geometry().StepX(); }
+    Real StepY() const { return Geometry().StepY(); }
     BoardGeometry Geometry() const;
 
     // The current options, as the settings file keeps them.
@@ -144,11 +144,11 @@ public:
     const Bitmap& ImageSmilieLoose() const { return smilieLoose_; }
 
     // The game and the program-wide options, open to the tests that check them.
-    GameRecord game;
-    BoardColors colors;
+    GameRecord Game;
+    BoardColors Colors;
     bool MarkLastStone = true;
     std::uint8_t EscAction = 1;
-    WinResult lastResult;  // what the last IsGameOver reported
+    WinResult LastResult;  // what the last IsGameOver reported
     std::unique_ptr<TDlgEditNumber> DlgEditNumber;
 
 private:

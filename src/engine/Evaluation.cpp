@@ -41,8 +41,8 @@ private:
 // The line of direction `dir` through the point at `index` in LineTable's form: eight cells with
 // the point left out. Off-board cells are neither a stone nor empty.
 struct LineCells {
-    unsigned stones[3] = {0, 0, 0};  // indexed by cell code 1 and 2
-    unsigned empty = 0;
+    unsigned Stones[3] = {0, 0, 0};  // indexed by cell code 1 and 2
+    unsigned Empty = 0;
 };
 
 LineCells ReadLine(const PaddedBoard& board, int index, int dir) {
@@ -51,20 +51,20 @@ LineCells ReadLine(const PaddedBoard& board, int index, int dir) {
     for (int bit = 0; bit < 8; ++bit) {
         const int offset = bit < 4 ? bit - 4 : bit - 3;
         const CellCode c = board[index + offset * stride];
-        if (c == EmptyCell) line.empty |= 1u << bit;
-        if (c == FirstMoverCell || c == SecondMoverCell) line.stones[c] |= 1u << bit;
+        if (c == EmptyCell) line.Empty |= 1u << bit;
+        if (c == FirstMoverCell || c == SecondMoverCell) line.Stones[c] |= 1u << bit;
     }
     return line;
 }
 
 // The counts of one pass: a stone of one colour at the point being scored.
 struct PatternCounts {
-    int fours = 0, threes = 0, twos = 0;
+    int Fours = 0, Threes = 0, Twos = 0;
 
     void Add(const LinePatterns& line) {
-        fours += line.fours;
-        threes += line.openThree;
-        twos += line.openTwo;
+        Fours += line.Fours;
+        Threes += line.OpenThree;
+        Twos += line.OpenTwo;
     }
 };
 
@@ -90,20 +90,20 @@ std::uint16_t ScorePoint(const PaddedBoard& board, int i, int j, CellCode Znak) 
     PatternCounts a, d;
     for (int dir = 0; dir < 4; ++dir) {
         const LineCells line = ReadLine(board, index, dir);
-        a.Add(lines(line.stones[Znak], line.empty));
-        d.Add(lines(line.stones[Opponent], line.empty));
+        a.Add(lines(line.Stones[Znak], line.Empty));
+        d.Add(lines(line.Stones[Opponent], line.Empty));
     }
     int score = HasOccupiedNeighbour(board, index) ? 1 : 0;
-    score += AttackFour * a.fours + AttackThree * a.threes + AttackTwo * a.twos;
-    score += DefenceFour * d.fours + DefenceThree * d.threes + DefenceTwo * d.twos;
+    score += AttackFour * a.Fours + AttackThree * a.Threes + AttackTwo * a.Twos;
+    score += DefenceFour * d.Fours + DefenceThree * d.Threes + DefenceTwo * d.Twos;
 
     // Tested from the weakest up, so the strongest combination that holds has the last word.
-    if (d.threes >= 2) score = OverrideScore::OpponentDoubleThree;
-    if (a.threes >= 2) score = OverrideScore::DoubleThree;
-    if (d.fours >= 1 && d.threes >= 1) score = OverrideScore::OpponentFourAndThree;
-    if (d.fours >= 2) score = OverrideScore::OpponentDoubleFour;
-    if (a.fours >= 1 && a.threes >= 1) score = OverrideScore::FourAndThree;
-    if (a.fours >= 2) score = OverrideScore::DoubleFour;
+    if (d.Threes >= 2) score = OverrideScore::OpponentDoubleThree;
+    if (a.Threes >= 2) score = OverrideScore::DoubleThree;
+    if (d.Fours >= 1 && d.Threes >= 1) score = OverrideScore::OpponentFourAndThree;
+    if (d.Fours >= 2) score = OverrideScore::OpponentDoubleFour;
+    if (a.Fours >= 1 && a.Threes >= 1) score = OverrideScore::FourAndThree;
+    if (a.Fours >= 2) score = OverrideScore::DoubleFour;
     return static_cast<std::uint16_t>(score);
 }
 

@@ -13,15 +13,15 @@ namespace quintrix {
 
 // One unsigned 16-bit score per point, indexed [X][Y] from 1 like CellGrid.
 struct ScoreGrid {
-    std::array<std::uint16_t, MaxMoves> cells{};
+    std::array<std::uint16_t, MaxMoves> Cells{};
 
     std::uint16_t& at(int x, int y) {
         assert(x >= 1 && x <= MaxGridSize && y >= 1 && y <= MaxGridSize);
-        return cells[MaxGridSize * (x - 1) + (y - 1)];
+        return Cells[MaxGridSize * (x - 1) + (y - 1)];
     }
     std::uint16_t at(int x, int y) const {
         assert(x >= 1 && x <= MaxGridSize && y >= 1 && y <= MaxGridSize);
-        return cells[MaxGridSize * (x - 1) + (y - 1)];
+        return Cells[MaxGridSize * (x - 1) + (y - 1)];
     }
 };
 

@@ -20,11 +20,11 @@ LinePatterns CountLine(unsigned own8, unsigned empty8) {
     const unsigned own = WithGap(own8) | LinePointBit;
     unsigned empty = WithGap(empty8);
     LinePatterns line;
-    line.fours =
+    line.Fours =
         static_cast<std::uint8_t>(std::popcount(MarkFourPoints(own, empty, AllFiveStarts)));
     // The four points have left `empty`: they close the windows of six that end on them.
-    line.openThree = HasOpenWindow(own, empty, AllSixStarts, 3);
-    line.openTwo = HasOpenWindow(own, empty, AllSixStarts, 2);
+    line.OpenThree = HasOpenWindow(own, empty, AllSixStarts, 3);
+    line.OpenTwo = HasOpenWindow(own, empty, AllSixStarts, 2);
     return line;
 }
 
@@ -68,8 +68,8 @@ LineTable::LineTable() {
 }
 
 const LineTable& LineTable::Get() {
-    static const LineTable table;
-    return table;
+    static const LineTable Table;
+    return Table;
 }
 
 }  // namespace quintrix

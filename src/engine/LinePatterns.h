@@ -30,8 +30,8 @@ bool HasOpenWindow(unsigned own, unsigned empty, unsigned starts, int stones);
 // What one line gives a stone at its point: the number of four points and whether it holds an
 // open three and an open two, the four points closing the windows of six that end on them.
 struct LinePatterns {
-    std::uint8_t fours = 0;
-    bool openThree = false, openTwo = false;
+    std::uint8_t Fours = 0;
+    bool OpenThree = false, OpenTwo = false;
 };
 
 // The patterns of every line there can be, worked out once. A line is given by its eight cells

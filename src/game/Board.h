@@ -35,30 +35,30 @@ constexpr CellCode ScratchMark = 3;
 // The 21 x 21 cells, indexed [X][Y] from 1, X the major index: the cell of (X, Y) is byte
 // 21 * (X - 1) + (Y - 1). Only the square 1..GridSize is in use; the rest may hold stale codes.
 struct CellGrid {
-    std::array<CellCode, MaxMoves> cells{};
+    std::array<CellCode, MaxMoves> Cells{};
 
     CellCode& at(int x, int y) {
         assert(x >= 1 && x <= MaxGridSize && y >= 1 && y <= MaxGridSize);
-        return cells[MaxGridSize * (x - 1) + (y - 1)];
+        return Cells[MaxGridSize * (x - 1) + (y - 1)];
     }
     CellCode at(int x, int y) const {
         assert(x >= 1 && x <= MaxGridSize && y >= 1 && y <= MaxGridSize);
-        return cells[MaxGridSize * (x - 1) + (y - 1)];
+        return Cells[MaxGridSize * (x - 1) + (y - 1)];
     }
     bool operator==(const CellGrid&) const = default;
 };
 
 // The moves in playing order, entry k (1..441) holding move k.
 struct MoveArray {
-    std::array<MoveCode, MaxMoves> entries{};
+    std::array<MoveCode, MaxMoves> Entries{};
 
     MoveCode& operator[](int k) {
         assert(k >= 1 && k <= MaxMoves);
-        return entries[k - 1];
+        return Entries[k - 1];
     }
     MoveCode operator[](int k) const {
         assert(k >= 1 && k <= MaxMoves);
-        return entries[k - 1];
+        return Entries[k - 1];
     }
     bool operator==(const MoveArray&) const = default;
 };
@@ -82,15 +82,15 @@ struct StoneRecord {
 
 // One StoneRecord per move number, 1..441.
 struct StoneArray {
-    std::array<StoneRecord, MaxMoves> entries{};
+    std::array<StoneRecord, MaxMoves> Entries{};
 
     StoneRecord& operator[](int k) {
         assert(k >= 1 && k <= MaxMoves);
-        return entries[k - 1];
+        return Entries[k - 1];
     }
     const StoneRecord& operator[](int k) const {
         assert(k >= 1 && k <= MaxMoves);
-        return entries[k - 1];
+        return Entries[k - 1];
     }
 };
 

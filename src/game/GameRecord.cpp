@@ -16,7 +16,7 @@ void ResetForNewGame(GameRecord& game, std::uint32_t tick) {
         for (int y = 1; y <= game.GridSize; ++y)
             game.BoardCells.at(x, y) = EmptyCell;
     game.MoveList = MoveArray{};
-    for (auto& stone : game.Stones.entries)
+    for (auto& stone : game.Stones.Entries)
         stone.Placed = false;
     game.MoveNumber = 1;
     game.HighestMoveNumber = 1;

@@ -15,22 +15,22 @@ public:
     Bitmap(int width, int height, Pixel fill = 0)
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    Pixel pixel(int x, int y) const {
-        assert(contains(x, y));
+    Pixel PixelAt(int x, int y) const {
+        assert(Contains(x, y));
         return pixels_[static_cast<std::size_t>(y) * width_ + x];
     }
-    void setPixel(int x, int y, Pixel p) {
-        assert(contains(x, y));
+    void SetPixel(int x, int y, Pixel p) {
+        assert(Contains(x, y));
         pixels_[static_cast<std::size_t>(y) * width_ + x] = p;
     }
     // The colour at (x, y) in the program's 0x00BBGGRR form.
-    TColor colorAt(int x, int y) const { return ColorOfPixel(pixel(x, y)); }
+    TColor ColorAt(int x, int y) const { return ColorOfPixel(PixelAt(x, y)); }
 
-    // Rows top to bottom, each `width()` pixels: ready for a 32-bit RGB image.
+    // Rows top to bottom, each `Width()` pixels: ready for a 32-bit RGB image.
     const Pixel* data() const { return pixels_.data(); }
     Pixel* data() { return pixels_.data(); }
 

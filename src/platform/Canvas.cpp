@@ -41,13 +41,13 @@ class EllipseRows {
 public:
     EllipseRows(int left, int top, int w, int h) : left_(left), top_(top), w_(w), h_(h) {}
 
-    bool empty() const { return w_ <= 0 || h_ <= 0; }
-    int top() const { return top_; }
-    int bottom() const { return top_ + h_; }  // one past the last row
-    bool contains(int y) const { return y >= top_ && y < top_ + h_; }
+    bool Empty() const { return w_ <= 0 || h_ <= 0; }
+    int Top() const { return top_; }
+    int Bottom() const { return top_ + h_; }  // one past the last row
+    bool Contains(int y) const { return y >= top_ && y < top_ + h_; }
 
     // The columns [first, last] the figure covers in row y, which lies in the box.
-    void span(int y, int& first, int& last) const {
+    void Span(int y, int& first, int& last) const {
         // v: the row's doubled distance from the centre. u, the doubled distance of a column, has
         // the parity of w + 1: u = 2 * (x - left) + 1 - w.
         const long long av = std::llabs(2LL * (y - top_) + 1 - h_);
@@ -82,11 +82,11 @@ private:
 
 // One row of an ellipse as drawn: the covered columns and those inside the outline.
 struct EllipseRow {
-    int y;
-    int first;
-    int last;
-    int innerFirst;  // innerLast < innerFirst when the whole row is outline
-    int innerLast;
+    int Y;
+    int First;
+    int Last;
+    int InnerFirst;  // innerLast < innerFirst when the whole row is outline
+    int InnerLast;
 };
 
 // Calls draw(row) for the rows of the figure that lie within rows 0..height-1, top to bottom.
@@ -95,35 +95,35 @@ struct EllipseRow {
 // convex).
 template <typename Draw>
 void ForEachVisibleRow(const EllipseRows& rows, int height, Draw draw) {
-    const int y0 = std::max(rows.top(), 0);
-    const int y1 = std::min(rows.bottom(), height);
+    const int y0 = std::max(rows.Top(), 0);
+    const int y1 = std::min(rows.Bottom(), height);
     if (y0 >= y1) return;
     struct Span {
-        bool present;
-        int first;
-        int last;
+        bool Present;
+        int First;
+        int Last;
     };
     auto spanOf = [&](int y) {
-        Span s{rows.contains(y), 0, -1};
-        if (s.present) rows.span(y, s.first, s.last);
+        Span s{rows.Contains(y), 0, -1};
+        if (s.Present) rows.Span(y, s.First, s.Last);
         return s;
     };
     Span above = spanOf(y0 - 1);
     Span here = spanOf(y0);
     for (int y = y0; y < y1; ++y) {
         const Span below = spanOf(y + 1);
-        EllipseRow row{y, here.first, here.last, here.first + 1, here.last - 1};
-        if (above.present) {
-            row.innerFirst = std::max(row.innerFirst, above.first);
-            row.innerLast = std::min(row.innerLast, above.last);
+        EllipseRow row{y, here.First, here.Last, here.First + 1, here.Last - 1};
+        if (above.Present) {
+            row.InnerFirst = std::max(row.InnerFirst, above.First);
+            row.InnerLast = std::min(row.InnerLast, above.Last);
         } else {
-            row.innerLast = row.innerFirst - 1;
+            row.InnerLast = row.InnerFirst - 1;
         }
-        if (below.present) {
-            row.innerFirst = std::max(row.innerFirst, below.first);
-            row.innerLast = std::min(row.innerLast, below.last);
+        if (below.Present) {
+            row.InnerFirst = std::max(row.InnerFirst, below.First);
+            row.InnerLast = std::min(row.InnerLast, below.Last);
         } else {
-            row.innerLast = row.innerFirst - 1;
+            row.InnerLast = row.InnerFirst - 1;
         }
         draw(row);
         above = here;
@@ -134,13 +134,13 @@ void ForEachVisibleRow(const EllipseRows& rows, int height, Draw draw) {
 // A direction from the centre of the box, in doubled coordinates, y pointing up (so that counter-
 // clockwise on the screen is counter-clockwise here too).
 struct Direction {
-    long long x;
-    long long y;
+    long long X;
+    long long Y;
 };
 
 // 0 for angles in [0, pi), 1 for [pi, 2 pi), measuring from the positive x axis.
 int HalfOf(Direction d) {
-    return (d.y > 0 || (d.y == 0 && d.x > 0)) ? 0 : 1;
+    return (d.Y > 0 || (d.Y == 0 && d.X > 0)) ? 0 : 1;
 }
 
 // Whether the angle of a is smaller than that of b, both taken in [0, 2 pi); T holds the
@@ -150,7 +150,7 @@ bool AngleLess(Direction a, Direction b) {
     const int ha = HalfOf(a);
     const int hb = HalfOf(b);
     if (ha != hb) return ha < hb;
-    return static_cast<T>(a.x) * b.y - static_cast<T>(a.y) * b.x > 0;
+    return static_cast<T>(a.X) * b.Y - static_cast<T>(a.Y) * b.X > 0;
 }
 
 // Whether p lies on the counter-clockwise sweep from start to end, ends included. A sweep whose
@@ -192,8 +192,8 @@ void Canvas::LineTo(int x, int y) {
     const long long minorStart = xMajor ? y0 : x0;
     const int majorSign = (xMajor ? x < x0 : y < y0) ? -1 : 1;
     const int minorSign = (xMajor ? y < y0 : x < x0) ? -1 : 1;
-    const long long majorSize = xMajor ? bitmap_.width() : bitmap_.height();
-    const long long minorSize = xMajor ? bitmap_.height() : bitmap_.width();
+    const long long majorSize = xMajor ? bitmap_.Width() : bitmap_.Height();
+    const long long minorSize = xMajor ? bitmap_.Height() : bitmap_.Width();
 
     // The steps whose major coordinate falls inside the bitmap.
     long long iFirst = 0;
@@ -213,7 +213,7 @@ void Canvas::LineTo(int x, int y) {
     long long m = static_cast<long long>(numerator / twiceMajor);
     long long error = static_cast<long long>(numerator - twiceMajor * m);  // in [0, 2 major)
     Pixel* pixels = bitmap_.data();
-    const int width = bitmap_.width();
+    const int width = bitmap_.Width();
     for (long long i = iFirst; i <= iLast; ++i) {
         const long long a = majorStart + majorSign * i;
         const long long b = minorStart + minorSign * m;
@@ -232,13 +232,13 @@ void Canvas::LineTo(int x, int y) {
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {
     const int x0 = std::max(left, 0);
-    const int x1 = std::min(right, bitmap_.width());
+    const int x1 = std::min(right, bitmap_.Width());
     const int y0 = std::max(top, 0);
-    const int y1 = std::min(bottom, bitmap_.height());
+    const int y1 = std::min(bottom, bitmap_.Height());
     if (x0 >= x1 || y0 >= y1) return;
     const Pixel brush = PixelOf(brushColor_);
     for (int y = y0; y < y1; ++y) {
-        Pixel* row = bitmap_.data() + static_cast<size_t>(y) * bitmap_.width();
+        Pixel* row = bitmap_.data() + static_cast<size_t>(y) * bitmap_.Width();
         std::fill(row + x0, row + x1, brush);
     }
 }
@@ -247,16 +247,16 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     Normalize(left, right);
     Normalize(top, bottom);
     const EllipseRows rows(left, top, right - left, bottom - top);
-    if (rows.empty()) return;
+    if (rows.Empty()) return;
     const Pixel pen = PixelOf(penColor_);
     const Pixel brush = PixelOf(brushColor_);
-    const int width = bitmap_.width();
-    ForEachVisibleRow(rows, bitmap_.height(), [&](const EllipseRow& r) {
-        Pixel* line = bitmap_.data() + static_cast<size_t>(r.y) * width;
-        const int c0 = std::max(r.first, 0);
-        const int c1 = std::min(r.last, width - 1);
+    const int width = bitmap_.Width();
+    ForEachVisibleRow(rows, bitmap_.Height(), [&](const EllipseRow& r) {
+        Pixel* line = bitmap_.data() + static_cast<size_t>(r.Y) * width;
+        const int c0 = std::max(r.First, 0);
+        const int c1 = std::min(r.Last, width - 1);
         for (int x = c0; x <= c1; ++x) {
-            line[x] = (x >= r.innerFirst && x <= r.innerLast) ? brush : pen;
+            line[x] = (x >= r.InnerFirst && x <= r.InnerLast) ? brush : pen;
         }
     });
 }
@@ -266,14 +266,14 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
     Normalize(left, right);
     Normalize(top, bottom);
     const EllipseRows rows(left, top, right - left, bottom - top);
-    if (rows.empty()) return;
+    if (rows.Empty()) return;
     const Pixel pen = PixelOf(penColor_);
     const long long sumX = static_cast<long long>(left) + right;
     const long long sumY = static_cast<long long>(top) + bottom;
     // Doubled offsets of a pixel's centre from the box centre, y turned upward.
     auto directionOf = [&](long long x, long long y) {
         Direction d{2 * x + 1 - sumX, sumY - (2 * y + 1)};
-        if (d.x == 0 && d.y == 0) d.x = 1;  // a ray point at the centre: take the right
+        if (d.X == 0 && d.Y == 0) d.X = 1;  // a ray point at the centre: take the right
         return d;
     };
     const Direction start = directionOf(startX, startY);
@@ -287,22 +287,22 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
                         static_cast<long long>(endX), static_cast<long long>(endY)}) {
         narrow = narrow && std::llabs(v) < Small;
     }
-    const int width = bitmap_.width();
-    ForEachVisibleRow(rows, bitmap_.height(), [&](const EllipseRow& r) {
-        Pixel* line = bitmap_.data() + static_cast<size_t>(r.y) * width;
+    const int width = bitmap_.Width();
+    ForEachVisibleRow(rows, bitmap_.Height(), [&](const EllipseRow& r) {
+        Pixel* line = bitmap_.data() + static_cast<size_t>(r.Y) * width;
         auto plot = [&](int x) {
-            const Direction p = directionOf(x, r.y);
+            const Direction p = directionOf(x, r.Y);
             if (narrow ? WithinSweep<long long>(p, start, end) : WithinSweep<Wide>(p, start, end)) {
                 line[x] = pen;
             }
         };
         // The outline: the pixels left of the inner run, then those right of it.
-        const bool hollow = r.innerLast < r.innerFirst;
-        const int leftEnd = hollow ? r.last : r.innerFirst - 1;
-        const int rightBegin = hollow ? r.last + 1 : r.innerLast + 1;
-        for (int x = std::max(r.first, 0); x <= std::min(leftEnd, width - 1); ++x)
+        const bool hollow = r.InnerLast < r.InnerFirst;
+        const int leftEnd = hollow ? r.Last : r.InnerFirst - 1;
+        const int rightBegin = hollow ? r.Last + 1 : r.InnerLast + 1;
+        for (int x = std::max(r.First, 0); x <= std::min(leftEnd, width - 1); ++x)
             plot(x);
-        for (int x = std::max(rightBegin, 0); x <= std::min(r.last, width - 1); ++x)
+        for (int x = std::max(rightBegin, 0); x <= std::min(r.Last, width - 1); ++x)
             plot(x);
     });
 }

@@ -29,7 +29,8 @@ public:
     // (startX, startY) to the ray through (endX, endY), both rays from the box's centre.
     void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY);
 
-    Bitmap& bitmap() { return bitmap_; }
+    // The picture drawn on.
+    Bitmap& Target() { return bitmap_; }
 
 private:
     Bitmap& bitmap_;

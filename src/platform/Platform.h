@@ -26,20 +26,20 @@ constexpr MsgButtons MbNo = 8;
 constexpr MsgButtons MbHelp = 16;
 
 struct ScreenPoint {
-    int x = 0;
-    int y = 0;
+    int X = 0;
+    int Y = 0;
     bool operator==(const ScreenPoint&) const = default;
 };
 
 // Where the main window stands on the screen, as the board's conversions need it: the board
 // picture's top-left pixel lies at (left + boardLeft, top + (height - clientHeight) + boardTop).
 struct WindowFrame {
-    int left = 0;
-    int top = 0;
-    int height = 0;
-    int clientHeight = 0;
-    int boardLeft = 0;
-    int boardTop = 0;
+    int Left = 0;
+    int Top = 0;
+    int Height = 0;
+    int ClientHeight = 0;
+    int BoardLeft = 0;
+    int BoardTop = 0;
 };
 
 // The handlers the window calls; the main window object implements them.

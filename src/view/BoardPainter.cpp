@@ -15,13 +15,13 @@ int Px(Real value) {
 
 void ClearGrid(Canvas& canvas, TColor boardColor) {
     canvas.SetBrushColor(boardColor);
-    canvas.FillRect(0, 0, canvas.bitmap().width(), canvas.bitmap().height());
+    canvas.FillRect(0, 0, canvas.Target().Width(), canvas.Target().Height());
 }
 
 void PaintGrid(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors) {
     ClearGrid(canvas, colors.BoardColor);
-    const Real sx = g.stepX();
-    const Real sy = g.stepY();
+    const Real sx = g.StepX();
+    const Real sy = g.StepY();
     canvas.SetPenColor(colors.GridColor);
     // The vertical lines run one pixel further down than the last horizontal line so that the
     // lower corners close; the horizontal lines stop short of the last vertical line.
@@ -41,8 +41,8 @@ void PaintGrid(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
 
 void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors, MoveCode code,
                int k, StoneRecord& record, bool humanize, bool mark, RandomSource& random) {
-    const Real sx = g.stepX();
-    const Real sy = g.stepY();
+    const Real sx = g.StepX();
+    const Real sy = g.StepY();
     const int px = MoveX(code);
     const int py = MoveY(code);
     if (k % 2 == 1) {
@@ -82,10 +82,10 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
 }
 
 void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox, int oy) {
-    const Real cx = g.stepX() * px;
-    const Real cy = g.stepY() * py;
-    const Real a = g.stepX() / 3;
-    const Real b = g.stepY() / 3;
+    const Real cx = g.StepX() * px;
+    const Real cy = g.StepY() * py;
+    const Real a = g.StepX() / 3;
+    const Real b = g.StepY() / 3;
     const int left = Px(cx - a) + 2 + ox;
     const int right = Px(cx + a) - 2 + ox;
     const int top = Px(cy - b) + 2 + oy;

@@ -19,12 +19,12 @@ constexpr TColor Green = 0x0000B000;
 constexpr TColor DarkRed = 0x00000080;
 constexpr TColor LensShine = 0x00808080;
 
-enum class Eyes { Open, Crossed, Sunglasses };
-enum class Mouth { Smile, Frown, Open };
+enum class EyesKind { Open, Crossed, Sunglasses };
+enum class MouthKind { Smile, Frown, Open };
 
 struct Face {
-    Eyes eyes;
-    Mouth mouth;
+    EyesKind Eyes;
+    MouthKind Mouth;
 };
 
 // Everything is drawn relative to the cell's left edge `x`; the head is symmetric about the line
@@ -46,15 +46,15 @@ void DrawHead(Canvas& c, int x) {
     c.Ellipse(x + 2, 3, x + 22, 23);
 }
 
-void DrawEyes(Canvas& c, int x, Eyes eyes) {
+void DrawEyes(Canvas& c, int x, EyesKind eyes) {
     c.SetPenColor(Black);
     c.SetBrushColor(Black);
     switch (eyes) {
-        case Eyes::Open:
+        case EyesKind::Open:
             c.Ellipse(x + 7, 8, x + 10, 13);
             c.Ellipse(x + 14, 8, x + 17, 13);
             break;
-        case Eyes::Crossed:
+        case EyesKind::Crossed:
             for (int left : {x + 6, x + 13}) {
                 c.MoveTo(left, 8);
                 c.LineTo(left + 5, 13);
@@ -62,7 +62,7 @@ void DrawEyes(Canvas& c, int x, Eyes eyes) {
                 c.LineTo(left + 5, 7);
             }
             break;
-        case Eyes::Sunglasses:
+        case EyesKind::Sunglasses:
             c.Ellipse(x + 4, 8, x + 11, 13);
             c.Ellipse(x + 13, 8, x + 20, 13);
             c.MoveTo(x + 10, 9);  // the bridge
@@ -78,21 +78,21 @@ void DrawEyes(Canvas& c, int x, Eyes eyes) {
     }
 }
 
-void DrawMouth(Canvas& c, int x, Mouth mouth) {
+void DrawMouth(Canvas& c, int x, MouthKind mouth) {
     c.SetPenColor(Black);
     switch (mouth) {
-        case Mouth::Smile:
+        case MouthKind::Smile:
             // The lower part of a ring, counter-clockwise from its left to its right; twice,
             // one row apart, for a two-pixel line.
             for (int dy : {0, 1})
                 c.Arc(x + 6, 7 + dy, x + 18, 19 + dy, x, 15 + dy, x + 23, 15 + dy);
             break;
-        case Mouth::Frown:
+        case MouthKind::Frown:
             for (int dy : {0, 1}) {
                 c.Arc(x + 8, 16 + dy, x + 16, 24 + dy, x + 23, 17 + dy, x, 17 + dy);
             }
             break;
-        case Mouth::Open:
+        case MouthKind::Open:
             c.SetBrushColor(DarkRed);
             c.Ellipse(x + 9, 14, x + 15, 21);
             break;
@@ -106,20 +106,20 @@ Bitmap Strip(std::initializer_list<const Face*> faces) {
     for (const Face* face : faces) {
         if (face != nullptr) {  // an empty cell stays background
             DrawHead(canvas, x);
-            DrawEyes(canvas, x, face->eyes);
-            DrawMouth(canvas, x, face->mouth);
+            DrawEyes(canvas, x, face->Eyes);
+            DrawMouth(canvas, x, face->Mouth);
         }
         x += FaceSize;
     }
     return strip;
 }
 
-constexpr Face Smiling{Eyes::Open, Mouth::Smile};
-constexpr Face Dead{Eyes::Crossed, Mouth::Frown};
-constexpr Face Surprised{Eyes::Open, Mouth::Open};
-constexpr Face Cool{Eyes::Sunglasses, Mouth::Smile};
-constexpr Face CoolSurprised{Eyes::Sunglasses, Mouth::Open};
-constexpr Face DeadSurprised{Eyes::Crossed, Mouth::Open};
+constexpr Face Smiling{EyesKind::Open, MouthKind::Smile};
+constexpr Face Dead{EyesKind::Crossed, MouthKind::Frown};
+constexpr Face Surprised{EyesKind::Open, MouthKind::Open};
+constexpr Face Cool{EyesKind::Sunglasses, MouthKind::Smile};
+constexpr Face CoolSurprised{EyesKind::Sunglasses, MouthKind::Open};
+constexpr Face DeadSurprised{EyesKind::Crossed, MouthKind::Open};
 
 }  // namespace
 

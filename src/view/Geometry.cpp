@@ -40,17 +40,17 @@ std::int16_t RoundPixel(Real value) {
     return static_cast<std::int16_t>(whole);
 }
 
-Real BoardGeometry::stepX() const {
+Real BoardGeometry::StepX() const {
     return StepFor(W, GridSize);
 }
 
-Real BoardGeometry::stepY() const {
+Real BoardGeometry::StepY() const {
     return StepFor(H, GridSize);
 }
 
 void WhereOnBoard(const BoardGeometry& g, int x, int y, std::int16_t& px, std::int16_t& py) {
-    px = RoundPixel(static_cast<Real>(x) / g.stepX());
-    py = RoundPixel(static_cast<Real>(y) / g.stepY());
+    px = RoundPixel(static_cast<Real>(x) / g.StepX());
+    py = RoundPixel(static_cast<Real>(y) / g.StepY());
 }
 
 namespace {
@@ -58,10 +58,10 @@ namespace {
 // The screen position of the board picture's top-left pixel. The window's whole frame height
 // (title bar and borders) is counted above the client area.
 int OriginX(const WindowFrame& frame) {
-    return frame.left + frame.boardLeft;
+    return frame.Left + frame.BoardLeft;
 }
 int OriginY(const WindowFrame& frame) {
-    return frame.top + (frame.height - frame.clientHeight) + frame.boardTop;
+    return frame.Top + (frame.Height - frame.ClientHeight) + frame.BoardTop;
 }
 
 }  // namespace
@@ -70,8 +70,8 @@ void WhereOnScreen(const BoardGeometry& g, const WindowFrame& frame, int px, int
                    std::int16_t& sx, std::int16_t& sy) {
     // The origin joins the sum before rounding: a product ending in exactly one half would
     // otherwise round the other way.
-    sx = RoundPixel(static_cast<Real>(px) * g.stepX() + static_cast<Real>(OriginX(frame)));
-    sy = RoundPixel(static_cast<Real>(py) * g.stepY() + static_cast<Real>(OriginY(frame)));
+    sx = RoundPixel(static_cast<Real>(px) * g.StepX() + static_cast<Real>(OriginX(frame)));
+    sy = RoundPixel(static_cast<Real>(py) * g.StepY() + static_cast<Real>(OriginY(frame)));
 }
 
 void ScreenToMouse(const WindowFrame& frame, int sx, int sy, std::int16_t& x, std::int16_t& y) {
@@ -80,8 +80,8 @@ void ScreenToMouse(const WindowFrame& frame, int sx, int sy, std::int16_t& x, st
 }
 
 bool PressWithinGrid(const BoardGeometry& g, int x, int y) {
-    const Real halfX = g.stepX() / 2.0L;
-    const Real halfY = g.stepY() / 2.0L;
+    const Real halfX = g.StepX() / 2.0L;
+    const Real halfY = g.StepY() / 2.0L;
     const Real rx = x;
     const Real ry = y;
     return rx >= halfX && rx <= static_cast<Real>(g.W) - halfX && ry >= halfY &&

@@ -26,8 +26,8 @@ struct BoardGeometry {
     int H = 392;
     int GridSize = 19;
 
-    Real stepX() const;  // W / (GridSize + 1), held as a 48-bit real
-    Real stepY() const;  // H / (GridSize + 1), held as a 48-bit real
+    Real StepX() const;  // W / (GridSize + 1), held as a 48-bit real
+    Real StepY() const;  // H / (GridSize + 1), held as a 48-bit real
 };
 
 // The nearest board point of a picture pixel, unclamped: 0 or GridSize + 1 (or further out) for

@@ -16,28 +16,28 @@ namespace quintrix {
 
 class FormTest : public testing::Test {
 public:
-    ScriptedPlatform platform;
-    ScriptedRandom random;
-    TempFolder folder;
-    std::unique_ptr<TFormMain> form;
+    ScriptedPlatform Platform;
+    ScriptedRandom Random;
+    TempFolder Folder;
+    std::unique_ptr<TFormMain> Form;
 
     void Create(const Settings& settings = Settings{}) {
-        form = std::make_unique<TFormMain>(platform, random, folder.Folders(), settings);
-        form->FormCreate();
+        Form = std::make_unique<TFormMain>(Platform, Random, Folder.Folders(), settings);
+        Form->FormCreate();
     }
     void SetUp() override { Create(); }
 
-    GameRecord& game() { return form->game; }
+    GameRecord& Game() { return Form->Game; }
 
     // The picture pixel of board point (x, y).
     std::pair<int, int> PixelOf(int x, int y) const {
-        return {RoundPixel(x * form->stepX()), RoundPixel(y * form->stepY())};
+        return {RoundPixel(x * Form->StepX()), RoundPixel(y * Form->StepY())};
     }
 
     // A left click at picture pixel (x, y).
     void ClickPixel(int x, int y) {
-        form->BoardMouseDown(x, y);
-        form->BoardClick();
+        Form->BoardMouseDown(x, y);
+        Form->BoardClick();
     }
     void ClickPoint(int x, int y) {
         auto [px, py] = PixelOf(x, y);
@@ -48,22 +48,22 @@ public:
     // 1), leaving the next move to whoever has it.
     void Play(std::initializer_list<MoveCode> moves) {
         for (MoveCode code : moves) {
-            RecordMove(game(), code, CellOfMove(game().MoveNumber));
-            ++game().MoveNumber;
-            AzurirajSteviloPotez(game());
+            RecordMove(Game(), code, CellOfMove(Game().MoveNumber));
+            ++Game().MoveNumber;
+            AzurirajSteviloPotez(Game());
         }
     }
 
     int Stones() const {
         int n = 0;
-        for (auto c : form->game.BoardCells.cells)
+        for (auto c : Form->Game.BoardCells.Cells)
             n += c != 0;
         return n;
     }
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
-        for (const auto& m : platform.messages)
-            texts.push_back(m.text);
+        for (const auto& m : Platform.Messages)
+            texts.push_back(m.Text);
         return texts;
     }
 };

@@ -17,135 +17,135 @@ protected:
         Settings s;
         s.WhoStarts = 1;
         Create(s);
-        form->StartGame();
-        ResetForNewGame(game(), 0);
+        Form->StartGame();
+        ResetForNewGame(Game(), 0);
         Play({1501, 505, 1503, 605, 1701, 705, 1703, 805, 1901});
     }
 };
 
 TEST_F(GameEndTest, HumanFive_AnnouncedAsHumanWinWithoutReply) {
-    form->StartGame();
+    Form->StartGame();
     HumanFour();
-    platform.answers = {MsgButton::No};
+    Platform.Answers = {MsgButton::No};
     ClickPoint(9, 5);
-    EXPECT_FALSE(game().GameRunning);
-    EXPECT_FALSE(platform.timerEnabled) << "the clock stops";
-    EXPECT_EQ(game().MoveNumber, 10) << "no computer reply after the winning stone";
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
+    EXPECT_FALSE(Game().GameRunning);
+    EXPECT_FALSE(Platform.TimerEnabled) << "the clock stops";
+    EXPECT_EQ(Game().MoveNumber, 10) << "no computer reply after the winning stone";
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text,
               "Congratulations, you win!\nDo you wish to start a new game right away?");
-    EXPECT_EQ(platform.messages[0].type, MsgType::Confirmation);
-    EXPECT_EQ(platform.messages[0].buttons, MbYes | MbNo);
-    EXPECT_EQ(platform.face, &form->ImageSmilieWin());
-    EXPECT_EQ(platform.faceGlyphs, 3);
-    EXPECT_EQ(form->lastResult.WinX, 5);
-    EXPECT_EQ(form->lastResult.WinY, 5);
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Confirmation);
+    EXPECT_EQ(Platform.Messages[0].Buttons, MbYes | MbNo);
+    EXPECT_EQ(Platform.Face, &Form->ImageSmilieWin());
+    EXPECT_EQ(Platform.FaceGlyphs, 3);
+    EXPECT_EQ(Form->LastResult.WinX, 5);
+    EXPECT_EQ(Form->LastResult.WinY, 5);
 }
 
 TEST_F(GameEndTest, HumanFive_WinnerCrossesDrawnInWinMarksColour) {
-    form->StartGame();
+    Form->StartGame();
     HumanFour();
-    platform.answers = {MsgButton::No};
+    Platform.Answers = {MsgButton::No};
     ClickPoint(9, 5);
-    const Real sx = form->stepX(), sy = form->stepY();
+    const Real sx = Form->StepX(), sy = Form->StepY();
     for (int x = 5; x <= 9; ++x) {
         // The first stroke starts two pixels inside the corner of the stone's cross box.
         const int px = RoundPixel(sx * x - sx / 3) + 2;
         const int py = RoundPixel(sy * 5 - sy / 3) + 2;
-        EXPECT_EQ(form->BoardPicture().colorAt(px, py), form->colors.WinMarksColor) << x;
+        EXPECT_EQ(Form->BoardPicture().ColorAt(px, py), Form->Colors.WinMarksColor) << x;
     }
 }
 
 TEST_F(GameEndTest, Crosses_FollowTheStoneOffsets) {
-    form->Item("Humanizestones1").Click();
-    form->StartGame();
+    Form->Item("Humanizestones1").Click();
+    Form->StartGame();
     HumanFour();
     for (int k = 1; k <= 8; ++k)
-        game().Stones[k] = StoneRecord{true, 2, -1};
-    random.values = {4, 1};  // the winning stone's offsets: 4 - 2 = +2, 1 - 2 = -1
-    platform.answers = {MsgButton::No};
+        Game().Stones[k] = StoneRecord{true, 2, -1};
+    Random.Values = {4, 1};  // the winning stone's offsets: 4 - 2 = +2, 1 - 2 = -1
+    Platform.Answers = {MsgButton::No};
     ClickPoint(9, 5);
-    ASSERT_EQ(game().Stones[9].OffsetX, 2);
-    ASSERT_EQ(game().Stones[9].OffsetY, -1);
-    const Real sx = form->stepX(), sy = form->stepY();
+    ASSERT_EQ(Game().Stones[9].OffsetX, 2);
+    ASSERT_EQ(Game().Stones[9].OffsetY, -1);
+    const Real sx = Form->StepX(), sy = Form->StepY();
     for (int x = 5; x <= 9; ++x) {
         const int px = RoundPixel(sx * x - sx / 3) + 2 + 2;
         const int py = RoundPixel(sy * 5 - sy / 3) + 2 - 1;
-        EXPECT_EQ(form->BoardPicture().colorAt(px, py), form->colors.WinMarksColor) << x;
+        EXPECT_EQ(Form->BoardPicture().ColorAt(px, py), Form->Colors.WinMarksColor) << x;
     }
 }
 
 TEST_F(GameEndTest, ComputerFive_AnnouncedAsComputerWin) {
-    form->StartGame();
+    Form->StartGame();
     // The computer (code 2) has four at (1, 1..4); the human plays far away.
     Play({1010, 101, 1012, 102, 1210, 103, 1212, 104});
-    platform.answers = {MsgButton::No};
+    Platform.Answers = {MsgButton::No};
     ClickPoint(16, 16);
-    EXPECT_EQ(game().MoveList[10], 105) << "the computer completes its five";
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
+    EXPECT_EQ(Game().MoveList[10], 105) << "the computer completes its five";
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text,
               "Computer wins!\nDo you wish to start a new game right away?");
-    EXPECT_EQ(platform.face, &form->ImageSmilieLoose());
+    EXPECT_EQ(Platform.Face, &Form->ImageSmilieLoose());
 }
 
 TEST_F(GameEndTest, HumanSecondMover_FiveStillAnnouncedAsHumanWin) {
     ComputerOpensHumanFour();
-    platform.answers = {MsgButton::No};
+    Platform.Answers = {MsgButton::No};
     ClickPoint(9, 5);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text.substr(0, 25), "Congratulations, you win!");
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text.substr(0, 25), "Congratulations, you win!");
 }
 
 TEST_F(GameEndTest, NoLineOpen_DrawWithoutCrossesAndFaceUnchanged) {
-    game().GridSize = 5;
-    form->StartGame();
+    Game().GridSize = 5;
+    Form->StartGame();
     // Every row, column and diagonal of the 5 x 5 board holds both codes once (3, 5) is taken.
     Play({101, 102, 203, 204, 103, 301, 402, 403, 504, 505});
-    const Bitmap before = form->BoardPicture();
-    platform.face = nullptr;
-    platform.answers = {MsgButton::No};
+    const Bitmap before = Form->BoardPicture();
+    Platform.Face = nullptr;
+    Platform.Answers = {MsgButton::No};
     ClickPoint(3, 5);
-    EXPECT_TRUE(game().NoOneCanWin);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
+    EXPECT_TRUE(Game().NoOneCanWin);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text,
               "Game over! Noone wins.\nDo you wish to start a new game right away?");
-    EXPECT_EQ(platform.face, nullptr) << "a draw leaves the face alone";
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            ASSERT_NE(form->BoardPicture().colorAt(x, y), form->colors.WinMarksColor);
+    EXPECT_EQ(Platform.Face, nullptr) << "a draw leaves the face alone";
+    for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x)
+            ASSERT_NE(Form->BoardPicture().ColorAt(x, y), Form->Colors.WinMarksColor);
 }
 
 TEST_F(GameEndTest, AnswerYes_StartsNewGameWithComputerOpening) {
     ComputerOpensHumanFour();
-    platform.answers = {MsgButton::Yes};
+    Platform.Answers = {MsgButton::Yes};
     ClickPoint(9, 5);
-    EXPECT_TRUE(game().GameRunning);
-    EXPECT_EQ(game().MoveNumber, 2) << "the computer's opening stone is already down";
+    EXPECT_TRUE(Game().GameRunning);
+    EXPECT_EQ(Game().MoveNumber, 2) << "the computer's opening stone is already down";
     EXPECT_EQ(Stones(), 1);
-    EXPECT_EQ(platform.face, &form->ImageSmilieNormal());
-    EXPECT_TRUE(platform.timerEnabled);
+    EXPECT_EQ(Platform.Face, &Form->ImageSmilieNormal());
+    EXPECT_TRUE(Platform.TimerEnabled);
 }
 
 TEST_F(GameEndTest, AfterTheEnd_ClicksAndChecksDoNothing) {
-    form->StartGame();
+    Form->StartGame();
     HumanFour();
-    platform.answers = {MsgButton::No};
+    Platform.Answers = {MsgButton::No};
     ClickPoint(9, 5);
-    const int moveNumber = game().MoveNumber;
+    const int moveNumber = Game().MoveNumber;
     ClickPoint(12, 12);
-    EXPECT_EQ(game().MoveNumber, moveNumber);
-    EXPECT_FALSE(form->CheckForGameOver());
-    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(Game().MoveNumber, moveNumber);
+    EXPECT_FALSE(Form->CheckForGameOver());
+    EXPECT_EQ(Platform.Messages.size(), 1u);
 }
 
 TEST_F(GameEndTest, ClockStopsBeforeTheQuestionIsShown) {
-    form->StartGame();
+    Form->StartGame();
     HumanFour();
     bool timerDuringQuestion = true;
-    platform.duringMessage = [&](const ShownMessage&) {
-        timerDuringQuestion = platform.timerEnabled;
+    Platform.DuringMessage = [&](const ShownMessage&) {
+        timerDuringQuestion = Platform.TimerEnabled;
     };
-    platform.answers = {MsgButton::No};
+    Platform.Answers = {MsgButton::No};
     ClickPoint(9, 5);
     EXPECT_FALSE(timerDuringQuestion);
 }

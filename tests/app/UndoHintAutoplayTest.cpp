@@ -6,133 +6,133 @@ namespace quintrix {
 namespace {
 
 TEST_F(FormTest, Undo_TakesBackThePairAndRepaints) {
-    form->StartGame();
+    Form->StartGame();
     ClickPoint(10, 10);
-    const int repaints = platform.repaints;
-    form->Item("Undomove1").Click();
-    EXPECT_EQ(game().MoveNumber, 1);
+    const int repaints = Platform.Repaints;
+    Form->Item("Undomove1").Click();
+    EXPECT_EQ(Game().MoveNumber, 1);
     EXPECT_EQ(Stones(), 0);
-    EXPECT_EQ(platform.beeps, 0);
-    EXPECT_EQ(platform.sizeText, "19x19") << "the repaint refreshes the status line";
-    EXPECT_EQ(platform.repaints, repaints) << "the undo's repaint is not an immediate one";
-    form->Item("Undomove1").Click();
-    EXPECT_EQ(platform.beeps, 1);
-    EXPECT_TRUE(platform.messages.empty()) << "a refused undo only beeps";
+    EXPECT_EQ(Platform.Beeps, 0);
+    EXPECT_EQ(Platform.SizeText, "19x19") << "the repaint refreshes the status line";
+    EXPECT_EQ(Platform.Repaints, repaints) << "the undo's repaint is not an immediate one";
+    Form->Item("Undomove1").Click();
+    EXPECT_EQ(Platform.Beeps, 1);
+    EXPECT_TRUE(Platform.Messages.empty()) << "a refused undo only beeps";
 }
 
 TEST_F(FormTest, Undo_ErasesTheStonesFromThePicture) {
-    form->StartGame();
-    const Bitmap empty = form->BoardPicture();
+    Form->StartGame();
+    const Bitmap empty = Form->BoardPicture();
     ClickPoint(10, 10);
-    form->Undomove1Click();
-    EXPECT_EQ(form->BoardPicture(), empty);
+    Form->Undomove1Click();
+    EXPECT_EQ(Form->BoardPicture(), empty);
 }
 
 TEST_F(FormTest, Hint_MovesOnlyThePointer) {
-    form->StartGame();
+    Form->StartGame();
     ClickPoint(10, 10);
-    const GameRecord before = game();
-    form->Item("Hint1").Click();
-    EXPECT_EQ(game().BoardCells, before.BoardCells);
-    EXPECT_EQ(game().MoveList, before.MoveList);
-    EXPECT_EQ(game().MoveNumber, before.MoveNumber);
-    ASSERT_EQ(platform.cursorMoves.size(), 1u);
+    const GameRecord before = Game();
+    Form->Item("Hint1").Click();
+    EXPECT_EQ(Game().BoardCells, before.BoardCells);
+    EXPECT_EQ(Game().MoveList, before.MoveList);
+    EXPECT_EQ(Game().MoveNumber, before.MoveNumber);
+    ASSERT_EQ(Platform.CursorMoves.size(), 1u);
     // The pointer stands on a free crossing next to the two stones.
     std::int16_t x, y, px, py;
-    ScreenToMouse(platform.frame, platform.cursor.x, platform.cursor.y, x, y);
-    WhereOnBoard(form->Geometry(), x, y, px, py);
-    EXPECT_EQ(game().BoardCells.at(px, py), 0);
+    ScreenToMouse(Platform.Frame, Platform.Cursor.X, Platform.Cursor.Y, x, y);
+    WhereOnBoard(Form->Geometry(), x, y, px, py);
+    EXPECT_EQ(Game().BoardCells.at(px, py), 0);
     auto [cx, cy] = PixelOf(px, py);
     EXPECT_EQ(x, cx);
     EXPECT_EQ(y, cy);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(Platform.Messages.empty());
 }
 
 TEST_F(FormTest, Hint_TakenWithPlaceStoneIsPlayed) {
-    form->StartGame();
+    Form->StartGame();
     ClickPoint(10, 10);
-    form->Hint1Click();
-    form->Placestone1Click();
-    EXPECT_EQ(game().MoveNumber, 5);
+    Form->Hint1Click();
+    Form->Placestone1Click();
+    EXPECT_EQ(Game().MoveNumber, 5);
 }
 
 TEST_F(FormTest, Hint_WithoutGameShowsError) {
-    form->Hint1Click();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "The game is not running. Therefore Hint cannot be done.");
-    EXPECT_EQ(platform.messages[0].type, MsgType::Error);
-    EXPECT_TRUE(platform.cursorMoves.empty());
+    Form->Hint1Click();
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, "The game is not running. Therefore Hint cannot be done.");
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
+    EXPECT_TRUE(Platform.CursorMoves.empty());
 }
 
 TEST_F(FormTest, Autoplay_WithoutGameShowsError) {
-    game().AutoplayOn = true;
-    form->Autoplay1Click();
-    EXPECT_FALSE(game().AutoplayOn);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text, "You must start a new game first.");
-    EXPECT_EQ(platform.messages[0].type, MsgType::Error);
+    Game().AutoplayOn = true;
+    Form->Autoplay1Click();
+    EXPECT_FALSE(Game().AutoplayOn);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, "You must start a new game first.");
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
 }
 
 TEST_F(FormTest, Autoplay_NoMoveWhileItsMessagesAreOpen) {
-    form->StartGame();
-    platform.duringMessage = [this](const ShownMessage&) { form->AppIdle(); };
-    form->Autoplay1Click();
-    EXPECT_TRUE(game().AutoplayOn);
-    form->Autoplay1Click();
-    EXPECT_FALSE(game().AutoplayOn);
-    EXPECT_EQ(game().MoveNumber, 1);
-    ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_EQ(platform.messages[0].text,
+    Form->StartGame();
+    Platform.DuringMessage = [this](const ShownMessage&) { Form->AppIdle(); };
+    Form->Autoplay1Click();
+    EXPECT_TRUE(Game().AutoplayOn);
+    Form->Autoplay1Click();
+    EXPECT_FALSE(Game().AutoplayOn);
+    EXPECT_EQ(Game().MoveNumber, 1);
+    ASSERT_EQ(Platform.Messages.size(), 2u);
+    EXPECT_EQ(Platform.Messages[0].Text,
               "AutoPlay started!\nTo stop it select Game/Autoplay again.");
-    EXPECT_EQ(platform.messages[0].text.size(), 56u);
-    EXPECT_EQ(platform.messages[0].type, MsgType::Information);
-    EXPECT_EQ(platform.messages[1].text, "AutoPlay stopped!");
+    EXPECT_EQ(Platform.Messages[0].Text.size(), 56u);
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Information);
+    EXPECT_EQ(Platform.Messages[1].Text, "AutoPlay stopped!");
 }
 
 TEST_F(FormTest, Autoplay_EachIdleStepPlaysOnePair) {
-    form->StartGame();
-    form->Autoplay1Click();
-    form->AppIdle();
-    EXPECT_EQ(game().MoveNumber, 3);
-    EXPECT_EQ(game().HighestMoveNumber, 1) << "autoplay moves do not raise the furthest point";
-    form->AppIdle();
-    EXPECT_EQ(game().MoveNumber, 5);
-    const MoveCode first = game().MoveList[1];
-    EXPECT_EQ(game().BoardCells.at(MoveX(first), MoveY(first)), 1);
+    Form->StartGame();
+    Form->Autoplay1Click();
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Game().HighestMoveNumber, 1) << "autoplay moves do not raise the furthest point";
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 5);
+    const MoveCode first = Game().MoveList[1];
+    EXPECT_EQ(Game().BoardCells.at(MoveX(first), MoveY(first)), 1);
 }
 
 TEST_F(FormTest, Autoplay_BlocksClicksButUndoHintStayAvailable) {
-    form->StartGame();
-    form->Autoplay1Click();
-    form->AppIdle();
+    Form->StartGame();
+    Form->Autoplay1Click();
+    Form->AppIdle();
     ClickPoint(1, 1);
-    EXPECT_EQ(game().MoveNumber, 3);
-    form->Undomove1Click();
-    EXPECT_EQ(platform.beeps, 1) << "autoplay went past the furthest human point";
-    form->Hint1Click();
-    EXPECT_EQ(platform.cursorMoves.size(), 1u);
+    EXPECT_EQ(Game().MoveNumber, 3);
+    Form->Undomove1Click();
+    EXPECT_EQ(Platform.Beeps, 1) << "autoplay went past the furthest human point";
+    Form->Hint1Click();
+    EXPECT_EQ(Platform.CursorMoves.size(), 1u);
 }
 
 TEST_F(FormTest, Autoplay_PlaysTheGameToItsEnd) {
-    game().GridSize = 9;
-    form->StartGame();
-    form->Autoplay1Click();
-    platform.answers = {MsgButton::Ok, MsgButton::No};
-    for (int step = 0; step < 100 && game().AutoplayOn; ++step)
-        form->AppIdle();
-    EXPECT_FALSE(game().AutoplayOn);
-    EXPECT_FALSE(game().GameRunning);
-    ASSERT_EQ(platform.messages.size(), 2u);
-    EXPECT_NE(platform.messages[1].text.find("Do you wish to start a new game right away?"),
+    Game().GridSize = 9;
+    Form->StartGame();
+    Form->Autoplay1Click();
+    Platform.Answers = {MsgButton::Ok, MsgButton::No};
+    for (int step = 0; step < 100 && Game().AutoplayOn; ++step)
+        Form->AppIdle();
+    EXPECT_FALSE(Game().AutoplayOn);
+    EXPECT_FALSE(Game().GameRunning);
+    ASSERT_EQ(Platform.Messages.size(), 2u);
+    EXPECT_NE(Platform.Messages[1].Text.find("Do you wish to start a new game right away?"),
               std::string::npos);
-    EXPECT_GT(game().MoveNumber, 9);
+    EXPECT_GT(Game().MoveNumber, 9);
 }
 
 TEST_F(FormTest, Autoplay_IdleDoesNothingWhenNoGameRuns) {
-    game().AutoplayOn = true;
-    form->AppIdle();
-    EXPECT_EQ(game().MoveNumber, 1);
-    EXPECT_TRUE(platform.messages.empty());
+    Game().AutoplayOn = true;
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 1);
+    EXPECT_TRUE(Platform.Messages.empty());
 }
 
 }  // namespace
@@ -160,29 +160,29 @@ class FullBoardLeftByAutoplay : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
-        form->Largest1Click();
-        FillLargestBoardWithoutFive(game());
-        game().AutoplayOn = true;
+        Form->Largest1Click();
+        FillLargestBoardWithoutFive(Game());
+        Game().AutoplayOn = true;
     }
 };
 
 // Regression: Hint on such a board asked the computer player for a move on a full board, which
 // wrote past the move list.
 TEST_F(FullBoardLeftByAutoplay, HintChangesNothing) {
-    const GameRecord before = game();
-    form->Hint1Click();
-    EXPECT_EQ(game().MoveList, before.MoveList);
-    EXPECT_EQ(game().BoardCells, before.BoardCells);
-    EXPECT_EQ(game().MoveNumber, before.MoveNumber);
-    EXPECT_TRUE(platform.cursorMoves.empty());
+    const GameRecord before = Game();
+    Form->Hint1Click();
+    EXPECT_EQ(Game().MoveList, before.MoveList);
+    EXPECT_EQ(Game().BoardCells, before.BoardCells);
+    EXPECT_EQ(Game().MoveNumber, before.MoveNumber);
+    EXPECT_TRUE(Platform.CursorMoves.empty());
 }
 
 // Regression: switching autoplay off here left a full board running for ever.
 TEST_F(FullBoardLeftByAutoplay, SwitchingAutoplayOffEndsTheGame) {
-    platform.answers = {MsgButton::Ok, MsgButton::No};
-    form->Autoplay1Click();
-    EXPECT_FALSE(game().AutoplayOn);
-    EXPECT_FALSE(game().GameRunning);
+    Platform.Answers = {MsgButton::Ok, MsgButton::No};
+    Form->Autoplay1Click();
+    EXPECT_FALSE(Game().AutoplayOn);
+    EXPECT_FALSE(Game().GameRunning);
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
                                   "AutoPlay stopped!",
                                   "Game over! Noone wins.\nDo you wish to start a new game right "
@@ -190,12 +190,12 @@ TEST_F(FullBoardLeftByAutoplay, SwitchingAutoplayOffEndsTheGame) {
 }
 
 TEST_F(FormTest, AutoplayOff_InAGameThatGoesOnShowsOnlyItsMessage) {
-    form->StartGame();
-    form->Autoplay1Click();
-    form->AppIdle();
-    form->Autoplay1Click();
-    EXPECT_TRUE(game().GameRunning);
-    EXPECT_EQ(platform.messages.size(), 2u);
+    Form->StartGame();
+    Form->Autoplay1Click();
+    Form->AppIdle();
+    Form->Autoplay1Click();
+    EXPECT_TRUE(Game().GameRunning);
+    EXPECT_EQ(Platform.Messages.size(), 2u);
 }
 
 }  // namespace

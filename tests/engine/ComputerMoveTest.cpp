@@ -22,23 +22,23 @@ using testing_position::Position;
 
 // Plays the side to move in `p` and returns its move; checks that nothing else changed.
 MoveCode MoveFor(Position& p, RandomSource& random, CellCode side) {
-    const CellGrid cellsBefore = p.cells;
-    const MoveArray movesBefore = p.moves;
-    ComputerMove(p.cells, p.moves, static_cast<std::int16_t>(p.moveNumber), side, p.gridSize,
+    const CellGrid cellsBefore = p.Cells;
+    const MoveArray movesBefore = p.Moves;
+    ComputerMove(p.Cells, p.Moves, static_cast<std::int16_t>(p.MoveNumber), side, p.GridSize,
                  random);
-    const MoveCode move = p.moves[p.moveNumber];
+    const MoveCode move = p.Moves[p.MoveNumber];
     EXPECT_EQ(cellsBefore.at(MoveX(move), MoveY(move)), EmptyCell);
     CellGrid expectedCells = cellsBefore;
     expectedCells.at(MoveX(move), MoveY(move)) = side;
-    EXPECT_TRUE(p.cells == expectedCells);
+    EXPECT_TRUE(p.Cells == expectedCells);
     MoveArray expectedMoves = movesBefore;
-    expectedMoves[p.moveNumber] = move;
-    EXPECT_TRUE(p.moves == expectedMoves);
+    expectedMoves[p.MoveNumber] = move;
+    EXPECT_TRUE(p.Moves == expectedMoves);
     return move;
 }
 
 MoveCode MoveFor(Position& p, RandomSource& random) {
-    return MoveFor(p, random, CellOfMove(p.moveNumber));
+    return MoveFor(p, random, CellOfMove(p.MoveNumber));
 }
 
 bool IsOneOf(MoveCode move, const char* points) {
@@ -50,15 +50,15 @@ bool IsOneOf(MoveCode move, const char* points) {
 
 TEST(ComputerMoveOpening, SmallBoardsTakeTheRoundedCentreWithoutDrawing) {
     const struct {
-        int gridSize;
-        MoveCode move;
+        int GridSize;
+        MoveCode Move;
     } cases[] = {{5, 303}, {6, 404}, {7, 404}, {8, 404}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.gridSize);
-        Position p = Play(c.gridSize, "");
+        SCOPED_TRACE(c.GridSize);
+        Position p = Play(c.GridSize, "");
         ScriptedRandom random;
-        EXPECT_EQ(MoveFor(p, random), c.move);
-        EXPECT_TRUE(random.calls.empty());
+        EXPECT_EQ(MoveFor(p, random), c.Move);
+        EXPECT_TRUE(random.Calls.empty());
     }
 }
 
@@ -67,13 +67,13 @@ TEST(ComputerMoveOpening, LargerBoardsDrawXThenYFromFiveToGridSizeMinusFive) {
         SCOPED_TRACE(gridSize);
         const int top = gridSize - 10;  // the largest value Random(gridSize - 9) can give
         const struct {
-            int drawX, drawY;
+            int DrawX, DrawY;
         } draws[] = {{0, 0}, {std::max(top, 0), 0}, {0, std::max(top, 0)}};
         for (const auto& d : draws) {
             Position p = Play(gridSize, "");
-            ScriptedRandom random{d.drawX, d.drawY};
-            EXPECT_EQ(MoveFor(p, random), MakeMoveCode(5 + d.drawX, 5 + d.drawY));
-            EXPECT_EQ(random.calls, (std::vector<int>{gridSize - 9, gridSize - 9}));
+            ScriptedRandom random{d.DrawX, d.DrawY};
+            EXPECT_EQ(MoveFor(p, random), MakeMoveCode(5 + d.DrawX, 5 + d.DrawY));
+            EXPECT_EQ(random.Calls, (std::vector<int>{gridSize - 9, gridSize - 9}));
         }
     }
 }
@@ -104,7 +104,7 @@ TEST(ComputerMoveOpening, HintForTheSecondMoverStillOpens) {
     Position p = Play(19, "");
     ScriptedRandom random{3, 4};
     EXPECT_EQ(MoveFor(p, random, SecondMoverCell), 809);
-    EXPECT_EQ(p.cells.at(8, 9), SecondMoverCell);
+    EXPECT_EQ(p.Cells.at(8, 9), SecondMoverCell);
 }
 
 // --- Fives --------------------------------------------------------------------------------
@@ -114,14 +114,14 @@ TEST(ComputerMove, SingleWinningPointIsPlayedWithoutEvaluation) {
     Position p = PlaySides(19, "e10 f10 g10 h10 s19", "d10 e12 f12 g12 h12");
     ScriptedRandom random;
     EXPECT_EQ(MoveFor(p, random), 910);
-    EXPECT_TRUE(random.calls.empty());
+    EXPECT_TRUE(random.Calls.empty());
 }
 
 TEST(ComputerMove, OwnOpenFourIsCompletedBeforeBlocking) {
     Position p = PlaySides(19, "e10 f10 g10 h10 s19", "a1 e12 f12 g12 h12");
     ScriptedRandom random;
     EXPECT_TRUE(IsOneOf(MoveFor(p, random), "d10 i10"));
-    EXPECT_FALSE(random.calls.empty());  // the two winning points were evaluated
+    EXPECT_FALSE(random.Calls.empty());  // the two winning points were evaluated
 }
 
 TEST(ComputerMove, SeveralWinningPointsAreEvaluatedAmongThemselves) {
@@ -133,7 +133,7 @@ TEST(ComputerMove, SeveralWinningPointsAreEvaluatedAmongThemselves) {
         random.Queue(pick == 0 ? 0 : 99);
         const MoveCode move = MoveFor(p, random);
         EXPECT_EQ(move, pick == 0 ? 307 : 1414);
-        EXPECT_EQ(random.calls, (std::vector<int>{100, 100}));
+        EXPECT_EQ(random.Calls, (std::vector<int>{100, 100}));
     }
 }
 
@@ -142,14 +142,14 @@ TEST(ComputerMove, SingleBlockingPointIsPlayedWithoutEvaluation) {
     Position p = PlaySides(19, "e10 f10 g10 h10 s19", "d10 a3 a5 a7");
     ScriptedRandom random;
     EXPECT_EQ(MoveFor(p, random), 910);
-    EXPECT_TRUE(random.calls.empty());
+    EXPECT_TRUE(random.Calls.empty());
 }
 
 TEST(ComputerMove, OpponentsTwoWinningPointsAreBlockedByEvaluation) {
     Position p = PlaySides(19, "e10 f10 g10 h10 s19", "a1 a3 a5 a7");
     ScriptedRandom random;
     EXPECT_TRUE(IsOneOf(MoveFor(p, random), "d10 i10"));
-    EXPECT_FALSE(random.calls.empty());
+    EXPECT_FALSE(random.Calls.empty());
 }
 
 // --- Evaluation of the neighbourhood -------------------------------------------------------
@@ -159,7 +159,7 @@ TEST(ComputerMove, ReplyToTheOpeningStoneIsANeighbourChosenByTheDraws) {
     Position p = Play(19, "j10");
     ScriptedRandom random{0, 0, 0, 0, 0, 0, 42, 0};
     EXPECT_EQ(MoveFor(p, random), 1110);
-    EXPECT_EQ(random.calls, std::vector<int>(8, 100));
+    EXPECT_EQ(random.Calls, std::vector<int>(8, 100));
 }
 
 TEST(ComputerMove, BlocksTheOpponentsOpenThree) {

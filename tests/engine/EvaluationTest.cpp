@@ -38,11 +38,11 @@ CellGrid AllCandidates(int gridSize) {
 // --- Pattern counts -----------------------------------------------------------------------
 
 struct CountCase {
-    const char* name;
-    const char* stones;  // first-mover stones, the point included
-    const char* others;  // second-mover stones
-    const char* point;   // the stone the patterns are counted for
-    int fours, threes, twos;
+    const char* Name;
+    const char* Stones;  // first-mover stones, the point included
+    const char* Others;  // second-mover stones
+    const char* Point;   // the stone the patterns are counted for
+    int Fours, Threes, Twos;
 };
 
 class PatternCounts : public ::testing::TestWithParam<CountCase> {};
@@ -51,13 +51,13 @@ class PatternCounts : public ::testing::TestWithParam<CountCase> {};
 // while the threes and twos are counted.
 TEST_P(PatternCounts, CountsFoursThenThreesThenTwos) {
     const CountCase& c = GetParam();
-    CellGrid board = PlaceStones(c.stones, c.others);
-    const MoveCode p = ParsePoint(c.point);
+    CellGrid board = PlaceStones(c.Stones, c.Others);
+    const MoveCode p = ParsePoint(c.Point);
     const int i = MoveX(p), j = MoveY(p);
     const WindowBounds b = BoundsOf(i, j, Grid);
-    EXPECT_EQ(CountFours(board, i, j, b.x0, b.y0, b.x1, b.y1, Grid), c.fours);
-    EXPECT_EQ(CountOpenThrees(board, i, j, b.x0, b.y0, Grid), c.threes);
-    EXPECT_EQ(CountOpenTwos(board, i, j, b.x0, b.y0, Grid), c.twos);
+    EXPECT_EQ(CountFours(board, i, j, b.X0, b.Y0, b.X1, b.Y1, Grid), c.Fours);
+    EXPECT_EQ(CountOpenThrees(board, i, j, b.X0, b.Y0, Grid), c.Threes);
+    EXPECT_EQ(CountOpenTwos(board, i, j, b.X0, b.Y0, Grid), c.Twos);
 }
 
 const CountCase CountCases[] = {
@@ -83,12 +83,12 @@ const CountCase CountCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PatternCounts, ::testing::ValuesIn(CountCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CountFours, MarksEachFourPointWithThree) {
     CellGrid board = PlaceStones("e10 f10 g10 h10", "");
     const WindowBounds b = BoundsOf(8, 10, Grid);
-    ASSERT_EQ(CountFours(board, 8, 10, b.x0, b.y0, b.x1, b.y1, Grid), 2);
+    ASSERT_EQ(CountFours(board, 8, 10, b.X0, b.Y0, b.X1, b.Y1, Grid), 2);
     CellGrid expected = PlaceStones("e10 f10 g10 h10", "");
     expected.at(4, 10) = ScratchMark;
     expected.at(9, 10) = ScratchMark;
@@ -104,25 +104,25 @@ TEST(CountOpenThrees, FourPointMarkIsWhatClosesTheWindow) {
 // --- Point scores -------------------------------------------------------------------------
 
 struct ScoreCase {
-    const char* name;
-    const char* side;      // stones of the side to move (first mover, code 1)
-    const char* opponent;  // stones of the opponent (code 2)
-    const char* point;
-    int score;
+    const char* Name;
+    const char* Side;      // stones of the side to move (first mover, code 1)
+    const char* Opponent;  // stones of the opponent (code 2)
+    const char* Point;
+    int Score;
 };
 
 class PointScore : public ::testing::TestWithParam<ScoreCase> {};
 
 TEST_P(PointScore, ScoresTheOnePointMarked) {
     const ScoreCase& c = GetParam();
-    const CellGrid cells = PlaceStones(c.side, c.opponent);
-    const MoveCode p = ParsePoint(c.point);
+    const CellGrid cells = PlaceStones(c.Side, c.Opponent);
+    const MoveCode p = ParsePoint(c.Point);
     CellGrid candidates;
     candidates.at(MoveX(p), MoveY(p)) = 1;
     ScoreGrid scores;
     scores.at(1, 1) = 777;  // every cell of the square is set
     ScoreCandidates(cells, candidates, FirstMoverCell, Grid, scores);
-    EXPECT_EQ(scores.at(MoveX(p), MoveY(p)), c.score);
+    EXPECT_EQ(scores.at(MoveX(p), MoveY(p)), c.Score);
     EXPECT_EQ(scores.at(1, 1), 0);
 }
 
@@ -151,7 +151,7 @@ const ScoreCase ScoreCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointScore, ::testing::ValuesIn(ScoreCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ScoreCandidates, SkipsOccupiedPointsAndMarksOtherThanOne) {
     const CellGrid cells = PlaceStones("j10", "");
@@ -169,18 +169,18 @@ TEST(ScoreCandidates, SkipsOccupiedPointsAndMarksOtherThanOne) {
 // The opponent's single stone in the centre; the side to move has none (MoveNumber 2).
 class SingleStone : public ::testing::Test {
 protected:
-    Position position = Play(Grid, "j10");
-    CellGrid candidates;
+    Position position_ = Play(Grid, "j10");
+    CellGrid candidates_;
 
     void SetUp() override {
-        MarkCandidates(candidates, position.moves, static_cast<std::int16_t>(position.moveNumber),
+        MarkCandidates(candidates_, position_.Moves, static_cast<std::int16_t>(position_.MoveNumber),
                        Grid);
     }
 };
 
 TEST_F(SingleStone, NeighboursScoreSixLinePointsTwoAndThreeAwayFive) {
     ScoreGrid scores;
-    ScoreCandidates(position.cells, candidates, SecondMoverCell, Grid, scores);
+    ScoreCandidates(position_.Cells, candidates_, SecondMoverCell, Grid, scores);
     for (int x = 1; x <= Grid; ++x) {
         for (int y = 1; y <= Grid; ++y) {
             const int dx = std::abs(x - 10), dy = std::abs(y - 10);
@@ -197,17 +197,17 @@ TEST_F(SingleStone, NeighboursScoreSixLinePointsTwoAndThreeAwayFive) {
 TEST_F(SingleStone, EachBestPointDrawsOnceInXMajorOrderAndTheLargestAdditionWins) {
     // The eight neighbours in X-major order: i9 i10 i11 j9 j11 k9 k10 k11.
     ScriptedRandom random{0, 0, 99, 0, 0, 0, 0, 0};
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, random), 911);
-    EXPECT_EQ(random.calls, std::vector<int>(8, 100));
+    EXPECT_EQ(EvaluatePoints(position_.Cells, candidates_, SecondMoverCell, Grid, random), 911);
+    EXPECT_EQ(random.Calls, std::vector<int>(8, 100));
 }
 
 TEST_F(SingleStone, EqualAdditionsGoToTheLaterPoint) {
     ScriptedRandom random{50, 0, 0, 0, 50, 0, 0, 0};  // i9 and j11 tie at 56
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, random), 1011);
+    EXPECT_EQ(EvaluatePoints(position_.Cells, candidates_, SecondMoverCell, Grid, random), 1011);
     ScriptedRandom sameX{0, 0, 0, 0, 0, 7, 0, 7};  // k9 and k11 tie at 13
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, sameX), 1111);
+    EXPECT_EQ(EvaluatePoints(position_.Cells, candidates_, SecondMoverCell, Grid, sameX), 1111);
     ScriptedRandom allZero;
-    EXPECT_EQ(EvaluatePoints(position.cells, candidates, SecondMoverCell, Grid, allZero), 1111);
+    EXPECT_EQ(EvaluatePoints(position_.Cells, candidates_, SecondMoverCell, Grid, allZero), 1111);
 }
 
 TEST(EvaluatePoints, ZeroScorePointIsNotChosenOverAScoredOne) {
@@ -217,14 +217,14 @@ TEST(EvaluatePoints, ZeroScorePointIsNotChosenOverAScoredOne) {
     candidates.at(19, 19) = 1;  // later in X-major order, scores 0
     ScriptedRandom random;
     EXPECT_EQ(EvaluatePoints(cells, candidates, SecondMoverCell, Grid, random), 909);
-    EXPECT_EQ(random.calls, std::vector<int>{100});
+    EXPECT_EQ(random.Calls, std::vector<int>{100});
 }
 
 TEST(EvaluatePoints, OwnDoubleThreeBeforeBlockingTheOpponentsDoubleThree) {
     const CellGrid cells = PlaceStones("e10 f10 g11 g12", "m4 n4 o5 o6");
     ScriptedRandom random;
     EXPECT_EQ(EvaluatePoints(cells, AllCandidates(Grid), FirstMoverCell, Grid, random), 710);
-    EXPECT_EQ(random.calls, std::vector<int>{100});  // g10 alone has the best score
+    EXPECT_EQ(random.Calls, std::vector<int>{100});  // g10 alone has the best score
 }
 
 TEST(EvaluatePoints, BlocksAnOpenThreeAtEitherEnd) {
@@ -234,7 +234,7 @@ TEST(EvaluatePoints, BlocksAnOpenThreeAtEitherEnd) {
     EXPECT_EQ(EvaluatePoints(cells, AllCandidates(Grid), FirstMoverCell, Grid, first), 410);
     ScriptedRandom second{10, 60};
     EXPECT_EQ(EvaluatePoints(cells, AllCandidates(Grid), FirstMoverCell, Grid, second), 810);
-    EXPECT_EQ(second.calls.size(), 2u);
+    EXPECT_EQ(second.Calls.size(), 2u);
 }
 
 TEST(EvaluatePoints, LeavesItsArgumentsUnchanged) {
@@ -262,11 +262,11 @@ int ScoreFromCounts(CellGrid board, int i, int j, CellCode Znak, int gridSize) {
     int counts[2][3];
     for (int pass = 0; pass < 2; ++pass) {
         board.at(i, j) = pass == 0 ? Znak : OpponentOf(Znak);
-        counts[pass][0] = CountFours(board, i, j, b.x0, b.y0, b.x1, b.y1, gridSize);
-        counts[pass][1] = CountOpenThrees(board, i, j, b.x0, b.y0, gridSize);
-        counts[pass][2] = CountOpenTwos(board, i, j, b.x0, b.y0, gridSize);
-        for (int x = b.x0; x <= b.x1 + 4; ++x)
-            for (int y = b.y0; y <= b.y1 + 4; ++y)
+        counts[pass][0] = CountFours(board, i, j, b.X0, b.Y0, b.X1, b.Y1, gridSize);
+        counts[pass][1] = CountOpenThrees(board, i, j, b.X0, b.Y0, gridSize);
+        counts[pass][2] = CountOpenTwos(board, i, j, b.X0, b.Y0, gridSize);
+        for (int x = b.X0; x <= b.X1 + 4; ++x)
+            for (int y = b.Y0; y <= b.Y1 + 4; ++y)
                 if (board.at(x, y) == ScratchMark) board.at(x, y) = EmptyCell;
         for (int x = 1; x <= MaxGridSize; ++x)
             for (int y = 1; y <= MaxGridSize; ++y)
@@ -293,22 +293,22 @@ TEST(ScoreCandidates, AgreesWithTheBoardLevelCountsOnPlayedPositions) {
         Position p = Play(gridSize, "");
         const CellGrid all = AllCandidates(gridSize);
         for (int move = 1;; ++move) {
-            const CellCode side = CellOfMove(p.moveNumber);
+            const CellCode side = CellOfMove(p.MoveNumber);
             ScoreGrid scores;
-            ScoreCandidates(p.cells, all, side, gridSize, scores);
+            ScoreCandidates(p.Cells, all, side, gridSize, scores);
             for (int x = 1; x <= gridSize; ++x) {
                 for (int y = 1; y <= gridSize; ++y) {
-                    if (p.cells.at(x, y) != EmptyCell) continue;
-                    ASSERT_EQ(scores.at(x, y), ScoreFromCounts(p.cells, x, y, side, gridSize))
+                    if (p.Cells.at(x, y) != EmptyCell) continue;
+                    ASSERT_EQ(scores.at(x, y), ScoreFromCounts(p.Cells, x, y, side, gridSize))
                         << "move " << move << " point " << x << "," << y;
                 }
             }
-            ComputerMove(p.cells, p.moves, static_cast<std::int16_t>(p.moveNumber), side, gridSize,
+            ComputerMove(p.Cells, p.Moves, static_cast<std::int16_t>(p.MoveNumber), side, gridSize,
                          random);
-            ++p.moveNumber;
+            ++p.MoveNumber;
             WinResult win;
             bool noOneCanWin = false;
-            if (IsGameOver(p.cells, gridSize, static_cast<std::uint16_t>(p.moveNumber), win,
+            if (IsGameOver(p.Cells, gridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
                            noOneCanWin))
                 break;
         }

@@ -13,7 +13,7 @@ namespace {
 // The line of direction `dir` through (i, j) on a board, for the colour `f`, in the nine-cell
 // form of LinePatterns.h. A cell off the board is neither f nor empty.
 struct LineBits {
-    unsigned own = 0, empty = 0;
+    unsigned Own = 0, Empty = 0;
 };
 
 LineBits ReadLine(const CellGrid& board, int i, int j, int dir, CellCode f, int gridSize) {
@@ -22,8 +22,8 @@ LineBits ReadLine(const CellGrid& board, int i, int j, int dir, CellCode f, int 
         const int x = i + (k - 4) * Directions[dir][0], y = j + (k - 4) * Directions[dir][1];
         if (x < 1 || x > gridSize || y < 1 || y > gridSize) continue;
         const CellCode c = board.at(x, y);
-        if (c == f) line.own |= 1u << k;
-        if (c == EmptyCell) line.empty |= 1u << k;
+        if (c == f) line.Own |= 1u << k;
+        if (c == EmptyCell) line.Empty |= 1u << k;
     }
     return line;
 }
@@ -33,11 +33,11 @@ LineBits ReadLine(const CellGrid& board, int i, int j, int dir, CellCode f, int 
 unsigned FiveStarts(int dir, int i, int j, const WindowBounds& b, int gridSize) {
     unsigned starts = 0;
     if (dir == 1) {
-        for (int s = b.y0; s <= b.y1; ++s)
+        for (int s = b.Y0; s <= b.Y1; ++s)
             starts |= 1u << (s - j + 4);
         return starts;
     }
-    for (int s = b.x0; s <= b.x1; ++s) {
+    for (int s = b.X0; s <= b.X1; ++s) {
         const int t = dir == 2 ? s - i + j : i + j - s;
         const bool inBounds = dir == 0   ? true
                               : dir == 2 ? t >= 1 && t + 4 <= gridSize
@@ -73,7 +73,7 @@ std::uint16_t CountOpenWindows(const CellGrid& board, int i, int j, int x0, int 
     for (int dir = 0; dir < 4; ++dir) {
         const LineBits line = ReadLine(board, i, j, dir, f, gridSize);
         directions +=
-            HasOpenWindow(line.own, line.empty, SixStarts(dir, i, j, x0, y0, gridSize), stones);
+            HasOpenWindow(line.Own, line.Empty, SixStarts(dir, i, j, x0, y0, gridSize), stones);
     }
     return directions;
 }
@@ -93,7 +93,7 @@ std::uint16_t CountFours(CellGrid& Board, int i, int j, int x0, int y0, int x1, 
     for (int dir = 0; dir < 4; ++dir) {
         LineBits line = ReadLine(Board, i, j, dir, f, gridSize);
         const unsigned points =
-            MarkFourPoints(line.own, line.empty, FiveStarts(dir, i, j, bounds, gridSize));
+            MarkFourPoints(line.Own, line.Empty, FiveStarts(dir, i, j, bounds, gridSize));
         for (int k = 0; k <= 8; ++k)
             if (points >> k & 1)
                 Board.at(i + (k - 4) * Directions[dir][0], j + (k - 4) * Directions[dir][1]) = ScratchMark;

@@ -12,7 +12,7 @@ namespace quintrix {
 // x0..x1 (y0..y1 for the vertical), and every window of six from x0 (y0) up to the cell before
 // (i, j); nothing a window touches lies beyond x1 + 4 (y1 + 4).
 struct WindowBounds {
-    int x0, y0, x1, y1;
+    int X0, Y0, X1, Y1;
 };
 WindowBounds BoundsOf(int i, int j, int gridSize);
 

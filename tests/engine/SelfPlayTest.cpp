@@ -20,56 +20,56 @@ namespace {
 enum class Ending { Five, FullBoard, NoLineLeft };
 
 struct GameState {
-    int gridSize;
-    CellGrid cells;
-    MoveArray moves;
-    int moveNumber = 1;
+    int GridSize;
+    CellGrid Cells;
+    MoveArray Moves;
+    int MoveNumber = 1;
 };
 
 // One computer move for the side to move, checked: the only changes are MoveList[MoveNumber]
 // and the cell of that point, which was empty and on the board and now holds the side's code.
 void PlayCheckedMove(GameState& g, RandomSource& random) {
-    const CellGrid cellsBefore = g.cells;
-    const MoveArray movesBefore = g.moves;
-    const CellCode side = CellOfMove(g.moveNumber);
+    const CellGrid cellsBefore = g.Cells;
+    const MoveArray movesBefore = g.Moves;
+    const CellCode side = CellOfMove(g.MoveNumber);
 
-    ComputerMove(g.cells, g.moves, static_cast<std::int16_t>(g.moveNumber), side, g.gridSize,
+    ComputerMove(g.Cells, g.Moves, static_cast<std::int16_t>(g.MoveNumber), side, g.GridSize,
                  random);
 
-    const MoveCode code = g.moves[g.moveNumber];
+    const MoveCode code = g.Moves[g.MoveNumber];
     const int x = MoveX(code), y = MoveY(code);
-    ASSERT_TRUE(x >= 1 && x <= g.gridSize && y >= 1 && y <= g.gridSize) << "move " << code;
+    ASSERT_TRUE(x >= 1 && x <= g.GridSize && y >= 1 && y <= g.GridSize) << "move " << code;
     ASSERT_EQ(cellsBefore.at(x, y), EmptyCell) << "move " << code << " onto a stone";
-    ASSERT_EQ(g.cells.at(x, y), side);
+    ASSERT_EQ(g.Cells.at(x, y), side);
 
     CellGrid expectedCells = cellsBefore;
     expectedCells.at(x, y) = side;
-    ASSERT_TRUE(g.cells == expectedCells) << "a cell other than the move's changed";
+    ASSERT_TRUE(g.Cells == expectedCells) << "a cell other than the move's changed";
     MoveArray expectedMoves = movesBefore;
-    expectedMoves[g.moveNumber] = code;
-    ASSERT_TRUE(g.moves == expectedMoves) << "a move list entry other than the new one changed";
-    ++g.moveNumber;
+    expectedMoves[g.MoveNumber] = code;
+    ASSERT_TRUE(g.Moves == expectedMoves) << "a move list entry other than the new one changed";
+    ++g.MoveNumber;
 }
 
 // The record and the cells agree: moves 1..MoveNumber-1 are distinct points on the board whose
 // cells hold the parity code, and every other cell of the square is empty.
 void ExpectRecordMatchesCells(const GameState& g) {
     CellGrid fromRecord;
-    for (int k = 1; k < g.moveNumber; ++k) {
-        const MoveCode code = g.moves[k];
+    for (int k = 1; k < g.MoveNumber; ++k) {
+        const MoveCode code = g.Moves[k];
         ASSERT_EQ(fromRecord.at(MoveX(code), MoveY(code)), EmptyCell) << "point played twice";
         fromRecord.at(MoveX(code), MoveY(code)) = CellOfMove(k);
     }
-    for (int x = 1; x <= g.gridSize; ++x)
-        for (int y = 1; y <= g.gridSize; ++y)
-            ASSERT_EQ(g.cells.at(x, y), fromRecord.at(x, y)) << x << "," << y;
+    for (int x = 1; x <= g.GridSize; ++x)
+        for (int y = 1; y <= g.GridSize; ++y)
+            ASSERT_EQ(g.Cells.at(x, y), fromRecord.at(x, y)) << x << "," << y;
 }
 
 // Checks that the reason IsGameOver gives is real.
 Ending CheckEnding(const GameState& g, const WinResult& win, bool noOneCanWin) {
-    const int n = g.gridSize;
+    const int n = g.GridSize;
     if (win.WinX == -1) {
-        EXPECT_EQ(g.moveNumber - 1, n * n);
+        EXPECT_EQ(g.MoveNumber - 1, n * n);
         return Ending::FullBoard;
     }
     if (noOneCanWin) {
@@ -77,12 +77,12 @@ Ending CheckEnding(const GameState& g, const WinResult& win, bool noOneCanWin) {
         EXPECT_EQ(win.WinY, n);
         return Ending::NoLineLeft;
     }
-    const CellCode owner = g.cells.at(win.WinX, win.WinY);
+    const CellCode owner = g.Cells.at(win.WinX, win.WinY);
     EXPECT_NE(owner, EmptyCell);
     for (int p = 1; p <= 4; ++p)
-        EXPECT_EQ(g.cells.at(win.WinX + p * win.WinDX, win.WinY + p * win.WinDY), owner);
+        EXPECT_EQ(g.Cells.at(win.WinX + p * win.WinDX, win.WinY + p * win.WinDY), owner);
     // The last stone made it: otherwise the game would have ended a move earlier.
-    EXPECT_EQ(owner, CellOfMove(g.moveNumber - 1));
+    EXPECT_EQ(owner, CellOfMove(g.MoveNumber - 1));
     return Ending::Five;
 }
 
@@ -94,11 +94,11 @@ Ending PlayCheckedGame(GameState& g, RandomSource& random, bool playOn = false) 
     while (true) {
         PlayCheckedMove(g, random);
         if (::testing::Test::HasFatalFailure()) return Ending::Five;
-        const bool over = IsGameOver(g.cells, g.gridSize, static_cast<std::uint16_t>(g.moveNumber),
+        const bool over = IsGameOver(g.Cells, g.GridSize, static_cast<std::uint16_t>(g.MoveNumber),
                                      win, noOneCanWin);
         if (over && !(playOn && noOneCanWin && win.WinX != -1)) break;
         noOneCanWin = false;
-        if (g.moveNumber > g.gridSize * g.gridSize) {
+        if (g.MoveNumber > g.GridSize * g.GridSize) {
             ADD_FAILURE() << "the game went on over a full board";
             return Ending::FullBoard;
         }
@@ -153,10 +153,10 @@ TEST(SelfPlay, PlayingOnWithNoLineLeftEndsOnAFullBoard) {
 void FillUnusedWithJunk(GameState& g) {
     for (int x = 1; x <= MaxGridSize; ++x)
         for (int y = 1; y <= MaxGridSize; ++y)
-            if (x > g.gridSize || y > g.gridSize)
-                g.cells.at(x, y) = static_cast<CellCode>(1 + (x * 7 + y) % 3);
-    for (int k = g.moveNumber; k <= MaxMoves; ++k)
-        g.moves[k] = static_cast<MoveCode>(k % 2 == 0 ? 2121 : 101 + k);
+            if (x > g.GridSize || y > g.GridSize)
+                g.Cells.at(x, y) = static_cast<CellCode>(1 + (x * 7 + y) % 3);
+    for (int k = g.MoveNumber; k <= MaxMoves; ++k)
+        g.Moves[k] = static_cast<MoveCode>(k % 2 == 0 ? 2121 : 101 + k);
 }
 
 TEST(SelfPlay, CellsOutsideTheSquareAndLaterEntriesAreNeverRead) {
@@ -168,19 +168,19 @@ TEST(SelfPlay, CellsOutsideTheSquareAndLaterEntriesAreNeverRead) {
         SeededRandom cleanRandom(77), dirtyRandom(77);
         PlayCheckedGame(clean, cleanRandom);
         PlayCheckedGame(dirty, dirtyRandom);
-        ASSERT_EQ(clean.moveNumber, dirty.moveNumber);
-        for (int k = 1; k < clean.moveNumber; ++k)
-            ASSERT_EQ(clean.moves[k], dirty.moves[k]) << k;
+        ASSERT_EQ(clean.MoveNumber, dirty.MoveNumber);
+        for (int k = 1; k < clean.MoveNumber; ++k)
+            ASSERT_EQ(clean.Moves[k], dirty.Moves[k]) << k;
     }
 }
 
 // FNV-1a over the words fed to it.
 struct Fingerprint {
-    std::uint64_t value = 1469598103934665603ull;
+    std::uint64_t Value = 1469598103934665603ull;
     void Add(std::uint32_t word) {
         for (int b = 0; b < 4; ++b) {
-            value ^= (word >> (8 * b)) & 0xFF;
-            value *= 1099511628211ull;
+            Value ^= (word >> (8 * b)) & 0xFF;
+            Value *= 1099511628211ull;
         }
     }
 };
@@ -197,26 +197,26 @@ TEST(SelfPlay, FixedGamesKeepTheirFingerprint) {
             WinResult win;
             bool noOneCanWin = false;
             do {
-                if (g.moveNumber > 1) {
+                if (g.MoveNumber > 1) {
                     CellGrid candidates;
-                    MarkCandidates(candidates, g.moves, static_cast<std::int16_t>(g.moveNumber),
+                    MarkCandidates(candidates, g.Moves, static_cast<std::int16_t>(g.MoveNumber),
                                    gridSize);
                     ScoreGrid grid;
-                    ScoreCandidates(g.cells, candidates, CellOfMove(g.moveNumber), gridSize, grid);
+                    ScoreCandidates(g.Cells, candidates, CellOfMove(g.MoveNumber), gridSize, grid);
                     for (int x = 1; x <= gridSize; ++x)
                         for (int y = 1; y <= gridSize; ++y)
                             scores.Add(grid.at(x, y));
                 }
-                ComputerMove(g.cells, g.moves, static_cast<std::int16_t>(g.moveNumber),
-                             CellOfMove(g.moveNumber), gridSize, random);
-                moves.Add(g.moves[g.moveNumber]);
-                ++g.moveNumber;
-            } while (!IsGameOver(g.cells, gridSize, static_cast<std::uint16_t>(g.moveNumber), win,
+                ComputerMove(g.Cells, g.Moves, static_cast<std::int16_t>(g.MoveNumber),
+                             CellOfMove(g.MoveNumber), gridSize, random);
+                moves.Add(g.Moves[g.MoveNumber]);
+                ++g.MoveNumber;
+            } while (!IsGameOver(g.Cells, gridSize, static_cast<std::uint16_t>(g.MoveNumber), win,
                                  noOneCanWin));
         }
     }
-    EXPECT_EQ(moves.value, 18366007612595768746u) << "moves";
-    EXPECT_EQ(scores.value, 3300604504914366279u) << "scores";
+    EXPECT_EQ(moves.Value, 18366007612595768746u) << "moves";
+    EXPECT_EQ(scores.Value, 3300604504914366279u) << "scores";
 }
 
 }  // namespace

@@ -31,30 +31,30 @@ std::string MarkedPoints(const CellGrid& marks) {
 }
 
 struct FindFiveCase {
-    const char* name;
-    int gridSize;
-    const char* first;   // the first mover's stones, in playing order
-    const char* second;  // the second mover's stones
-    CellCode side;       // whose fives are looked for
-    int expected;        // 0, a MoveCode, or SeveralFives
-    const char* marked;  // the points marked in Candidates, X-major order
+    const char* Name;
+    int GridSize;
+    const char* First;   // the first mover's stones, in playing order
+    const char* Second;  // the second mover's stones
+    CellCode Side;       // whose fives are looked for
+    int Expected;        // 0, a MoveCode, or SeveralFives
+    const char* Marked;  // the points marked in Candidates, X-major order
 };
 
 class FindFiveCases : public ::testing::TestWithParam<FindFiveCase> {};
 
 TEST_P(FindFiveCases, MarksTheCompletingPoints) {
     const FindFiveCase& c = GetParam();
-    const Position p = PlaySides(c.gridSize, c.first, c.second);
+    const Position p = PlaySides(c.GridSize, c.First, c.Second);
     // The move number whose parity puts side's stones at n - 2, n - 4, ...
-    const int n = c.side == FirstMoverCell ? 2 * static_cast<int>(ParsePoints(c.first).size()) + 1
-                                           : 2 * static_cast<int>(ParsePoints(c.second).size()) + 2;
+    const int n = c.Side == FirstMoverCell ? 2 * static_cast<int>(ParsePoints(c.First).size()) + 1
+                                           : 2 * static_cast<int>(ParsePoints(c.Second).size()) + 2;
     CellGrid candidates;
-    const CellGrid cellsBefore = p.cells;
+    const CellGrid cellsBefore = p.Cells;
     EXPECT_EQ(
-        FindFive(p.cells, candidates, p.moves, static_cast<std::int16_t>(n), c.side, c.gridSize),
-        c.expected);
-    EXPECT_EQ(MarkedPoints(candidates), c.marked);
-    EXPECT_TRUE(p.cells == cellsBefore);
+        FindFive(p.Cells, candidates, p.Moves, static_cast<std::int16_t>(n), c.Side, c.GridSize),
+        c.Expected);
+    EXPECT_EQ(MarkedPoints(candidates), c.Marked);
+    EXPECT_TRUE(p.Cells == cellsBefore);
 }
 
 const FindFiveCase FindFiveTable[] = {
@@ -76,7 +76,7 @@ const FindFiveCase FindFiveTable[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindFiveCases, ::testing::ValuesIn(FindFiveTable),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(FindFive, SideWithoutStonesTriesNothingAndLeavesCandidatesAlone) {
     // After the human's opening stone the side to move has none: with n of 1 or 2 there is
@@ -86,8 +86,8 @@ TEST(FindFive, SideWithoutStonesTriesNothingAndLeavesCandidatesAlone) {
     candidates.at(3, 3) = 1;
     candidates.at(19, 19) = 1;
     const CellGrid before = candidates;
-    EXPECT_EQ(FindFive(p.cells, candidates, p.moves, 1, 1, 19), 0);
-    EXPECT_EQ(FindFive(p.cells, candidates, p.moves, 2, 2, 19), 0);
+    EXPECT_EQ(FindFive(p.Cells, candidates, p.Moves, 1, 1, 19), 0);
+    EXPECT_EQ(FindFive(p.Cells, candidates, p.Moves, 2, 2, 19), 0);
     EXPECT_TRUE(candidates == before);
 }
 
@@ -95,35 +95,35 @@ TEST(FindFive, AddsMarksWithoutClearingEarlierOnes) {
     const Position p = PlaySides(19, "e10 f10 g10 h10", "d10 a3 a5 a7");
     CellGrid candidates;
     candidates.at(1, 1) = 1;
-    EXPECT_EQ(FindFive(p.cells, candidates, p.moves, 9, 1, 19), 910);
+    EXPECT_EQ(FindFive(p.Cells, candidates, p.Moves, 9, 1, 19), 910);
     EXPECT_EQ(MarkedPoints(candidates), "a1 i10");
 }
 
 struct MarkCase {
-    const char* name;
-    int gridSize;
-    const char* moves;
-    const char* corner1;  // the marked area is the rectangle between these two points,
-    const char* corner2;  // or nothing when both are empty
+    const char* Name;
+    int GridSize;
+    const char* Moves;
+    const char* Corner1;  // the marked area is the rectangle between these two points,
+    const char* Corner2;  // or nothing when both are empty
 };
 
 class MarkCandidatesCases : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(MarkCandidatesCases, MarksWithinFourOfEachStone) {
     const MarkCase& c = GetParam();
-    Position p = Play(c.gridSize, c.moves);
-    p.moves[p.moveNumber] = 2121;  // not part of the game: must be ignored
+    Position p = Play(c.GridSize, c.Moves);
+    p.Moves[p.MoveNumber] = 2121;  // not part of the game: must be ignored
     CellGrid candidates;
-    for (int x = 1; x <= c.gridSize; ++x)
-        for (int y = 1; y <= c.gridSize; ++y)
+    for (int x = 1; x <= c.GridSize; ++x)
+        for (int y = 1; y <= c.GridSize; ++y)
             candidates.at(x, y) = 1;  // cleared first
 
-    MarkCandidates(candidates, p.moves, static_cast<std::int16_t>(p.moveNumber), c.gridSize);
+    MarkCandidates(candidates, p.Moves, static_cast<std::int16_t>(p.MoveNumber), c.GridSize);
 
     CellGrid expected;
-    if (*c.corner1 != '\0') {
-        const MoveCode a = testing_position::ParsePoint(c.corner1);
-        const MoveCode b = testing_position::ParsePoint(c.corner2);
+    if (*c.Corner1 != '\0') {
+        const MoveCode a = testing_position::ParsePoint(c.Corner1);
+        const MoveCode b = testing_position::ParsePoint(c.Corner2);
         for (int x = MoveX(a); x <= MoveX(b); ++x)
             for (int y = MoveY(a); y <= MoveY(b); ++y)
                 expected.at(x, y) = 1;
@@ -141,7 +141,7 @@ const MarkCase MarkCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkCandidatesCases, ::testing::ValuesIn(MarkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 

@@ -39,22 +39,22 @@ inline std::vector<MoveCode> ParsePoints(std::string_view text) {
 
 // A game as the engine and the rule see it: the cells, the record and the next move number.
 struct Position {
-    int gridSize = 19;
-    CellGrid cells;
-    MoveArray moves;
-    int moveNumber = 1;
+    int GridSize = 19;
+    CellGrid Cells;
+    MoveArray Moves;
+    int MoveNumber = 1;
 };
 
 // Plays `moves` in order from an empty board, the first one for the first mover.
 inline Position Play(int gridSize, const std::vector<MoveCode>& moves) {
     Position p;
-    p.gridSize = gridSize;
+    p.GridSize = gridSize;
     for (MoveCode code : moves) {
-        if (p.cells.at(MoveX(code), MoveY(code)) != EmptyCell)
+        if (p.Cells.at(MoveX(code), MoveY(code)) != EmptyCell)
             throw std::invalid_argument("point played twice");
-        p.cells.at(MoveX(code), MoveY(code)) = CellOfMove(p.moveNumber);
-        p.moves[p.moveNumber] = code;
-        ++p.moveNumber;
+        p.Cells.at(MoveX(code), MoveY(code)) = CellOfMove(p.MoveNumber);
+        p.Moves[p.MoveNumber] = code;
+        ++p.MoveNumber;
     }
     return p;
 }

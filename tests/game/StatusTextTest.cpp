@@ -15,21 +15,21 @@ TEST(StatusText, SizeTextGivesTheSizeTwice) {
 
 TEST(StatusText, ElapsedTextPadsWithZerosAndKeepsLongHours) {
     const struct {
-        std::int32_t ms;
-        const char* text;
+        std::int32_t Ms;
+        const char* Text;
     } cases[] = {
         {0, "00:00:00"},        {999, "00:00:00"},     {3599900, "00:59:59"},
         {3600000, "01:00:00"},  {3723000, "01:02:03"}, {360000000, "100:00:00"},
         {36000000, "10:00:00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ElapsedText(c.ms), c.text) << c.ms;
+        EXPECT_EQ(ElapsedText(c.Ms), c.Text) << c.Ms;
 }
 
 TEST(TextToInt, AcceptsTheTypedForms) {
     const struct {
-        const char* text;
-        std::int32_t value;
+        const char* Text;
+        std::int32_t Value;
     } cases[] = {{"7", 7},
                  {" 7", 7},
                  {"+7", 7},
@@ -42,9 +42,9 @@ TEST(TextToInt, AcceptsTheTypedForms) {
                  {"-2147483648", -2147483647 - 1},
                  {"65541", 65541}};
     for (const auto& c : cases) {
-        auto v = TextToInt(c.text);
-        ASSERT_TRUE(v.has_value()) << c.text;
-        EXPECT_EQ(*v, c.value) << c.text;
+        auto v = TextToInt(c.Text);
+        ASSERT_TRUE(v.has_value()) << c.Text;
+        EXPECT_EQ(*v, c.Value) << c.Text;
     }
 }
 

@@ -26,39 +26,39 @@ int CountStones(const CellGrid& cells, int gridSize) {
 }
 
 struct Outcome {
-    bool over;
-    WinResult win;
-    bool noOneCanWin;
+    bool Over;
+    WinResult Win;
+    bool NoOneCanWin;
 };
 
 // Judges the board as it stands after its last stone (MoveNumber = stones + 1).
 Outcome Judge(const CellGrid& cells, int gridSize) {
     Outcome o{false, {}, false};
-    o.over =
+    o.Over =
         IsGameOver(cells, gridSize, static_cast<std::uint16_t>(CountStones(cells, gridSize) + 1),
-                   o.win, o.noOneCanWin);
+                   o.Win, o.NoOneCanWin);
     return o;
 }
 
 struct FiveCase {
-    const char* name;
-    int gridSize;
-    const char* first;
-    const char* second;
-    int winX, winY, winDX, winDY;
+    const char* Name;
+    int GridSize;
+    const char* First;
+    const char* Second;
+    int WinX, WinY, WinDx, WinDy;
 };
 
 class WinRuleFive : public ::testing::TestWithParam<FiveCase> {};
 
 TEST_P(WinRuleFive, ReportsFirstFiveInScanOrder) {
     const FiveCase& c = GetParam();
-    const Outcome o = Judge(PlaceStones(c.first, c.second), c.gridSize);
-    EXPECT_TRUE(o.over);
-    EXPECT_FALSE(o.noOneCanWin);
-    EXPECT_EQ(o.win.WinX, c.winX);
-    EXPECT_EQ(o.win.WinY, c.winY);
-    EXPECT_EQ(o.win.WinDX, c.winDX);
-    EXPECT_EQ(o.win.WinDY, c.winDY);
+    const Outcome o = Judge(PlaceStones(c.First, c.Second), c.GridSize);
+    EXPECT_TRUE(o.Over);
+    EXPECT_FALSE(o.NoOneCanWin);
+    EXPECT_EQ(o.Win.WinX, c.WinX);
+    EXPECT_EQ(o.Win.WinY, c.WinY);
+    EXPECT_EQ(o.Win.WinDX, c.WinDx);
+    EXPECT_EQ(o.Win.WinDY, c.WinDy);
 }
 
 const FiveCase Fives[] = {
@@ -75,24 +75,24 @@ const FiveCase Fives[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinRuleFive, ::testing::ValuesIn(Fives),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct GoesOnCase {
-    const char* name;
-    int gridSize;
-    const char* first;
-    const char* second;
+    const char* Name;
+    int GridSize;
+    const char* First;
+    const char* Second;
 };
 
 class WinRuleGoesOn : public ::testing::TestWithParam<GoesOnCase> {};
 
 TEST_P(WinRuleGoesOn, NotOverScanEndsAtLastPoint) {
     const GoesOnCase& c = GetParam();
-    const Outcome o = Judge(PlaceStones(c.first, c.second), c.gridSize);
-    EXPECT_FALSE(o.over);
-    EXPECT_FALSE(o.noOneCanWin);
-    EXPECT_EQ(o.win.WinX, c.gridSize);
-    EXPECT_EQ(o.win.WinY, c.gridSize);
+    const Outcome o = Judge(PlaceStones(c.First, c.Second), c.GridSize);
+    EXPECT_FALSE(o.Over);
+    EXPECT_FALSE(o.NoOneCanWin);
+    EXPECT_EQ(o.Win.WinX, c.GridSize);
+    EXPECT_EQ(o.Win.WinY, c.GridSize);
 }
 
 const GoesOnCase GoesOn[] = {
@@ -104,14 +104,14 @@ const GoesOnCase GoesOn[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinRuleGoesOn, ::testing::ValuesIn(GoesOn),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(WinRule, EmptyBoardOfEverySizeIsNotOver) {
     for (int gridSize = MinGridSize; gridSize <= MaxGridSize; ++gridSize) {
         SCOPED_TRACE(gridSize);
         const Outcome o = Judge(CellGrid{}, gridSize);
-        EXPECT_FALSE(o.over);
-        EXPECT_FALSE(o.noOneCanWin);
+        EXPECT_FALSE(o.Over);
+        EXPECT_FALSE(o.NoOneCanWin);
     }
 }
 
@@ -121,7 +121,7 @@ TEST(WinRule, StaleCellsOutsideASmallerBoardAreNotRead) {
     cells.at(6, 3) = FirstMoverCell;
     cells.at(3, 6) = FirstMoverCell;
     cells.at(6, 6) = SecondMoverCell;
-    EXPECT_FALSE(Judge(cells, 5).over);
+    EXPECT_FALSE(Judge(cells, 5).Over);
 }
 
 // Every one of the 12 lines of this 5 x 5 board (5 rows, 5 columns, 2 diagonals) holds stones of
@@ -136,18 +136,18 @@ const std::vector<std::string> AllLinesBlocked = {
 
 TEST(WinRule, NoLineLeftOnSmallestBoardEndsTheGame) {
     const Outcome o = Judge(DrawnCells(AllLinesBlocked), 5);
-    EXPECT_TRUE(o.over);
-    EXPECT_TRUE(o.noOneCanWin);
-    EXPECT_EQ(o.win.WinX, 5);
-    EXPECT_EQ(o.win.WinY, 5);
+    EXPECT_TRUE(o.Over);
+    EXPECT_TRUE(o.NoOneCanWin);
+    EXPECT_EQ(o.Win.WinX, 5);
+    EXPECT_EQ(o.Win.WinY, 5);
 }
 
 TEST(WinRule, FourAndAnEmptyPointKeepALineOpen) {
     std::vector<std::string> rows = AllLinesBlocked;
     rows[4][4] = '.';  // the falling diagonal now holds four of one side and an empty point
     const Outcome o = Judge(DrawnCells(rows), 5);
-    EXPECT_FALSE(o.over);
-    EXPECT_FALSE(o.noOneCanWin);
+    EXPECT_FALSE(o.Over);
+    EXPECT_FALSE(o.NoOneCanWin);
 }
 
 TEST(WinRule, NoOneCanWinIsOnlyEverSet) {
@@ -204,17 +204,17 @@ TEST(WinRule, CellAtIsMinusOneOffTheSquareInUse) {
 }
 
 struct OpenCase {
-    const char* name;
-    std::vector<std::string> rows;
-    int x, y;
-    bool open;
+    const char* Name;
+    std::vector<std::string> Rows;
+    int X, Y;
+    bool Open;
 };
 
 class WinRuleLineStillOpen : public ::testing::TestWithParam<OpenCase> {};
 
 TEST_P(WinRuleLineStillOpen, JudgesTheLinesFromThePoint) {
     const OpenCase& c = GetParam();
-    EXPECT_EQ(LineStillOpen(DrawnCells(c.rows), static_cast<int>(c.rows.size()), c.x, c.y), c.open);
+    EXPECT_EQ(LineStillOpen(DrawnCells(c.Rows), static_cast<int>(c.Rows.size()), c.X, c.Y), c.Open);
 }
 
 const OpenCase OpenCases[] = {
@@ -232,7 +232,7 @@ const OpenCase OpenCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, WinRuleLineStillOpen, ::testing::ValuesIn(OpenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // The whole-board scan finds "no one can win" exactly when no point starts an open line.
 TEST(WinRule, NoOneCanWinAgreesWithTheLineByLineReading) {

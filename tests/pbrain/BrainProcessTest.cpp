@@ -166,12 +166,12 @@ private:
 
 // The test's own copy of the game, kept the way the engine and the rule read it.
 struct Game {
-    explicit Game(int size) : gridSize(size) {}
+    explicit Game(int size) : GridSize(size) {}
 
-    int gridSize;
-    CellGrid cells;
-    MoveArray moves;
-    int moveNumber = 1;
+    int GridSize;
+    CellGrid Cells;
+    MoveArray Moves;
+    int MoveNumber = 1;
 
     // Plays the protocol point "x,y"; fails the test when it is no legal move.
     void Play(const std::string& point) {
@@ -179,18 +179,18 @@ struct Game {
         ASSERT_TRUE(std::regex_match(point, m, std::regex(R"((\d+),(\d+))"))) << point;
         const int x = std::stoi(m[1]) + 1;
         const int y = std::stoi(m[2]) + 1;
-        ASSERT_TRUE(x <= gridSize && y <= gridSize) << point;
-        ASSERT_EQ(cells.at(x, y), EmptyCell) << point << " is taken";
-        cells.at(x, y) = CellOfMove(moveNumber);
-        moves[moveNumber] = MakeMoveCode(x, y);
-        ++moveNumber;
+        ASSERT_TRUE(x <= GridSize && y <= GridSize) << point;
+        ASSERT_EQ(Cells.at(x, y), EmptyCell) << point << " is taken";
+        Cells.at(x, y) = CellOfMove(MoveNumber);
+        Moves[MoveNumber] = MakeMoveCode(x, y);
+        ++MoveNumber;
     }
 
     // A five or a full board; a board where no five is possible any more is played on.
     bool Finished() const {
         WinResult result;
         bool noOneCanWin = false;
-        return IsGameOver(cells, gridSize, static_cast<std::uint16_t>(moveNumber), result,
+        return IsGameOver(Cells, GridSize, static_cast<std::uint16_t>(MoveNumber), result,
                           noOneCanWin) &&
                !noOneCanWin;
     }
@@ -208,9 +208,9 @@ int PlayWholeGame(BrainProcess& brain, int gridSize, bool brainOpens, std::uint6
     EXPECT_EQ(brain.Ask("START " + std::to_string(gridSize)), "OK");
     std::string command = "BEGIN";
     if (!brainOpens) {
-        ComputerMove(game.cells, game.moves, 1, FirstMoverCell, gridSize, random);
-        command = "TURN " + Point(game.moves[1]);
-        ++game.moveNumber;
+        ComputerMove(game.Cells, game.Moves, 1, FirstMoverCell, gridSize, random);
+        command = "TURN " + Point(game.Moves[1]);
+        ++game.MoveNumber;
     }
     for (;;) {
         const std::string reply = brain.Ask(command);
@@ -221,14 +221,14 @@ int PlayWholeGame(BrainProcess& brain, int gridSize, bool brainOpens, std::uint6
         }
         game.Play(reply);
         if (testing::Test::HasFatalFailure() || game.Finished()) break;
-        const auto side = CellOfMove(game.moveNumber);
-        ComputerMove(game.cells, game.moves, static_cast<std::int16_t>(game.moveNumber), side,
+        const auto side = CellOfMove(game.MoveNumber);
+        ComputerMove(game.Cells, game.Moves, static_cast<std::int16_t>(game.MoveNumber), side,
                      gridSize, random);
-        command = "TURN " + Point(game.moves[game.moveNumber]);
-        ++game.moveNumber;
+        command = "TURN " + Point(game.Moves[game.MoveNumber]);
+        ++game.MoveNumber;
     }
     EXPECT_TRUE(game.Finished());
-    return game.moveNumber - 1;
+    return game.MoveNumber - 1;
 }
 
 TEST(PbrainProcess, PlaysWholeGamesAndExitsAtEnd) {

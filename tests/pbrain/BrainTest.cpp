@@ -22,17 +22,17 @@ const char* const NoReply = "";
 // One brain with its own seeded generator, so two sessions given the same lines answer alike.
 // "{move}" in a line stands for the brain's last move.
 struct Session {
-    ClockSeededRandom random{Seed};
-    Brain brain{random};
-    std::string lastMove;
+    ClockSeededRandom Random{Seed};
+    Brain Engine{Random};
+    std::string LastMove;
 
     std::vector<std::string> Send(std::string line) {
         if (const auto at = line.find("{move}"); at != std::string::npos) {
-            line.replace(at, 6, lastMove);
+            line.replace(at, 6, LastMove);
         }
-        auto replies = brain.HandleLine(line);
+        auto replies = Engine.HandleLine(line);
         for (const std::string& reply : replies) {
-            if (std::regex_match(reply, std::regex(Move))) lastMove = reply;
+            if (std::regex_match(reply, std::regex(Move))) LastMove = reply;
         }
         return replies;
     }
@@ -107,8 +107,8 @@ const std::vector<std::string> OpenFourLines = {"BOARD", "1,0,2", "0,8,1", "2,0,
 
 TEST(Brain, ScriptedSessionAnswersEachCommand) {
     struct Step {
-        std::string input;
-        const char* expected;
+        std::string Input;
+        const char* Expected;
     };
     const std::vector<Step> steps = {
         {"ABOUT",
@@ -133,25 +133,25 @@ TEST(Brain, ScriptedSessionAnswersEachCommand) {
     };
     Session s;
     for (const Step& step : steps) {
-        const std::string reply = s.Reply(step.input);
-        EXPECT_TRUE(std::regex_match(reply, std::regex(step.expected)))
-            << step.input << " answered " << reply;
-        ExpectConsistent(s.brain.Position());
+        const std::string reply = s.Reply(step.Input);
+        EXPECT_TRUE(std::regex_match(reply, std::regex(step.Expected)))
+            << step.Input << " answered " << reply;
+        ExpectConsistent(s.Engine.Position());
     }
-    EXPECT_TRUE(s.brain.Ended());
+    EXPECT_TRUE(s.Engine.Ended());
 }
 
 TEST(Brain, OpeningMoveIsTheEnginesCentre) {
     const struct {
-        const char* start;
-        const char* move;
+        const char* Start;
+        const char* Move;
     } cases[] = {{"START 5", "2,2"}, {"START 7", "3,3"}, {"START 9", "4,4"}, {"START 10", "4,4"}};
     for (const auto& c : cases) {
         Session s;
-        ASSERT_EQ(s.Reply(c.start), "OK");
-        EXPECT_EQ(s.Reply("BEGIN"), c.move) << c.start;
-        EXPECT_EQ(s.brain.Position().BoardCells.at(MoveX(s.brain.Position().MoveList[1]),
-                                                   MoveY(s.brain.Position().MoveList[1])),
+        ASSERT_EQ(s.Reply(c.Start), "OK");
+        EXPECT_EQ(s.Reply("BEGIN"), c.Move) << c.Start;
+        EXPECT_EQ(s.Engine.Position().BoardCells.at(MoveX(s.Engine.Position().MoveList[1]),
+                                                   MoveY(s.Engine.Position().MoveList[1])),
                   FirstMoverCell);
     }
 }
@@ -160,7 +160,7 @@ TEST(Brain, TurnGivesTheOpponentTheFirstMoversCode) {
     Session s;
     s.Reply("START 9");
     const std::string reply = s.Reply("TURN 2,3");
-    const BrainPosition& p = s.brain.Position();
+    const BrainPosition& p = s.Engine.Position();
     EXPECT_EQ(p.MoveNumber, 3);
     EXPECT_EQ(p.MoveList[1], MakeMoveCode(3, 4));
     EXPECT_EQ(p.BoardCells.at(3, 4), FirstMoverCell);
@@ -180,7 +180,7 @@ TEST(Brain, BoardInAnyOrderIsReplayedAlternately) {
     const auto replies = s.SendAll(lines);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0], "4,0") << "the brain completes its own five";
-    const BrainPosition& p = s.brain.Position();
+    const BrainPosition& p = s.Engine.Position();
     const std::vector<MoveCode> order = {101, 106, 201, 909, 301, 509, 401, 803, 501};
     ASSERT_EQ(p.MoveNumber, 10);
     for (int k = 1; k <= 9; ++k)
@@ -196,8 +196,8 @@ TEST(Brain, BoardWhereTheOpponentOpenedBlocksItsFour) {
         s.SendAll({"board", "8,0,1", "2,2,2", "0,8,1", "2,3,2", "8,8,1", "2,4,2", "2,5,2", "done"});
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_TRUE(replies[0] == "2,1" || replies[0] == "2,6") << replies[0];
-    EXPECT_EQ(s.brain.Position().BrainCell, SecondMoverCell);
-    ExpectConsistent(s.brain.Position());
+    EXPECT_EQ(s.Engine.Position().BrainCell, SecondMoverCell);
+    ExpectConsistent(s.Engine.Position());
 }
 
 TEST(Brain, EmptyBoardMakesTheBrainOpen) {
@@ -205,8 +205,8 @@ TEST(Brain, EmptyBoardMakesTheBrainOpen) {
     s.Reply("START 5");
     s.Reply("TURN 0,0");
     EXPECT_EQ(s.SendAll({"BOARD", "DONE"}), std::vector<std::string>{"2,2"});
-    EXPECT_EQ(s.brain.Position().MoveNumber, 2);
-    EXPECT_EQ(s.brain.Position().BrainCell, FirstMoverCell);
+    EXPECT_EQ(s.Engine.Position().MoveNumber, 2);
+    EXPECT_EQ(s.Engine.Position().BrainCell, FirstMoverCell);
 }
 
 TEST(Brain, PositionWhereNoFiveIsPossibleStillGetsAMove) {
@@ -215,7 +215,7 @@ TEST(Brain, PositionWhereNoFiveIsPossibleStillGetsAMove) {
     const auto replies = s.SendAll(BoardLines(DeadRows()));
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_TRUE(replies[0] == "3,4" || replies[0] == "4,4") << replies[0];
-    ExpectConsistent(s.brain.Position());
+    ExpectConsistent(s.Engine.Position());
 }
 
 TEST(Brain, TakebackOfTheFirstStoneForgetsWhoOpened) {
@@ -223,9 +223,9 @@ TEST(Brain, TakebackOfTheFirstStoneForgetsWhoOpened) {
     s.Reply("START 9");
     const std::string move = s.Reply("BEGIN");
     EXPECT_EQ(s.Reply("TAKEBACK " + move), "OK");
-    EXPECT_EQ(s.brain.Position(), EmptyBoard(9));
+    EXPECT_EQ(s.Engine.Position(), EmptyBoard(9));
     EXPECT_TRUE(std::regex_match(s.Reply("TURN 0,0"), std::regex(Move)));
-    EXPECT_EQ(s.brain.Position().BrainCell, SecondMoverCell);
+    EXPECT_EQ(s.Engine.Position().BrainCell, SecondMoverCell);
 }
 
 TEST(Brain, OverlongLineIsReadWithBoundedMemory) {
@@ -260,38 +260,38 @@ void ExpectNoTrace(const std::vector<std::string>& setup, const std::vector<std:
     Session tried;
     Session twin;
     EXPECT_EQ(tried.SendAll(setup), twin.SendAll(setup));
-    const BrainPosition before = tried.brain.Position();
+    const BrainPosition before = tried.Engine.Position();
 
     const auto replies = tried.SendAll(bad);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_TRUE(std::regex_match(replies[0], std::regex(expected))) << replies[0];
-    EXPECT_EQ(tried.brain.Position(), before);
-    EXPECT_FALSE(tried.brain.Ended());
+    EXPECT_EQ(tried.Engine.Position(), before);
+    EXPECT_FALSE(tried.Engine.Ended());
 
     const auto triedReplies = tried.SendAll(followUp);
     EXPECT_EQ(triedReplies, twin.SendAll(followUp));
-    EXPECT_EQ(tried.brain.Position(), twin.brain.Position());
+    EXPECT_EQ(tried.Engine.Position(), twin.Engine.Position());
     for (const std::string& reply : triedReplies)
         EXPECT_NE(reply.substr(0, 5), "ERROR");
 }
 
 struct BadInput {
-    const char* name;
-    std::vector<std::string> setup;
-    std::vector<std::string> bad;
-    const char* expected;
-    std::vector<std::string> followUp;
+    const char* Name;
+    std::vector<std::string> Setup;
+    std::vector<std::string> Bad;
+    const char* Expected;
+    std::vector<std::string> FollowUp;
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class BrainBadInput : public testing::TestWithParam<BadInput> {};
 
 TEST_P(BrainBadInput, AnswersOneErrorAndLeavesNoTrace) {
     const BadInput& c = GetParam();
-    ExpectNoTrace(c.setup, c.bad, c.expected, c.followUp);
+    ExpectNoTrace(c.Setup, c.Bad, c.Expected, c.FollowUp);
 }
 
 const std::vector<std::string> Started = {"START 9", "TURN 2,2"};
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Error,
                  GoOn},
         BadInput{"BoardFull", {"START 5", "TURN 0,0"}, FullBoardLines(), Error, GoOn}),
-    [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadInput>& info) { return info.param.Name; });
 
 TEST(Brain, TurnThatCompletesFiveIsNotKept) {
     const std::vector<std::string> setup = [] {
@@ -404,8 +404,8 @@ TEST(Brain, TurnThatCompletesFiveIsNotKept) {
     }();
     Session probe;
     probe.SendAll(setup);
-    ASSERT_TRUE(probe.lastMove == "0,0" || probe.lastMove == "5,0") << probe.lastMove;
-    const std::string otherEnd = probe.lastMove == "0,0" ? "5,0" : "0,0";
+    ASSERT_TRUE(probe.LastMove == "0,0" || probe.LastMove == "5,0") << probe.LastMove;
+    const std::string otherEnd = probe.LastMove == "0,0" ? "5,0" : "0,0";
     ExpectNoTrace(setup, {"TURN " + otherEnd}, "ERROR .*five.*", {"TURN 8,8"});
 }
 
@@ -418,8 +418,8 @@ TEST(Brain, TurnThatFillsTheBoardIsNotKept) {
     }();
     Session probe;
     probe.SendAll(setup);
-    ASSERT_TRUE(probe.lastMove == "3,4" || probe.lastMove == "4,4") << probe.lastMove;
-    const std::string lastFree = probe.lastMove == "3,4" ? "4,4" : "3,4";
+    ASSERT_TRUE(probe.LastMove == "3,4" || probe.LastMove == "4,4") << probe.LastMove;
+    const std::string lastFree = probe.LastMove == "3,4" ? "4,4" : "3,4";
     ExpectNoTrace(setup, {"TURN " + lastFree}, "ERROR .*full.*", {"TAKEBACK {move}"});
 }
 
@@ -427,8 +427,8 @@ TEST(Brain, EndInsideBoardEndsTheSession) {
     Session s;
     s.SendAll({"START 9", "BOARD", "1,1,2"});
     EXPECT_TRUE(s.Send("END").empty());
-    EXPECT_TRUE(s.brain.Ended());
-    EXPECT_EQ(s.brain.Position(), EmptyBoard(9));
+    EXPECT_TRUE(s.Engine.Ended());
+    EXPECT_EQ(s.Engine.Position(), EmptyBoard(9));
 }
 
 TEST(Brain, SameSeedPlaysTheSameGame) {

@@ -26,7 +26,7 @@ std::string Picture(const Bitmap& b, int left, int top, int right, int bottom) {
     std::string text;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x) {
-            const TColor c = b.colorAt(x, y);
+            const TColor c = b.ColorAt(x, y);
             text += c == Paper ? '.' : c == Ink ? '#' : c == Fill ? 'o' : '?';
         }
         text += '\n';
@@ -35,21 +35,21 @@ std::string Picture(const Bitmap& b, int left, int top, int right, int bottom) {
 }
 
 struct Extent {
-    int left = 1 << 30;
-    int top = 1 << 30;
-    int right = -1;   // last column
-    int bottom = -1;  // last row
+    int Left = 1 << 30;
+    int Top = 1 << 30;
+    int Right = -1;   // last column
+    int Bottom = -1;  // last row
 };
 
 Extent ExtentOfNonPaper(const Bitmap& b) {
     Extent e;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x) {
-            if (b.colorAt(x, y) == Paper) continue;
-            e.left = std::min(e.left, x);
-            e.top = std::min(e.top, y);
-            e.right = std::max(e.right, x);
-            e.bottom = std::max(e.bottom, y);
+    for (int y = 0; y < b.Height(); ++y) {
+        for (int x = 0; x < b.Width(); ++x) {
+            if (b.ColorAt(x, y) == Paper) continue;
+            e.Left = std::min(e.Left, x);
+            e.Top = std::min(e.Top, y);
+            e.Right = std::max(e.Right, x);
+            e.Bottom = std::max(e.Bottom, y);
         }
     }
     return e;
@@ -79,8 +79,8 @@ TEST(Canvas, ColoursAreStoredAsRgbPixels) {
     Canvas c(b);
     c.SetBrushColor(MakeColor(0x12, 0x34, 0x56));
     c.FillRect(0, 0, 1, 1);
-    EXPECT_EQ(b.pixel(0, 0), 0x00123456u);
-    EXPECT_EQ(b.colorAt(0, 0), 0x00563412u);
+    EXPECT_EQ(b.PixelAt(0, 0), 0x00123456u);
+    EXPECT_EQ(b.ColorAt(0, 0), 0x00563412u);
 }
 
 TEST(Canvas, HorizontalAndVerticalLinesLeaveOutTheirEndPixel) {
@@ -106,7 +106,7 @@ TEST(Canvas, ZeroLengthLineDrawsNothingButMovesThePen) {
     Canvas c(b);
     c.MoveTo(2, 2);
     c.LineTo(2, 2);
-    EXPECT_EQ(ExtentOfNonPaper(b).right, -1);
+    EXPECT_EQ(ExtentOfNonPaper(b).Right, -1);
     c.SetPenColor(Ink);
     c.LineTo(4, 2);
     EXPECT_EQ(Picture(b, 0, 2, 5, 3), "..##.\n");
@@ -114,7 +114,7 @@ TEST(Canvas, ZeroLengthLineDrawsNothingButMovesThePen) {
 
 TEST(Canvas, SlopedLinesTakeOnePixelPerStepNearTheTrueLine) {
     struct Case {
-        int x0, y0, x1, y1;
+        int X0, Y0, X1, Y1;
     };
     const Case cases[] = {{0, 0, 9, 9},  {2, 3, 30, 10}, {30, 10, 2, 3}, {5, 30, 12, 1},
                           {20, 5, 1, 9}, {3, 3, 4, 20},  {0, 39, 39, 0}, {10, 10, 19, 20}};
@@ -122,26 +122,26 @@ TEST(Canvas, SlopedLinesTakeOnePixelPerStepNearTheTrueLine) {
         Bitmap b = Blank();
         Canvas c(b);
         c.SetPenColor(Ink);
-        c.MoveTo(k.x0, k.y0);
-        c.LineTo(k.x1, k.y1);
-        const int dx = k.x1 - k.x0;
-        const int dy = k.y1 - k.y0;
+        c.MoveTo(k.X0, k.Y0);
+        c.LineTo(k.X1, k.Y1);
+        const int dx = k.X1 - k.X0;
+        const int dy = k.Y1 - k.Y0;
         const int steps = std::max(std::abs(dx), std::abs(dy));
         int count = 0;
-        for (int y = 0; y < b.height(); ++y) {
-            for (int x = 0; x < b.width(); ++x) {
-                if (b.colorAt(x, y) != Ink) continue;
+        for (int y = 0; y < b.Height(); ++y) {
+            for (int x = 0; x < b.Width(); ++x) {
+                if (b.ColorAt(x, y) != Ink) continue;
                 ++count;
                 // Distance along the minor axis from the ideal line at this major coordinate.
                 const double off = std::abs(dx) >= std::abs(dy)
-                                       ? y - (k.y0 + double(dy) * (x - k.x0) / dx)
-                                       : x - (k.x0 + double(dx) * (y - k.y0) / dy);
+                                       ? y - (k.Y0 + double(dy) * (x - k.X0) / dx)
+                                       : x - (k.X0 + double(dx) * (y - k.Y0) / dy);
                 EXPECT_LE(std::abs(off), 0.5) << x << "," << y;
             }
         }
         EXPECT_EQ(count, steps);
-        EXPECT_EQ(b.colorAt(k.x0, k.y0), Ink);
-        EXPECT_EQ(b.colorAt(k.x1, k.y1), Paper);
+        EXPECT_EQ(b.ColorAt(k.X0, k.Y0), Ink);
+        EXPECT_EQ(b.ColorAt(k.X1, k.Y1), Paper);
     }
 }
 
@@ -158,11 +158,11 @@ TEST(Canvas, LinesAreClippedToTheBitmap) {
     int count = 0;
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x)
-            count += b.colorAt(x, y) == Ink;
+            count += b.ColorAt(x, y) == Ink;
     }
     EXPECT_EQ(count, 10 + 10 - 1);  // the diagonal crosses row 3 at (3, 3)
-    EXPECT_EQ(b.colorAt(9, 9), Ink);
-    EXPECT_EQ(b.colorAt(0, 3), Ink);
+    EXPECT_EQ(b.ColorAt(9, 9), Ink);
+    EXPECT_EQ(b.ColorAt(0, 3), Ink);
 }
 
 TEST(Canvas, FillRectCoversColumnsLeftToRightMinusOne) {
@@ -203,22 +203,22 @@ TEST(Canvas, EllipseTouchesAllFourEdgesOfItsBoxAndIsSymmetric) {
             const int top = 7;
             const Bitmap b = EllipseOn(40, 40, left, top, left + w, top + h);
             const Extent e = ExtentOfNonPaper(b);
-            ASSERT_EQ(e.left, left) << w << "x" << h;
-            ASSERT_EQ(e.top, top) << w << "x" << h;
-            ASSERT_EQ(e.right, left + w - 1) << w << "x" << h;
-            ASSERT_EQ(e.bottom, top + h - 1) << w << "x" << h;
+            ASSERT_EQ(e.Left, left) << w << "x" << h;
+            ASSERT_EQ(e.Top, top) << w << "x" << h;
+            ASSERT_EQ(e.Right, left + w - 1) << w << "x" << h;
+            ASSERT_EQ(e.Bottom, top + h - 1) << w << "x" << h;
             for (int y = top; y < top + h; ++y) {
                 int runs = 0;
                 for (int x = left; x < left + w; ++x) {
-                    const TColor here = b.colorAt(x, y);
-                    ASSERT_EQ(here, b.colorAt(2 * left + w - 1 - x, y)) << w << "x" << h;
-                    ASSERT_EQ(here, b.colorAt(x, 2 * top + h - 1 - y)) << w << "x" << h;
-                    runs += here != Paper && b.colorAt(x - 1, y) == Paper;
+                    const TColor here = b.ColorAt(x, y);
+                    ASSERT_EQ(here, b.ColorAt(2 * left + w - 1 - x, y)) << w << "x" << h;
+                    ASSERT_EQ(here, b.ColorAt(x, 2 * top + h - 1 - y)) << w << "x" << h;
+                    runs += here != Paper && b.ColorAt(x - 1, y) == Paper;
                     // The outline is exactly the figure's pixels next to the outside.
                     if (here == Paper) continue;
-                    const bool edge = b.colorAt(x - 1, y) == Paper ||
-                                      b.colorAt(x + 1, y) == Paper ||
-                                      b.colorAt(x, y - 1) == Paper || b.colorAt(x, y + 1) == Paper;
+                    const bool edge = b.ColorAt(x - 1, y) == Paper ||
+                                      b.ColorAt(x + 1, y) == Paper ||
+                                      b.ColorAt(x, y - 1) == Paper || b.ColorAt(x, y + 1) == Paper;
                     ASSERT_EQ(here, edge ? Ink : Fill) << w << "x" << h << " at " << x << "," << y;
                 }
                 ASSERT_EQ(runs, 1) << w << "x" << h << " row " << y;  // convex
@@ -229,8 +229,8 @@ TEST(Canvas, EllipseTouchesAllFourEdgesOfItsBoxAndIsSymmetric) {
 
 TEST(Canvas, ReversedEllipseBoxIsNormalizedAndEmptyBoxDrawsNothing) {
     EXPECT_EQ(EllipseOn(30, 30, 20, 22, 3, 4), EllipseOn(30, 30, 3, 4, 20, 22));
-    EXPECT_EQ(ExtentOfNonPaper(EllipseOn(30, 30, 5, 5, 5, 20)).right, -1);
-    EXPECT_EQ(ExtentOfNonPaper(EllipseOn(30, 30, 5, 5, 20, 5)).right, -1);
+    EXPECT_EQ(ExtentOfNonPaper(EllipseOn(30, 30, 5, 5, 5, 20)).Right, -1);
+    EXPECT_EQ(ExtentOfNonPaper(EllipseOn(30, 30, 5, 5, 20, 5)).Right, -1);
 }
 
 TEST(Canvas, EllipsePartlyOffTheBitmapIsClipped) {
@@ -244,13 +244,13 @@ TEST(Canvas, EllipsePartlyOffTheBitmapIsClipped) {
                 for (int x = 0; x < 30; ++x) {
                     const int lx = x + dx + 30;
                     const int ly = y + dy + 30;
-                    ASSERT_EQ(small.pixel(x, y), large.pixel(lx, ly)) << dx << "," << dy;
+                    ASSERT_EQ(small.PixelAt(x, y), large.PixelAt(lx, ly)) << dx << "," << dy;
                 }
             }
         }
     }
     const Bitmap huge = EllipseOn(30, 30, -30000, -30000, 30000, 30000);
-    EXPECT_EQ(huge.colorAt(15, 15), Fill);
+    EXPECT_EQ(huge.ColorAt(15, 15), Fill);
 }
 
 TEST(Canvas, ArcFromBelowToTheRightIsTheLowerRightQuarter) {
@@ -261,18 +261,18 @@ TEST(Canvas, ArcFromBelowToTheRightIsTheLowerRightQuarter) {
     int count = 0;
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
-            if (arc.colorAt(x, y) != Ink) continue;
+            if (arc.ColorAt(x, y) != Ink) continue;
             ++count;
-            EXPECT_EQ(full.colorAt(x, y), Ink) << "arc pixel off the outline at " << x << "," << y;
+            EXPECT_EQ(full.ColorAt(x, y), Ink) << "arc pixel off the outline at " << x << "," << y;
             EXPECT_GE(x, 14);
             EXPECT_GE(y, 16);
         }
     }
     EXPECT_GT(count, 5);
-    EXPECT_EQ(arc.colorAt(14, 22), Ink);  // straight below the centre
-    EXPECT_EQ(arc.colorAt(13, 22), Paper);
-    EXPECT_EQ(arc.colorAt(20, 16), Ink);  // the right edge, just below the middle
-    EXPECT_EQ(arc.colorAt(20, 15), Paper);
+    EXPECT_EQ(arc.ColorAt(14, 22), Ink);  // straight below the centre
+    EXPECT_EQ(arc.ColorAt(13, 22), Paper);
+    EXPECT_EQ(arc.ColorAt(20, 16), Ink);  // the right edge, just below the middle
+    EXPECT_EQ(arc.ColorAt(20, 15), Paper);
 }
 
 TEST(Canvas, FourQuarterArcsMakeTheWholeOutline) {
@@ -293,9 +293,9 @@ TEST(Canvas, FourQuarterArcsMakeTheWholeOutline) {
     w.Arc(l, t, r, b, 0, 0, 0, 0);  // start and end on the same ray: the whole ellipse
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
-            const bool outline = full.colorAt(x, y) == Ink;
-            EXPECT_EQ(quarters.colorAt(x, y) == Ink, outline) << x << "," << y;
-            EXPECT_EQ(whole.colorAt(x, y) == Ink, outline) << x << "," << y;
+            const bool outline = full.ColorAt(x, y) == Ink;
+            EXPECT_EQ(quarters.ColorAt(x, y) == Ink, outline) << x << "," << y;
+            EXPECT_EQ(whole.ColorAt(x, y) == Ink, outline) << x << "," << y;
         }
     }
 }
@@ -304,9 +304,9 @@ TEST(Canvas, ArcRunsCounterClockwiseNotClockwise) {
     // From the right to below, counter-clockwise, passes over the top and the left: three
     // quarters, leaving the lower right out.
     const Bitmap arc = ArcOn(8, 9, 21, 23, 28, 16, 14, 29);
-    EXPECT_EQ(arc.colorAt(14, 9), Ink);     // top
-    EXPECT_EQ(arc.colorAt(8, 15), Ink);     // left
-    EXPECT_EQ(arc.colorAt(18, 21), Paper);  // lower right
+    EXPECT_EQ(arc.ColorAt(14, 9), Ink);     // top
+    EXPECT_EQ(arc.ColorAt(8, 15), Ink);     // left
+    EXPECT_EQ(arc.ColorAt(18, 21), Paper);  // lower right
 }
 
 TEST(Canvas, HugeArcMatchesTheOutlineOfItsEllipse) {
@@ -321,10 +321,10 @@ TEST(Canvas, HugeArcMatchesTheOutlineOfItsEllipse) {
     int outline = 0;
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
-            const bool onOutline = full.colorAt(x, y) == Ink;
+            const bool onOutline = full.ColorAt(x, y) == Ink;
             outline += onOutline;
-            EXPECT_EQ(whole.colorAt(x, y) == Ink, onOutline) << x << "," << y;
-            EXPECT_EQ(most.colorAt(x, y) == Ink, onOutline && x < 20) << x << "," << y;
+            EXPECT_EQ(whole.ColorAt(x, y) == Ink, onOutline) << x << "," << y;
+            EXPECT_EQ(most.ColorAt(x, y) == Ink, onOutline && x < 20) << x << "," << y;
         }
     }
     EXPECT_GE(outline, 40);

@@ -13,97 +13,97 @@
 namespace quintrix {
 
 struct ShownMessage {
-    std::string text;
-    MsgType type;
-    MsgButtons buttons;
-    int helpContext;
+    std::string Text;
+    MsgType Type;
+    MsgButtons Buttons;
+    int HelpContext;
 };
 
 class ScriptedPlatform : public Platform {
 public:
     // ---- The script ----
-    std::deque<MsgButton> answers;  // next message box answers; empty: the first button offered
-    std::deque<std::optional<std::string>> numberAnswers;  // nullopt: Cancel; else typed text
-    std::deque<std::optional<TColor>> colorAnswers;
-    std::uint32_t tick = 1000;
-    ScreenPoint cursor;
-    WindowFrame frame{100, 50, 470, 419, 0, 0};
+    std::deque<MsgButton> Answers;  // next message box answers; empty: the first button offered
+    std::deque<std::optional<std::string>> NumberAnswers;  // nullopt: Cancel; else typed text
+    std::deque<std::optional<TColor>> ColorAnswers;
+    std::uint32_t Tick = 1000;
+    ScreenPoint Cursor;
+    WindowFrame Frame{100, 50, 470, 419, 0, 0};
     // Runs while a message box is "open", like the nested loop of a real modal box.
-    std::function<void(const ShownMessage&)> duringMessage;
+    std::function<void(const ShownMessage&)> DuringMessage;
     // Runs while a pause is under way; the pause itself returns at once.
-    std::function<void(std::uint32_t)> duringDelay;
+    std::function<void(std::uint32_t)> DuringDelay;
 
     // ---- What the program did ----
-    std::vector<ShownMessage> messages;
-    std::vector<std::string> numberDialogTexts;  // the text each number dialog opened with
-    int beeps = 0;
-    int repaints = 0;
-    int minimized = 0;
-    int closed = 0;
-    std::vector<std::uint32_t> delays;  // each pause asked for, in milliseconds
-    bool timerEnabled = false;
-    std::optional<Bitmap> clipboard;
-    TColor humanColor = 0xFFFFFFFF, computerColor = 0xFFFFFFFF, windowColor = 0xFFFFFFFF;
-    std::string sizeText = "00x00";
-    std::string elapsedText = "00:00:00";
-    const Bitmap* face = nullptr;
-    int faceGlyphs = 0;
-    std::vector<ScreenPoint> cursorMoves;
+    std::vector<ShownMessage> Messages;
+    std::vector<std::string> NumberDialogTexts;  // the text each number dialog opened with
+    int Beeps = 0;
+    int Repaints = 0;
+    int Minimized = 0;
+    int Closed = 0;
+    std::vector<std::uint32_t> Delays;  // each pause asked for, in milliseconds
+    bool TimerEnabled = false;
+    std::optional<Bitmap> Clipboard;
+    TColor HumanColor = 0xFFFFFFFF, ComputerColor = 0xFFFFFFFF, WindowColor = 0xFFFFFFFF;
+    std::string SizeText = "00x00";
+    std::string ElapsedText = "00:00:00";
+    const Bitmap* Face = nullptr;
+    int FaceGlyphs = 0;
+    std::vector<ScreenPoint> CursorMoves;
 
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                          int helpContext) override {
-        messages.push_back({text, type, buttons, helpContext});
-        if (duringMessage) duringMessage(messages.back());
-        if (!answers.empty()) {
-            MsgButton b = answers.front();
-            answers.pop_front();
+        Messages.push_back({text, type, buttons, helpContext});
+        if (DuringMessage) DuringMessage(Messages.back());
+        if (!Answers.empty()) {
+            MsgButton b = Answers.front();
+            Answers.pop_front();
             return b;
         }
         if (buttons & MbOk) return MsgButton::Ok;
         if (buttons & MbYes) return MsgButton::Yes;
         return MsgButton::Cancel;
     }
-    std::uint32_t GetTickCount() override { return tick; }
+    std::uint32_t GetTickCount() override { return Tick; }
     void Delay(std::uint32_t ms) override {
-        delays.push_back(ms);
-        if (duringDelay) duringDelay(ms);
+        Delays.push_back(ms);
+        if (DuringDelay) DuringDelay(ms);
     }
-    ScreenPoint GetCursorPos() override { return cursor; }
+    ScreenPoint GetCursorPos() override { return Cursor; }
     void SetCursorPos(ScreenPoint p) override {
-        cursor = p;
-        cursorMoves.push_back(p);
+        Cursor = p;
+        CursorMoves.push_back(p);
     }
-    void Beep() override { ++beeps; }
-    WindowFrame GetWindowFrame() override { return frame; }
-    void SetWindowColor(TColor c) override { windowColor = c; }
-    void MinimizeApplication() override { ++minimized; }
-    void CloseMainWindow() override { ++closed; }
-    void SetTimerEnabled(bool on) override { timerEnabled = on; }
-    void RepaintBoard() override { ++repaints; }
-    void CopyToClipboard(const Bitmap& picture) override { clipboard = picture; }
+    void Beep() override { ++Beeps; }
+    WindowFrame GetWindowFrame() override { return Frame; }
+    void SetWindowColor(TColor c) override { WindowColor = c; }
+    void MinimizeApplication() override { ++Minimized; }
+    void CloseMainWindow() override { ++Closed; }
+    void SetTimerEnabled(bool on) override { TimerEnabled = on; }
+    void RepaintBoard() override { ++Repaints; }
+    void CopyToClipboard(const Bitmap& picture) override { Clipboard = picture; }
     void SetStatusColors(TColor human, TColor computer) override {
-        humanColor = human;
-        computerColor = computer;
+        HumanColor = human;
+        ComputerColor = computer;
     }
-    void SetSizeText(const std::string& t) override { sizeText = t; }
-    void SetElapsedText(const std::string& t) override { elapsedText = t; }
+    void SetSizeText(const std::string& t) override { SizeText = t; }
+    void SetElapsedText(const std::string& t) override { ElapsedText = t; }
     void SetFace(const Bitmap& strip, int numGlyphs) override {
-        face = &strip;
-        faceGlyphs = numGlyphs;
+        Face = &strip;
+        FaceGlyphs = numGlyphs;
     }
     bool EditNumber(const std::string&, const std::string&, std::string& text) override {
-        numberDialogTexts.push_back(text);
-        if (numberAnswers.empty()) return false;
-        auto answer = numberAnswers.front();
-        numberAnswers.pop_front();
+        NumberDialogTexts.push_back(text);
+        if (NumberAnswers.empty()) return false;
+        auto answer = NumberAnswers.front();
+        NumberAnswers.pop_front();
         if (!answer) return false;
         text = *answer;
         return true;
     }
     bool ChooseColor(TColor& color) override {
-        if (colorAnswers.empty()) return false;
-        auto answer = colorAnswers.front();
-        colorAnswers.pop_front();
+        if (ColorAnswers.empty()) return false;
+        auto answer = ColorAnswers.front();
+        ColorAnswers.pop_front();
         if (!answer) return false;
         color = *answer;
         return true;
@@ -113,8 +113,8 @@ public:
 
     // The screen position of board pixel (x, y) under `frame`.
     ScreenPoint ScreenOf(int x, int y) const {
-        return {frame.left + frame.boardLeft + x,
-                frame.top + (frame.height - frame.clientHeight) + frame.boardTop + y};
+        return {Frame.Left + Frame.BoardLeft + x,
+                Frame.Top + (Frame.Height - Frame.ClientHeight) + Frame.BoardTop + y};
     }
 };
 

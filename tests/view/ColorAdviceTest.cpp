@@ -17,9 +17,9 @@ const std::string HiddenGrid = "Grid will not be visible. Interesting choice!";
 
 TEST(ColorAdvice, WarningsHoldInTheirOrder) {
     const struct {
-        const char* name;
-        void (*change)(BoardColors&);
-        std::vector<std::string> warnings;
+        const char* Name;
+        void (*Change)(BoardColors&);
+        std::vector<std::string> Warnings;
     } cases[] = {
         {"defaults", [](BoardColors&) {}, {}},
         {"white marks", [](BoardColors& c) { c.WinMarksColor = 0xFFFFFF; }, {HiddenMarks}},
@@ -38,8 +38,8 @@ TEST(ColorAdvice, WarningsHoldInTheirOrder) {
     };
     for (const auto& c : cases) {
         BoardColors colors;
-        c.change(colors);
-        EXPECT_EQ(ColorWarnings(colors), c.warnings) << c.name;
+        c.Change(colors);
+        EXPECT_EQ(ColorWarnings(colors), c.Warnings) << c.Name;
     }
 }
 

@@ -7,13 +7,13 @@
 namespace quintrix {
 
 struct DesignedGrid {
-    int gridSize;
-    std::vector<int> xs;  // x of the vertical lines 1..gridSize
-    std::vector<int> ys;  // y of the horizontal lines 1..gridSize
+    int GridSize;
+    std::vector<int> Xs;  // x of the vertical lines 1..gridSize
+    std::vector<int> Ys;  // y of the horizontal lines 1..gridSize
 };
 
 inline const std::vector<DesignedGrid>& DesignedGrids() {
-    static const std::vector<DesignedGrid> grids = {
+    static const std::vector<DesignedGrid> Grids = {
         {5, {66, 131, 196, 262, 328}, {65, 131, 196, 261, 327}},
         {13,
          {28, 56, 84, 112, 140, 168, 196, 225, 253, 281, 309, 337, 365},
@@ -28,7 +28,7 @@ inline const std::vector<DesignedGrid>& DesignedGrids() {
          {18,  36,  53,  71,  89,  107, 125, 143, 160, 178, 196,
           214, 232, 249, 267, 285, 303, 321, 339, 356, 374}},
     };
-    return grids;
+    return Grids;
 }
 
 }  // namespace quintrix

@@ -16,16 +16,16 @@ Bitmap FaceOf(const Bitmap& strip, int index) {
     Bitmap face(Cell, Cell);
     for (int y = 0; y < Cell; ++y) {
         for (int x = 0; x < Cell; ++x)
-            face.setPixel(x, y, strip.pixel(index * Cell + x, y));
+            face.SetPixel(x, y, strip.PixelAt(index * Cell + x, y));
     }
     return face;
 }
 
 int Count(const Bitmap& b, TColor color) {
     int n = 0;
-    for (int y = 0; y < b.height(); ++y) {
-        for (int x = 0; x < b.width(); ++x)
-            n += b.colorAt(x, y) == color;
+    for (int y = 0; y < b.Height(); ++y) {
+        for (int x = 0; x < b.Width(); ++x)
+            n += b.ColorAt(x, y) == color;
     }
     return n;
 }
@@ -35,10 +35,10 @@ bool IsBlank(const Bitmap& face) {
 }
 
 struct StripCase {
-    const char* name;
-    Bitmap (*make)();
-    int faces;
-    int blankFace;  // -1 for none
+    const char* Name;
+    Bitmap (*Make)();
+    int Faces;
+    int BlankFace;  // -1 for none
 };
 
 const StripCase Strips[] = {
@@ -51,34 +51,34 @@ const StripCase Strips[] = {
 
 TEST(FacePictures, StripsHoldSquareFacesOnTheTransparentGrey) {
     for (const StripCase& s : Strips) {
-        const Bitmap strip = s.make();
-        ASSERT_EQ(strip.width(), s.faces * Cell) << s.name;
-        ASSERT_EQ(strip.height(), Cell) << s.name;
-        for (int i = 0; i < s.faces; ++i) {
+        const Bitmap strip = s.Make();
+        ASSERT_EQ(strip.Width(), s.Faces * Cell) << s.Name;
+        ASSERT_EQ(strip.Height(), Cell) << s.Name;
+        for (int i = 0; i < s.Faces; ++i) {
             const Bitmap face = FaceOf(strip, i);
             for (int corner : {0, Cell - 1}) {
-                EXPECT_EQ(face.colorAt(corner, corner), FaceBackground) << s.name << " " << i;
-                EXPECT_EQ(face.colorAt(corner, Cell - 1 - corner), FaceBackground)
-                    << s.name << " " << i;
+                EXPECT_EQ(face.ColorAt(corner, corner), FaceBackground) << s.Name << " " << i;
+                EXPECT_EQ(face.ColorAt(corner, Cell - 1 - corner), FaceBackground)
+                    << s.Name << " " << i;
             }
-            if (i == s.blankFace) {
-                EXPECT_TRUE(IsBlank(face)) << s.name << " " << i;
+            if (i == s.BlankFace) {
+                EXPECT_TRUE(IsBlank(face)) << s.Name << " " << i;
                 continue;
             }
             // A yellow head with a black outline and the red and green tuft.
-            EXPECT_GT(Count(face, 0x0000FFFF), 150) << s.name << " " << i;
-            EXPECT_GT(Count(face, 0x00000000), 60) << s.name << " " << i;
+            EXPECT_GT(Count(face, 0x0000FFFF), 150) << s.Name << " " << i;
+            EXPECT_GT(Count(face, 0x00000000), 60) << s.Name << " " << i;
             int red = 0;
             int green = 0;
             for (int y = 0; y < 4; ++y) {
                 for (int x = 0; x < Cell; ++x) {
-                    const TColor c = face.colorAt(x, y);
+                    const TColor c = face.ColorAt(x, y);
                     red += RedOf(c) > 0x80 && GreenOf(c) < 0x40 && BlueOf(c) < 0x40;
                     green += GreenOf(c) > 0x80 && RedOf(c) < 0x40 && BlueOf(c) < 0x40;
                 }
             }
-            EXPECT_GT(red, 0) << s.name << " " << i;
-            EXPECT_GT(green, 0) << s.name << " " << i;
+            EXPECT_GT(red, 0) << s.Name << " " << i;
+            EXPECT_GT(green, 0) << s.Name << " " << i;
         }
     }
 }

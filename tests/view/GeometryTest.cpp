@@ -18,10 +18,10 @@ BoardGeometry Board(int gridSize) {
 }
 
 std::int16_t LineX(const BoardGeometry& g, int i) {
-    return RoundPixel(i * g.stepX());
+    return RoundPixel(i * g.StepX());
 }
 std::int16_t LineY(const BoardGeometry& g, int i) {
-    return RoundPixel(i * g.stepY());
+    return RoundPixel(i * g.StepY());
 }
 
 }  // namespace
@@ -39,32 +39,32 @@ TEST(Geometry, ToReal48RoundsToFortyBitsHalvesAwayFromZero) {
 
 TEST(Geometry, RoundPixelTakesHalvesToEven) {
     struct Case {
-        Real value;
-        int expected;
+        Real Value;
+        int Expected;
     };
     const Case cases[] = {{196.5L, 196},   {197.5L, 198}, {0.5L, 0},      {1.5L, 2},
                           {-0.5L, 0},      {-1.5L, -2},   {-2.5L, -2},    {2.4999999L, 2},
                           {2.5000001L, 3}, {-2.6L, -3},   {364.93L, 365}, {0.0L, 0}};
     for (const Case& c : cases) {
-        EXPECT_EQ(RoundPixel(c.value), c.expected) << static_cast<double>(c.value);
+        EXPECT_EQ(RoundPixel(c.Value), c.Expected) << static_cast<double>(c.Value);
     }
 }
 
 TEST(Geometry, StepsOfTheDefaultBoardAreHeldAs48BitReals) {
     const BoardGeometry g = Board(19);
-    EXPECT_NEAR(static_cast<double>(g.stepX()), 19.6499999999942, 1e-12);
-    EXPECT_NEAR(static_cast<double>(g.stepY()), 19.6000000000058, 1e-12);
+    EXPECT_NEAR(static_cast<double>(g.StepX()), 19.6499999999942, 1e-12);
+    EXPECT_NEAR(static_cast<double>(g.StepY()), 19.6000000000058, 1e-12);
     // Exactly representable quotients stay exact.
-    EXPECT_EQ(Board(13).stepY(), 28.0L);
-    EXPECT_EQ(Board(5).stepX(), 65.5L);
+    EXPECT_EQ(Board(13).StepY(), 28.0L);
+    EXPECT_EQ(Board(5).StepX(), 65.5L);
 }
 
 TEST(Geometry, GridLinesLieWhereDesigned) {
     for (const DesignedGrid& grid : DesignedGrids()) {
-        const BoardGeometry g = Board(grid.gridSize);
-        for (int i = 1; i <= grid.gridSize; ++i) {
-            EXPECT_EQ(LineX(g, i), grid.xs[i - 1]) << "size " << grid.gridSize << " line " << i;
-            EXPECT_EQ(LineY(g, i), grid.ys[i - 1]) << "size " << grid.gridSize << " line " << i;
+        const BoardGeometry g = Board(grid.GridSize);
+        for (int i = 1; i <= grid.GridSize; ++i) {
+            EXPECT_EQ(LineX(g, i), grid.Xs[i - 1]) << "size " << grid.GridSize << " line " << i;
+            EXPECT_EQ(LineY(g, i), grid.Ys[i - 1]) << "size " << grid.GridSize << " line " << i;
         }
     }
 }
@@ -82,16 +82,16 @@ TEST(Geometry, MiddleLinesFollowTheExtendedPrecisionRule) {
 TEST(Geometry, WhereOnBoardRoundsHalvesToEvenAndDoesNotClamp) {
     const BoardGeometry g = Board(13);  // stepY is exactly 28
     struct Case {
-        int y;
-        int expected;
+        int Y;
+        int Expected;
     };
     const Case cases[] = {{42, 2},   {70, 2},   {14, 0},   {13, 0},  {15, 1},
                           {378, 14}, {391, 14}, {500, 18}, {-20, -1}};
     for (const Case& c : cases) {
         std::int16_t px = 0;
         std::int16_t py = 0;
-        WhereOnBoard(g, 100, c.y, px, py);
-        EXPECT_EQ(py, c.expected) << "y = " << c.y;
+        WhereOnBoard(g, 100, c.Y, px, py);
+        EXPECT_EQ(py, c.Expected) << "y = " << c.Y;
     }
     std::int16_t px = 0;
     std::int16_t py = 0;
@@ -130,24 +130,24 @@ TEST(Geometry, WhereOnScreenAddsTheOriginBeforeRounding) {
     // of 1 the sum 197.5 rounds to 198 rather than 196 + 1.
     const BoardGeometry g = Board(5);
     WindowFrame frame;
-    frame.left = 1;
+    frame.Left = 1;
     std::int16_t sx = 0;
     std::int16_t sy = 0;
     WhereOnScreen(g, frame, 3, 3, sx, sy);
     EXPECT_EQ(sx, 198);
-    frame.left = 0;
+    frame.Left = 0;
     WhereOnScreen(g, frame, 3, 3, sx, sy);
     EXPECT_EQ(sx, 196);
 }
 
 TEST(Geometry, ScreenOriginCountsTheWholeFrameAboveTheClientArea) {
     WindowFrame frame;
-    frame.left = 100;
-    frame.top = 50;
-    frame.height = 470;
-    frame.clientHeight = 419;
-    frame.boardLeft = 3;
-    frame.boardTop = 4;
+    frame.Left = 100;
+    frame.Top = 50;
+    frame.Height = 470;
+    frame.ClientHeight = 419;
+    frame.BoardLeft = 3;
+    frame.BoardTop = 4;
     std::int16_t x = 0;
     std::int16_t y = 0;
     ScreenToMouse(frame, 300, 300, x, y);
@@ -181,8 +181,8 @@ TEST(Geometry, ScreenPositionsReadBackAsTheSamePoint) {
                     std::int16_t bx = 0;
                     std::int16_t by = 0;
                     WhereOnBoard(g, x, y, bx, by);
-                    ASSERT_EQ(bx, px) << "size " << size << " frame left " << frame.left;
-                    ASSERT_EQ(by, py) << "size " << size << " frame top " << frame.top;
+                    ASSERT_EQ(bx, px) << "size " << size << " frame left " << frame.Left;
+                    ASSERT_EQ(by, py) << "size " << size << " frame top " << frame.Top;
                 }
             }
         }

@@ -29,8 +29,8 @@ BoardWidget::BoardWidget(const Bitmap& picture, QWidget* parent)
 
 void BoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int w = picture_.width();
-    const int h = picture_.height();
+    const int w = picture_.Width();
+    const int h = picture_.Height();
     if (w < width() || h < height()) painter.fillRect(rect(), Qt::black);
     if (w == 0 || h == 0) return;
     // The bitmap's pixels carry no alpha; copy them with an opaque one so that every kind of
@@ -49,7 +49,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) leftPressed_ = true;
     const QPoint p = PictureCoordinates(event);
-    if (onMouseDown) onMouseDown(p.x(), p.y());
+    if (OnMouseDown) OnMouseDown(p.x(), p.y());
 }
 
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -59,13 +59,13 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PictureCoordinates(event);
-    if (onMouseMove) onMouseMove(p.x(), p.y());
+    if (OnMouseMove) OnMouseMove(p.x(), p.y());
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !leftPressed_) return;
     leftPressed_ = false;
-    if (rect().contains(PictureCoordinates(event)) && onClick) onClick();
+    if (rect().contains(PictureCoordinates(event)) && OnClick) OnClick();
 }
 
 }  // namespace quintrix

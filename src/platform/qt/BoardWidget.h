@@ -18,9 +18,9 @@ public:
     // `picture` is read at every paint, so drawing into it and repainting is enough.
     BoardWidget(const Bitmap& picture, QWidget* parent);
 
-    std::function<void(int x, int y)> onMouseDown;  // any button
-    std::function<void(int x, int y)> onMouseMove;  // with or without a button
-    std::function<void()> onClick;                  // left press and release over the board
+    std::function<void(int x, int y)> OnMouseDown;  // any button
+    std::function<void(int x, int y)> OnMouseMove;  // with or without a button
+    std::function<void()> OnClick;                  // left press and release over the board
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -42,7 +42,7 @@ void FaceButton::SetFaces(const Bitmap& strip, int numGlyphs) {
             auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
             for (int x = 0; x < FaceSize; ++x) {
                 const int sx = n * FaceSize + x;
-                const Pixel p = strip.contains(sx, y) ? strip.pixel(sx, y) : Transparent;
+                const Pixel p = strip.Contains(sx, y) ? strip.PixelAt(sx, y) : Transparent;
                 line[x] = p == Transparent ? 0 : (0xFF000000u | p);
             }
         }

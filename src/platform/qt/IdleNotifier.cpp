@@ -73,9 +73,9 @@ void IdleNotifier::AboutToBlock() {
     if (!pending_ || depth_ >= MaxDepth) return;
     pending_ = false;
     struct DepthGuard {
-        int& depth;
-        explicit DepthGuard(int& d) : depth(d) { ++depth; }
-        ~DepthGuard() { --depth; }
+        int& Depth;
+        explicit DepthGuard(int& d) : Depth(d) { ++Depth; }
+        ~DepthGuard() { --Depth; }
     } guard(depth_);
     onIdle_();
 }

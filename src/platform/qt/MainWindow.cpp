@@ -20,7 +20,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (onFirstShow && !closed_) onFirstShow();
+            if (OnFirstShow && !closed_) OnFirstShow();
         },
         Qt::QueuedConnection);
 }
@@ -29,7 +29,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (closed_) return;
     closed_ = true;
-    if (onClose) onClose();
+    if (OnClose) OnClose();
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                               Qt::QueuedConnection);
 }

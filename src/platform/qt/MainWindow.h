@@ -10,8 +10,8 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow();
 
-    std::function<void()> onFirstShow;  // once, right after the window first appears
-    std::function<void()> onClose;      // once, whichever way the window closes
+    std::function<void()> OnFirstShow;  // once, right after the window first appears
+    std::function<void()> OnClose;      // once, whichever way the window closes
 
     bool HasClosed() const { return closed_; }
 

@@ -21,37 +21,37 @@ void MenuBinder::Build(MenuItem& parent) {
     for (auto& child : parent.Items) {
         MenuItem* item = child.get();
         Node node;
-        node.item = item;
+        node.Item = item;
         if (!item->Items.empty()) {
-            node.menu = new QMenu(window_);
-            node.menu->setObjectName(QString::fromStdString(item->Name));
+            node.Menu = new QMenu(window_);
+            node.Menu->setObjectName(QString::fromStdString(item->Name));
             // Popups are windows of their own and take the main window's font only when asked.
-            node.menu->setAttribute(Qt::WA_WindowPropagation);
-            node.menu->setFont(window_->font());
-            node.menu->installEventFilter(this);
-            node.action = node.menu->menuAction();
+            node.Menu->setAttribute(Qt::WA_WindowPropagation);
+            node.Menu->setFont(window_->font());
+            node.Menu->installEventFilter(this);
+            node.Action = node.Menu->menuAction();
             if (item->OnClick) {
-                connect(node.menu, &QMenu::aboutToShow, this,
+                connect(node.Menu, &QMenu::aboutToShow, this,
                         [this, item] { invoke_([item] { item->Click(); }); });
             }
         } else {
-            node.action = new QAction(window_);
+            node.Action = new QAction(window_);
             if (item->IsSeparator()) {
-                node.action->setSeparator(true);
+                node.Action->setSeparator(true);
             } else {
                 const QList<QKeySequence> keys = ShortcutKeys(item->ShortCut);
                 if (!keys.isEmpty()) {
-                    node.action->setShortcuts(keys);
-                    node.action->setShortcutContext(Qt::WindowShortcut);
-                    window_->addAction(node.action);
+                    node.Action->setShortcuts(keys);
+                    node.Action->setShortcutContext(Qt::WindowShortcut);
+                    window_->addAction(node.Action);
                 }
-                connect(node.action, &QAction::triggered, this,
+                connect(node.Action, &QAction::triggered, this,
                         [this, item] { invoke_([item] { item->Click(); }); });
             }
         }
-        node.action->setObjectName(QString::fromStdString(item->Name));
+        node.Action->setObjectName(QString::fromStdString(item->Name));
         indexOfItem_[item] = nodes_.size();
-        itemOfAction_[node.action] = item;
+        itemOfAction_[node.Action] = item;
         nodes_.push_back(node);
         Build(*item);
     }
@@ -62,30 +62,30 @@ void MenuBinder::Sync() {
         SyncAction(node);
     SyncChildren(model_.Root(), bar_);
     for (const Node& node : nodes_) {
-        if (node.menu) SyncChildren(*node.item, node.menu);
+        if (node.Menu) SyncChildren(*node.Item, node.Menu);
     }
 }
 
 void MenuBinder::SyncAction(const Node& node) {
-    const MenuItem& item = *node.item;
+    const MenuItem& item = *node.Item;
     if (item.IsSeparator()) return;
     const QString caption = QString::fromStdString(item.Caption);
-    if (node.menu) {
-        if (node.menu->title() != caption) node.menu->setTitle(caption);
-    } else if (node.action->text() != caption) {
-        node.action->setText(caption);
+    if (node.Menu) {
+        if (node.Menu->title() != caption) node.Menu->setTitle(caption);
+    } else if (node.Action->text() != caption) {
+        node.Action->setText(caption);
     }
     // Only checked items are checkable, so unchecked ones draw no empty box; a triggered action
     // toggles its own mark, and the next sync puts the model's one back.
-    node.action->setCheckable(item.Checked);
-    node.action->setChecked(item.Checked);
-    node.action->setEnabled(item.Enabled);
+    node.Action->setCheckable(item.Checked);
+    node.Action->setChecked(item.Checked);
+    node.Action->setEnabled(item.Enabled);
 }
 
 void MenuBinder::SyncChildren(const MenuItem& parent, QWidget* container) {
     QList<QAction*> wanted;
     for (const auto& child : parent.Items) {
-        if (child->Visible) wanted.push_back(nodes_[indexOfItem_.at(child.get())].action);
+        if (child->Visible) wanted.push_back(nodes_[indexOfItem_.at(child.get())].Action);
     }
     if (container->actions() == wanted) return;
     for (QAction* action : container->actions())
@@ -96,13 +96,13 @@ void MenuBinder::SyncChildren(const MenuItem& parent, QWidget* container) {
 QAction* MenuBinder::ActionOf(const std::string& name) const {
     const MenuItem* item = model_.Find(name);
     if (!item) return nullptr;
-    return nodes_[indexOfItem_.at(item)].action;
+    return nodes_[indexOfItem_.at(item)].Action;
 }
 
 QMenu* MenuBinder::MenuOf(const std::string& name) const {
     const MenuItem* item = model_.Find(name);
     if (!item) return nullptr;
-    return nodes_[indexOfItem_.at(item)].menu;
+    return nodes_[indexOfItem_.at(item)].Menu;
 }
 
 const MenuItem* MenuBinder::ItemOf(const QAction* action) const {

@@ -48,9 +48,9 @@ protected:
 
 private:
     struct Node {
-        MenuItem* item = nullptr;
-        QAction* action = nullptr;  // for a submenu: its menu action
-        QMenu* menu = nullptr;      // only for an item with children
+        MenuItem* Item = nullptr;
+        QAction* Action = nullptr;  // for a submenu: its menu action
+        QMenu* Menu = nullptr;      // only for an item with children
     };
 
     void Build(MenuItem& parent);

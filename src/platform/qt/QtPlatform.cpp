@@ -94,9 +94,9 @@ ColorShape* AddShape(const char* name, QWidget* parent) {
 }
 
 struct ButtonChoice {
-    MsgButtons flag;
-    QMessageBox::StandardButton button;
-    MsgButton result;
+    MsgButtons Flag;
+    QMessageBox::StandardButton Button;
+    MsgButton Result;
 };
 
 // In the order the buttons stand in a box.
@@ -112,11 +112,11 @@ constexpr ButtonChoice ButtonChoices[] = {
 const ButtonChoice& EscapeChoice(MsgButtons buttons) {
     for (MsgButtons preferred : {MbCancel, MbNo, MbOk}) {
         for (const ButtonChoice& choice : ButtonChoices) {
-            if (choice.flag == preferred && (buttons & preferred)) return choice;
+            if (choice.Flag == preferred && (buttons & preferred)) return choice;
         }
     }
     for (const ButtonChoice& choice : ButtonChoices) {
-        if (buttons & choice.flag) return choice;
+        if (buttons & choice.Flag) return choice;
     }
     return ButtonChoices[2];
 }
@@ -150,8 +150,8 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
     window_ = std::make_unique<quintrix::MainWindow>();
     window_->setWindowTitle(title_);
     window_->setFont(WindowFont());
-    window_->onFirstShow = [this] { RunGuarded([this] { form_->FormShow(); }); };
-    window_->onClose = [this] {
+    window_->OnFirstShow = [this] { RunGuarded([this] { form_->FormShow(); }); };
+    window_->OnClose = [this] {
         timer1_->stop();
         RunGuarded([this] { form_->FormClose(); });
     };
@@ -165,13 +165,13 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
     board_ = new BoardWidget(board, client_);
     board_->setObjectName("Board");
     board_->move(0, 0);
-    board_->onMouseDown = [this](int x, int y) {
+    board_->OnMouseDown = [this](int x, int y) {
         RunGuarded([this, x, y] { form_->BoardMouseDown(x, y); });
     };
-    board_->onMouseMove = [this](int x, int y) {
+    board_->OnMouseMove = [this](int x, int y) {
         RunGuarded([this, x, y] { form_->BoardMouseMove(x, y); });
     };
-    board_->onClick = [this] { RunGuarded([this] { form_->BoardClick(); }); };
+    board_->OnClick = [this] { RunGuarded([this] { form_->BoardClick(); }); };
 
     BuildStatusLine(client_);
 
@@ -323,10 +323,10 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
                     window_ ? window_.get() : nullptr);
     box.setTextFormat(Qt::PlainText);
     for (const ButtonChoice& choice : ButtonChoices) {
-        if (buttons & choice.flag) box.addButton(choice.button);
+        if (buttons & choice.Flag) box.addButton(choice.Button);
     }
     const ButtonChoice& escape = EscapeChoice(buttons);
-    box.setEscapeButton(box.button(escape.button));
+    box.setEscapeButton(box.button(escape.Button));
     // A plain box belongs to the program rather than to the window: it opens mid-screen.
     if (type == MsgType::Plain) {
         box.adjustSize();
@@ -335,9 +335,9 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     for (const ButtonChoice& choice : ButtonChoices) {
-        if (clicked && clicked == box.button(choice.button)) return choice.result;
+        if (clicked && clicked == box.button(choice.Button)) return choice.Result;
     }
-    return escape.result;
+    return escape.Result;
 }
 
 std::uint32_t QtPlatform::GetTickCount() {
@@ -358,7 +358,7 @@ ScreenPoint QtPlatform::GetCursorPos() {
 }
 
 void QtPlatform::SetCursorPos(ScreenPoint p) {
-    QCursor::setPos(p.x, p.y);
+    QCursor::setPos(p.X, p.Y);
 }
 
 void QtPlatform::Beep() {
@@ -371,15 +371,15 @@ WindowFrame QtPlatform::GetWindowFrame() {
     const QRect outer = window_->frameGeometry();
     const QPoint client = client_->mapToGlobal(QPoint(0, 0));
     const QPoint board = board_->mapToGlobal(QPoint(0, 0));
-    frame.left = outer.x();
-    frame.top = outer.y();
-    frame.height = outer.height();
+    frame.Left = outer.x();
+    frame.Top = outer.y();
+    frame.Height = outer.height();
     // Everything between the window's top edge and the client area (title bar, menu bar) counts
     // above the client area, and the left frame goes into the board's left, so that the board's
     // origin comes out exactly where it lies on the screen.
-    frame.clientHeight = outer.height() - (client.y() - outer.y());
-    frame.boardLeft = board.x() - outer.x();
-    frame.boardTop = board.y() - client.y();
+    frame.ClientHeight = outer.height() - (client.y() - outer.y());
+    frame.BoardLeft = board.x() - outer.x();
+    frame.BoardTop = board.y() - client.y();
     return frame;
 }
 
@@ -409,11 +409,11 @@ void QtPlatform::RepaintBoard() {
 }
 
 void QtPlatform::CopyToClipboard(const Bitmap& picture) {
-    QImage image(picture.width(), picture.height(), QImage::Format_RGB32);
+    QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
     const Pixel* source = picture.data();
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = 0; y < picture.Height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
+        for (int x = 0; x < picture.Width(); ++x)
             line[x] = 0xFF000000u | *source++;
     }
     QGuiApplication::clipboard()->setImage(image);

@@ -9,8 +9,8 @@ namespace quintrix {
 namespace {
 
 struct NamedKey {
-    std::string_view name;
-    Qt::Key key;
+    std::string_view Name;
+    Qt::Key Key;
 };
 
 constexpr std::array<NamedKey, 14> NamedKeys{{
@@ -39,7 +39,7 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 // The key of one key name without modifiers, or 0.
 int KeyOf(std::string_view name) {
     for (const NamedKey& named : NamedKeys) {
-        if (named.name == name) return named.key;
+        if (named.Name == name) return named.Key;
     }
     if (name.size() == 1) {
         const char c = name[0];

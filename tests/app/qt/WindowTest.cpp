@@ -38,46 +38,46 @@ bool RunEventsUntil(const std::function<bool()>& done, int ms = 3000) {
 class ProgramWindow : public testing::Test {
 protected:
     void SetUp() override {
-        platform = std::make_unique<QtPlatform>("Quintrix");
-        form = std::make_unique<TFormMain>(platform_(), random, folder.Folders(), Settings{});
-        platform->CreateMainWindow(*form, form->Menu(), form->BoardPicture());
-        platform->RunGuarded([this] { form->FormCreate(); });
-        platform->ShowMainWindow();
-        window = platform->MainWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_TRUE(RunEventsUntil([this] { return form->game.GameRunning; }));
+        platform_ = std::make_unique<QtPlatform>("Quintrix");
+        form_ = std::make_unique<TFormMain>(BasePlatform(), random_, folder_.Folders(), Settings{});
+        platform_->CreateMainWindow(*form_, form_->Menu(), form_->BoardPicture());
+        platform_->RunGuarded([this] { form_->FormCreate(); });
+        platform_->ShowMainWindow();
+        window_ = platform_->MainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }));
     }
     void TearDown() override {
-        form->game.GameRunning = false;
-        platform.reset();
+        form_->Game.GameRunning = false;
+        platform_.reset();
     }
-    Platform& platform_() { return *platform; }
+    Platform& BasePlatform() { return *platform_; }
 
-    QString Label(const char* name) const { return window->findChild<QLabel*>(name)->text(); }
+    QString Label(const char* name) const { return window_->findChild<QLabel*>(name)->text(); }
 
     // The screen position of board point (x, y).
     QPoint ScreenOf(int x, int y) const {
         std::int16_t sx, sy;
-        WhereOnScreen(form->Geometry(), platform->GetWindowFrame(), x, y, sx, sy);
+        WhereOnScreen(form_->Geometry(), platform_->GetWindowFrame(), x, y, sx, sy);
         return {sx, sy};
     }
 
-    ScriptedRandom random;
-    TempFolder folder;
-    std::unique_ptr<QtPlatform> platform;
-    std::unique_ptr<TFormMain> form;
-    QWidget* window = nullptr;
+    ScriptedRandom random_;
+    TempFolder folder_;
+    std::unique_ptr<QtPlatform> platform_;
+    std::unique_ptr<TFormMain> form_;
+    QWidget* window_ = nullptr;
 };
 
 // The menu bar as a player sees it: each visible menu's entries in order, with their shortcuts.
 struct Entry {
-    const char* menu;
-    const char* caption;
-    const char* shortcut;  // as QKeySequence prints it
+    const char* Menu;
+    const char* Caption;
+    const char* Shortcut;  // as QKeySequence prints it
 };
 
 // clang-format off
-const Entry visibleEntries[] = {
+const Entry VisibleEntries[] = {
     {"Game1", "&New", "F2"}, {"Game1", "-", ""}, {"Game1", "&Hint", "H"},
     {"Game1", "A&utoplay", ""}, {"Game1", "-", ""}, {"Game1", "&Open...", ""},
     {"Game1", "Save &As...", ""}, {"Game1", "-", ""}, {"Game1", "E&xit", ""},
@@ -107,15 +107,15 @@ const Entry visibleEntries[] = {
 
 TEST_F(ProgramWindow, MenuBarShowsEveryItemWithItsCaptionAndShortcut) {
     QStringList bar;
-    for (QAction* a : platform->MenuBar()->actions())
+    for (QAction* a : platform_->MenuBar()->actions())
         if (a->isVisible()) bar << a->text();
     EXPECT_EQ(bar, (QStringList{"&Game", "&Edit", "&Options", "&Help"}));
 
     std::map<std::string, std::vector<std::pair<QString, QString>>> expected, actual;
-    for (const Entry& e : visibleEntries)
-        expected[e.menu].emplace_back(e.caption, e.shortcut);
+    for (const Entry& e : VisibleEntries)
+        expected[e.Menu].emplace_back(e.Caption, e.Shortcut);
     for (const auto& [menuName, entries] : expected) {
-        QMenu* menu = platform->MenuOf(menuName);
+        QMenu* menu = platform_->MenuOf(menuName);
         ASSERT_NE(menu, nullptr) << menuName;
         for (QAction* a : menu->actions()) {
             if (!a->isVisible()) continue;
@@ -127,11 +127,11 @@ TEST_F(ProgramWindow, MenuBarShowsEveryItemWithItsCaptionAndShortcut) {
 }
 
 TEST_F(ProgramWindow, HiddenCommandsAreNotShown) {
-    for (QAction* a : platform->MenuBar()->actions())
+    for (QAction* a : platform_->MenuBar()->actions())
         EXPECT_NE(a->text(), "&Moves") << "the Moves menu stays out of the bar";
-    for (QAction* a : platform->MenuOf("Game1")->actions())
+    for (QAction* a : platform_->MenuOf("Game1")->actions())
         EXPECT_NE(a->text(), "Escape");
-    for (QAction* a : platform->MenuOf("Interface1")->actions())
+    for (QAction* a : platform_->MenuOf("Interface1")->actions())
         EXPECT_NE(a->text(), "&Lines width...");
 }
 
@@ -178,8 +178,8 @@ TEST_F(ProgramWindow, HelpContextsOfTheCommands) {
                                                     {"Escape1", 0},
                                                     {"Left1", 0}};
     for (auto [name, context] : contexts)
-        EXPECT_EQ(form->Item(name).HelpContext, context) << name;
-    EXPECT_TRUE(platform->ActionOf("Master1")->isChecked());
+        EXPECT_EQ(form_->Item(name).HelpContext, context) << name;
+    EXPECT_TRUE(platform_->ActionOf("Master1")->isChecked());
 }
 
 TEST_F(ProgramWindow, StatusLineAtStart) {
@@ -190,47 +190,47 @@ TEST_F(ProgramWindow, StatusLineAtStart) {
 }
 
 TEST_F(ProgramWindow, ClockTicksWhileTheGameRuns) {
-    form->game.StartTick -= 61000;  // as if the game had begun a minute ago
+    form_->Game.StartTick -= 61000;  // as if the game had begun a minute ago
     ASSERT_TRUE(RunEventsUntil([this] { return Label("LabelElapsedTime") == "00:01:01"; }));
 }
 
 TEST_F(ProgramWindow, KeyboardPlay_ArrowsThenEnterPlacesTheStone) {
     QCursor::setPos(ScreenOf(10, 10));
-    QTest::keyClick(window, Qt::Key_Right);
-    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window_, Qt::Key_Right);
+    QTest::keyClick(window_, Qt::Key_Down);
     EXPECT_EQ(QCursor::pos(), ScreenOf(11, 11));
-    QTest::keyClick(window, Qt::Key_Return);
-    EXPECT_EQ(form->game.MoveList[1], 1111);
-    EXPECT_EQ(form->game.MoveNumber, 3) << "the computer has replied";
-    QTest::keyClick(window, Qt::Key_Home);
-    QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_EQ(form->game.MoveList[3], 1010);
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(form_->Game.MoveList[1], 1111);
+    EXPECT_EQ(form_->Game.MoveNumber, 3) << "the computer has replied";
+    QTest::keyClick(window_, Qt::Key_Home);
+    QTest::keyClick(window_, Qt::Key_Space);
+    EXPECT_EQ(form_->Game.MoveList[3], 1010);
 }
 
 TEST_F(ProgramWindow, KeypadEnterAndBackspace) {
     QCursor::setPos(ScreenOf(4, 4));
-    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(form->game.MoveNumber, 3);
-    QTest::keyClick(window, Qt::Key_Backspace);
-    EXPECT_EQ(form->game.MoveNumber, 1);
+    QTest::keyClick(window_, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(form_->Game.MoveNumber, 3);
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    EXPECT_EQ(form_->Game.MoveNumber, 1);
 }
 
 TEST_F(ProgramWindow, ShortcutF2StartsANewGame) {
     QCursor::setPos(ScreenOf(4, 4));
-    QTest::keyClick(window, Qt::Key_Return);
-    ASSERT_EQ(form->game.MoveNumber, 3);
-    QTest::keyClick(window, Qt::Key_F2);
-    EXPECT_EQ(form->game.MoveNumber, 1);
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_EQ(form_->Game.MoveNumber, 3);
+    QTest::keyClick(window_, Qt::Key_F2);
+    EXPECT_EQ(form_->Game.MoveNumber, 1);
 }
 
 TEST_F(ProgramWindow, MouseClickPlaysAndBoardShowsThePicture) {
-    QWidget* board = platform->Board();
-    const QPoint at(RoundPixel(7 * form->stepX()), RoundPixel(7 * form->stepY()));
+    QWidget* board = platform_->Board();
+    const QPoint at(RoundPixel(7 * form_->StepX()), RoundPixel(7 * form_->StepY()));
     QTest::mouseClick(board, Qt::LeftButton, {}, at);
-    EXPECT_EQ(form->game.MoveList[1], 707);
+    EXPECT_EQ(form_->Game.MoveList[1], 707);
     ASSERT_TRUE(RunEventsUntil([&] {
         const QImage shown = board->grab().toImage();
-        return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form->colors.BlackColor);
+        return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form_->Colors.BlackColor);
     }));
 }
 

@@ -17,11 +17,11 @@ namespace {
 using Dialogs = QtWindowTest;
 
 struct BoxSeen {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    int buttons = 0;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    Qt::TextFormat Format = Qt::AutoText;
+    int Buttons = 0;
 };
 
 // Answers a message box with `button`, or with Esc when `button` is NoButton.
@@ -42,12 +42,12 @@ std::function<bool(QWidget*)> Answer(QMessageBox::StandardButton button, BoxSeen
 
 TEST_F(Dialogs, MessageBoxShowsTypeCaptionAndButtonsAndReturnsTheChoice) {
     struct Case {
-        MsgType type;
-        MsgButtons buttons;
-        QMessageBox::StandardButton press;
-        QString title;
-        QMessageBox::Icon icon;
-        MsgButton result;
+        MsgType Type;
+        MsgButtons Buttons;
+        QMessageBox::StandardButton Press;
+        QString Title;
+        QMessageBox::Icon Icon;
+        MsgButton Result;
     };
     const Case cases[] = {
         {MsgType::Confirmation, MbYes | MbNo | MbCancel, QMessageBox::No, "Confirm",
@@ -70,16 +70,16 @@ TEST_F(Dialogs, MessageBoxShowsTypeCaptionAndButtonsAndReturnsTheChoice) {
     };
     for (const Case& c : cases) {
         BoxSeen seen;
-        ModalAnswerer answerer(Answer(c.press, seen));
+        ModalAnswerer answerer(Answer(c.Press, seen));
         const MsgButton result =
-            platform->MessageDlg("First line\n<b>second</b>", c.type, c.buttons, 0);
-        ASSERT_FALSE(answerer.TimedOut()) << c.title.toStdString();
-        EXPECT_EQ(result, c.result) << c.title.toStdString();
-        EXPECT_EQ(seen.title, c.title);
-        EXPECT_EQ(seen.icon, c.icon) << c.title.toStdString();
-        EXPECT_EQ(seen.text, "First line\n<b>second</b>");
-        EXPECT_EQ(seen.format, Qt::PlainText);
-        EXPECT_EQ(seen.buttons, std::popcount(c.buttons));
+            platform_->MessageDlg("First line\n<b>second</b>", c.Type, c.Buttons, 0);
+        ASSERT_FALSE(answerer.TimedOut()) << c.Title.toStdString();
+        EXPECT_EQ(result, c.Result) << c.Title.toStdString();
+        EXPECT_EQ(seen.Title, c.Title);
+        EXPECT_EQ(seen.Icon, c.Icon) << c.Title.toStdString();
+        EXPECT_EQ(seen.Text, "First line\n<b>second</b>");
+        EXPECT_EQ(seen.Format, Qt::PlainText);
+        EXPECT_EQ(seen.Buttons, std::popcount(c.Buttons));
     }
 }
 
@@ -90,15 +90,15 @@ TEST(DialogsWithoutWindow, MessageBoxWorksBeforeTheWindowExists) {
     EXPECT_EQ(platform.MessageDlg("Quintrix\nis already running.", MsgType::Information, MbOk, 0),
               MsgButton::Ok);
     EXPECT_FALSE(answerer.TimedOut());
-    EXPECT_EQ(seen.text, "Quintrix\nis already running.");
+    EXPECT_EQ(seen.Text, "Quintrix\nis already running.");
 }
 
 // Reads the number dialog's state when it opens, then types `typed` and presses `button`.
 struct NumberDialogVisit {
-    QString title;
-    QString prompt;
-    QString selected;
-    bool editHasFocus = false;
+    QString Title;
+    QString Prompt;
+    QString Selected;
+    bool EditHasFocus = false;
 };
 
 std::function<bool(QWidget*)> TypeInto(const char* typed, const char* button,
@@ -106,10 +106,10 @@ std::function<bool(QWidget*)> TypeInto(const char* typed, const char* button,
     return [typed, button, &visit](QWidget* modal) {
         auto* edit = modal->findChild<QLineEdit*>("EditNumber");
         if (!edit) return false;
-        visit.title = modal->windowTitle();
-        visit.prompt = modal->findChild<QLabel*>("Label1")->text();
-        visit.selected = edit->selectedText();
-        visit.editHasFocus = edit->hasFocus();
+        visit.Title = modal->windowTitle();
+        visit.Prompt = modal->findChild<QLabel*>("Label1")->text();
+        visit.Selected = edit->selectedText();
+        visit.EditHasFocus = edit->hasFocus();
         QTest::keyClicks(edit, typed);
         modal->findChild<QPushButton*>(button)->click();
         return true;
@@ -120,20 +120,20 @@ TEST_F(Dialogs, NumberDialogOpensWithTheTextSelectedAndReturnsWhatWasTyped) {
     NumberDialogVisit visit;
     ModalAnswerer answerer(TypeInto("15", "OKBtn", visit));
     std::string text = "19";
-    EXPECT_TRUE(platform->EditNumber("Grid size", "Enter new grid size:", text));
+    EXPECT_TRUE(platform_->EditNumber("Grid size", "Enter new grid size:", text));
     ASSERT_FALSE(answerer.TimedOut());
     EXPECT_EQ(text, "15");  // the selected "19" was replaced, not added to
-    EXPECT_EQ(visit.title, "Grid size");
-    EXPECT_EQ(visit.prompt, "Enter new grid size:");
-    EXPECT_EQ(visit.selected, "19");
-    EXPECT_TRUE(visit.editHasFocus);
+    EXPECT_EQ(visit.Title, "Grid size");
+    EXPECT_EQ(visit.Prompt, "Enter new grid size:");
+    EXPECT_EQ(visit.Selected, "19");
+    EXPECT_TRUE(visit.EditHasFocus);
 }
 
 TEST_F(Dialogs, NumberDialogCancelLeavesTheText) {
     NumberDialogVisit visit;
     ModalAnswerer answerer(TypeInto("7", "CancelBtn", visit));
     std::string text = "21";
-    EXPECT_FALSE(platform->EditNumber("Grid size", "Enter new grid size:", text));
+    EXPECT_FALSE(platform_->EditNumber("Grid size", "Enter new grid size:", text));
     ASSERT_FALSE(answerer.TimedOut());
     EXPECT_EQ(text, "21");
 }
@@ -148,7 +148,7 @@ TEST_F(Dialogs, NumberDialogIsKeptAndLaidOutAsDesigned) {
         return true;
     });
     std::string text = "5";
-    EXPECT_TRUE(platform->EditNumber("Grid size", "Enter:", text));
+    EXPECT_TRUE(platform_->EditNumber("Grid size", "Enter:", text));
     ASSERT_NE(seen, nullptr);
     EXPECT_EQ(seen->size(), QSize(225, 141));
     EXPECT_EQ(seen->findChild<QWidget*>("Panel1")->geometry(), QRect(16, 14, 193, 73));
@@ -164,7 +164,7 @@ TEST_F(Dialogs, NumberDialogIsKeptAndLaidOutAsDesigned) {
         QTest::keyClick(again, Qt::Key_Escape);
         return true;
     });
-    EXPECT_FALSE(platform->EditNumber("Grid size", "Enter:", text));
+    EXPECT_FALSE(platform_->EditNumber("Grid size", "Enter:", text));
     EXPECT_EQ(again, seen);
 }
 
@@ -179,7 +179,7 @@ TEST_F(Dialogs, ColourDialogStartsAtTheColourAndReturnsTheChoice) {
         return true;
     });
     TColor color = MakeColor(0xAA, 0xBB, 0xCC);
-    EXPECT_TRUE(platform->ChooseColor(color));
+    EXPECT_TRUE(platform_->ChooseColor(color));
     ASSERT_FALSE(answerer.TimedOut());
     EXPECT_EQ(start, QColor(0xAA, 0xBB, 0xCC));
     EXPECT_EQ(color, MakeColor(0x10, 0x20, 0x30));
@@ -200,7 +200,7 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
         return !dialog->isVisible();
     });
-    const std::optional<std::string> name = platform->SaveFileName();
+    const std::optional<std::string> name = platform_->SaveFileName();
     ASSERT_FALSE(answerer.TimedOut());
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(*name, (folder + "/mygame.QTX").toStdString());
@@ -214,7 +214,7 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
         dialog->reject();
         return true;
     });
-    EXPECT_FALSE(platform->SaveFileName().has_value());
+    EXPECT_FALSE(platform_->SaveFileName().has_value());
     EXPECT_EQ(offered, QStringList{folder + "/mygame.QTX"});
 }
 
@@ -234,7 +234,7 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
         return !dialog->isVisible();
     });
-    EXPECT_EQ(platform->OpenFileName(), std::optional<std::string>(path.toStdString()));
+    EXPECT_EQ(platform_->OpenFileName(), std::optional<std::string>(path.toStdString()));
     ASSERT_FALSE(answerer.TimedOut());
     EXPECT_EQ(filters, "Quintrix file (*.qtx);;All files (*)");
 
@@ -246,7 +246,7 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
         dialog->reject();
         return true;
     });
-    EXPECT_EQ(platform->OpenFileName(), std::nullopt);
+    EXPECT_EQ(platform_->OpenFileName(), std::nullopt);
     EXPECT_EQ(offered, QStringList{path});
 }
 

@@ -12,61 +12,61 @@ namespace {
 using Idle = QtWindowTest;
 
 TEST_F(Idle, TimerTicksBringAboutOneIdleCallEach) {
-    form.idleCalls = 0;
-    platform->SetTimerEnabled(true);
+    form_.IdleCalls = 0;
+    platform_->SetTimerEnabled(true);
     RunEventsFor(1000);
-    platform->SetTimerEnabled(false);
-    EXPECT_GE(form.idleCalls, 5);
-    EXPECT_LE(form.idleCalls, 20);
+    platform_->SetTimerEnabled(false);
+    EXPECT_GE(form_.IdleCalls, 5);
+    EXPECT_LE(form_.IdleCalls, 20);
 }
 
 TEST_F(Idle, NothingHappeningBringsNoIdleCalls) {
     RunEventsFor(100);
-    form.idleCalls = 0;
+    form_.IdleCalls = 0;
     RunEventsFor(500);
-    EXPECT_LE(form.idleCalls, 2);
+    EXPECT_LE(form_.IdleCalls, 2);
 }
 
 TEST_F(Idle, WorkThatRepaintsAndRelabelsDoesNotFeedItself) {
     // The idle work posts paint requests and layout changes, as the autoplay step does; only the
     // one key press below may bring an idle call.
     int step = 0;
-    form.onIdle = [this, &step] {
-        platform->SetElapsedText(std::to_string(++step));
-        platform->Board()->update();
-        platform->RepaintBoard();
+    form_.OnIdle = [this, &step] {
+        platform_->SetElapsedText(std::to_string(++step));
+        platform_->Board()->update();
+        platform_->RepaintBoard();
     };
     RunEventsFor(100);
-    form.idleCalls = 0;
-    QTest::keyClick(window, Qt::Key_F2);
+    form_.IdleCalls = 0;
+    QTest::keyClick(window_, Qt::Key_F2);
     RunEventsFor(300);
-    EXPECT_GE(form.idleCalls, 1);
-    EXPECT_LE(form.idleCalls, 2);
+    EXPECT_GE(form_.IdleCalls, 1);
+    EXPECT_LE(form_.IdleCalls, 2);
 }
 
 TEST_F(Idle, IdleCallsArriveInsideAModalMessageBox) {
-    form.idleCallsInModal = 0;
+    form_.IdleCallsInModal = 0;
     ModalAnswerer answerer([this](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box || form.idleCallsInModal == 0) return false;
+        if (!box || form_.IdleCallsInModal == 0) return false;
         box->button(QMessageBox::Ok)->click();
         return true;
     });
-    platform->MessageDlg("Wait", MsgType::Information, MbOk, 0);
+    platform_->MessageDlg("Wait", MsgType::Information, MbOk, 0);
     EXPECT_FALSE(answerer.TimedOut());
-    EXPECT_GE(form.idleCallsInModal, 1);
+    EXPECT_GE(form_.IdleCallsInModal, 1);
 }
 
 TEST_F(Idle, AnIdleCallMayOpenAModalBoxAndIdleGoesOnInside) {
     bool asked = false;
     int nestedCalls = 0;
     bool inside = false;
-    form.onIdle = [&] {
+    form_.OnIdle = [&] {
         if (inside) ++nestedCalls;
         if (asked) return;
         asked = true;
         inside = true;
-        platform->MessageDlg("Play again?", MsgType::Confirmation, MbYes | MbNo, 0);
+        platform_->MessageDlg("Play again?", MsgType::Confirmation, MbYes | MbNo, 0);
         inside = false;
     };
     ModalAnswerer answerer([&nestedCalls](QWidget* modal) {
@@ -75,7 +75,7 @@ TEST_F(Idle, AnIdleCallMayOpenAModalBoxAndIdleGoesOnInside) {
         box->button(QMessageBox::No)->click();
         return true;
     });
-    QTest::keyClick(window, Qt::Key_F2);
+    QTest::keyClick(window_, Qt::Key_F2);
     ASSERT_TRUE(RunEventsUntil([&] { return asked && !inside; }, 4000));
     EXPECT_FALSE(answerer.TimedOut());
     EXPECT_GE(nestedCalls, 1);
@@ -84,10 +84,10 @@ TEST_F(Idle, AnIdleCallMayOpenAModalBoxAndIdleGoesOnInside) {
 TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
     int depth = 0;
     int deepest = 0;
-    form.onIdle = [&] {
+    form_.OnIdle = [&] {
         ++depth;
         deepest = std::max(deepest, depth);
-        if (depth < 10) platform->MessageDlg("Again", MsgType::Information, MbOk, 0);
+        if (depth < 10) platform_->MessageDlg("Again", MsgType::Information, MbOk, 0);
         --depth;
     };
     // Close the boxes from the inside out once the nesting has stopped growing.
@@ -101,9 +101,9 @@ TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
         }
         return true;
     });
-    QTest::keyClick(window, Qt::Key_F2);
+    QTest::keyClick(window_, Qt::Key_F2);
     ASSERT_TRUE(RunEventsUntil([&] { return answerer.Answered() && depth == 0; }, 4000));
-    form.onIdle = nullptr;
+    form_.OnIdle = nullptr;
     EXPECT_FALSE(answerer.TimedOut());
     EXPECT_EQ(deepest, IdleNotifier::MaxDepth);
 }
@@ -114,9 +114,9 @@ TEST(IdleNotifierEvents, OnlyMessagesCount) {
     QWidget parent;
     auto* inner = new QLabel(&parent);
     struct Case {
-        QObject* receiver;
-        QEvent::Type type;
-        bool counts;
+        QObject* Receiver;
+        QEvent::Type Type;
+        bool Counts;
     };
     const Case cases[] = {
         {&timer, QEvent::Timer, true},           {&child, QEvent::Timer, false},
@@ -128,8 +128,8 @@ TEST(IdleNotifierEvents, OnlyMessagesCount) {
         {&parent, QEvent::WindowActivate, true},
     };
     for (const Case& c : cases) {
-        QEvent event(c.type);
-        EXPECT_EQ(IdleNotifier::StandsForMessage(c.receiver, &event), c.counts) << c.type;
+        QEvent event(c.Type);
+        EXPECT_EQ(IdleNotifier::StandsForMessage(c.Receiver, &event), c.Counts) << c.Type;
     }
 }
 

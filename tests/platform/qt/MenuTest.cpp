@@ -21,22 +21,22 @@ QStringList Names(const QList<QAction*>& actions) {
 }
 
 TEST_F(Menus, BarHoldsTheShownMenusAndItemsWithCaptions) {
-    EXPECT_EQ(Names(platform->MenuBar()->actions()), (QStringList{"Game1", "Edit1", "Option1"}));
-    QMenu* game = platform->MenuOf("Game1");
+    EXPECT_EQ(Names(platform_->MenuBar()->actions()), (QStringList{"Game1", "Edit1", "Option1"}));
+    QMenu* game = platform_->MenuOf("Game1");
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->title(), "&Game");
     EXPECT_EQ(game->objectName(), "Game1");
     // The hidden item Escape1 is left out of its menu.
     EXPECT_EQ(Names(game->actions()), (QStringList{"New1", "N1", "Hint1", "Boom1", "Odd1"}));
-    EXPECT_TRUE(platform->ActionOf("N1")->isSeparator());
-    EXPECT_EQ(platform->ActionOf("New1")->text(), "&New");
-    EXPECT_EQ(platform->ActionOf("Interface1"), platform->MenuOf("Interface1")->menuAction());
+    EXPECT_TRUE(platform_->ActionOf("N1")->isSeparator());
+    EXPECT_EQ(platform_->ActionOf("New1")->text(), "&New");
+    EXPECT_EQ(platform_->ActionOf("Interface1"), platform_->MenuOf("Interface1")->menuAction());
 }
 
 TEST_F(Menus, ActionsCarryTheirShortcuts) {
     struct Case {
-        const char* item;
-        QList<QKeySequence> keys;
+        const char* Item;
+        QList<QKeySequence> Keys;
     };
     const Case cases[] = {
         {"New1", {QKeySequence(Qt::Key_F2)}},
@@ -48,19 +48,19 @@ TEST_F(Menus, ActionsCarryTheirShortcuts) {
         {"Boom1", {}},
     };
     for (const Case& c : cases) {
-        QAction* action = platform->ActionOf(c.item);
-        ASSERT_NE(action, nullptr) << c.item;
-        EXPECT_EQ(action->shortcuts(), c.keys) << c.item;
+        QAction* action = platform_->ActionOf(c.Item);
+        ASSERT_NE(action, nullptr) << c.Item;
+        EXPECT_EQ(action->shortcuts(), c.Keys) << c.Item;
         // Every shortcut also lives on the window itself, so hidden entries keep theirs.
-        EXPECT_EQ(window->actions().contains(action), !c.keys.isEmpty()) << c.item;
+        EXPECT_EQ(window_->actions().contains(action), !c.Keys.isEmpty()) << c.Item;
     }
 }
 
 TEST_F(Menus, ShortcutsOfHiddenEntriesAndShownOnesFire) {
     struct Press {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* item;
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Item;
     };
     const Press presses[] = {
         {Qt::Key_Left, Qt::NoModifier, "Left1"},  // item of the hidden menu
@@ -78,73 +78,73 @@ TEST_F(Menus, ShortcutsOfHiddenEntriesAndShownOnesFire) {
         {Qt::Key_C, Qt::ControlModifier, "Copy1"},
     };
     for (const Press& press : presses) {
-        form.log.clear();
-        QTest::keyClick(window, press.key, press.modifiers);
-        EXPECT_EQ(form.log, (std::vector<std::string>{press.item})) << press.item;
+        form_.Log.clear();
+        QTest::keyClick(window_, press.Key, press.Modifiers);
+        EXPECT_EQ(form_.Log, (std::vector<std::string>{press.Item})) << press.Item;
     }
 }
 
 TEST_F(Menus, ShortcutKeysAreNotSwallowedByAClickedButton) {
-    QTest::mouseClick(platform->StartButton(), Qt::LeftButton);
-    form.log.clear();
-    QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_EQ(form.log, (std::vector<std::string>{"Placestone2"}));
+    QTest::mouseClick(platform_->StartButton(), Qt::LeftButton);
+    form_.Log.clear();
+    QTest::keyClick(window_, Qt::Key_Space);
+    EXPECT_EQ(form_.Log, (std::vector<std::string>{"Placestone2"}));
 }
 
 TEST_F(Menus, CheckMarksFollowTheModelAfterAHandler) {
-    QAction* delay = platform->ActionOf("Computersdelay1");
+    QAction* delay = platform_->ActionOf("Computersdelay1");
     EXPECT_FALSE(delay->isChecked());
     delay->trigger();
-    EXPECT_TRUE(menu.Find("Computersdelay1")->Checked);
+    EXPECT_TRUE(menu_.Find("Computersdelay1")->Checked);
     EXPECT_TRUE(delay->isChecked());
     delay->trigger();
     EXPECT_FALSE(delay->isChecked());
 }
 
 TEST_F(Menus, SubmenuHandlerRunsWhenItOpensAndItsMarksShow) {
-    markLast = true;
-    QMenu* interface = platform->MenuOf("Interface1");
-    interface->popup(window->mapToGlobal(QPoint(20, 20)));
-    EXPECT_EQ(form.Count("Interface1"), 1);
-    EXPECT_TRUE(platform->ActionOf("Marklaststone1")->isChecked());
+    markLast_ = true;
+    QMenu* interface = platform_->MenuOf("Interface1");
+    interface->popup(window_->mapToGlobal(QPoint(20, 20)));
+    EXPECT_EQ(form_.Count("Interface1"), 1);
+    EXPECT_TRUE(platform_->ActionOf("Marklaststone1")->isChecked());
     interface->close();
 }
 
 TEST_F(Menus, ModelChangesOutsideAHandlerShowAfterSync) {
-    menu.Find("Escape1")->Visible = true;
-    menu.Find("Moves1")->Visible = true;
-    menu.Find("Hint1")->Enabled = false;
-    menu.Find("New1")->Caption = "&Fresh";
-    platform->SyncMenu();
-    EXPECT_TRUE(platform->MenuOf("Game1")->actions().contains(platform->ActionOf("Escape1")));
-    EXPECT_EQ(Names(platform->MenuBar()->actions()),
+    menu_.Find("Escape1")->Visible = true;
+    menu_.Find("Moves1")->Visible = true;
+    menu_.Find("Hint1")->Enabled = false;
+    menu_.Find("New1")->Caption = "&Fresh";
+    platform_->SyncMenu();
+    EXPECT_TRUE(platform_->MenuOf("Game1")->actions().contains(platform_->ActionOf("Escape1")));
+    EXPECT_EQ(Names(platform_->MenuBar()->actions()),
               (QStringList{"Game1", "Edit1", "Moves1", "Option1"}));
-    EXPECT_FALSE(platform->ActionOf("Hint1")->isEnabled());
-    EXPECT_EQ(platform->ActionOf("New1")->text(), "&Fresh");
-    QTest::keyClick(window, Qt::Key_H);
-    EXPECT_TRUE(form.log.empty());  // a disabled item's shortcut does nothing
+    EXPECT_FALSE(platform_->ActionOf("Hint1")->isEnabled());
+    EXPECT_EQ(platform_->ActionOf("New1")->text(), "&Fresh");
+    QTest::keyClick(window_, Qt::Key_H);
+    EXPECT_TRUE(form_.Log.empty());  // a disabled item's shortcut does nothing
 }
 
 TEST_F(Menus, ExceptionInAHandlerReachesAppExceptionAndTheProgramGoesOn) {
-    platform->ActionOf("Boom1")->trigger();
-    platform->ActionOf("Odd1")->trigger();
-    EXPECT_EQ(form.exceptions, (std::vector<std::string>{"boom", "Unknown error"}));
-    QTest::keyClick(window, Qt::Key_F2);
-    EXPECT_EQ(form.log, (std::vector<std::string>{"New1"}));
+    platform_->ActionOf("Boom1")->trigger();
+    platform_->ActionOf("Odd1")->trigger();
+    EXPECT_EQ(form_.Exceptions, (std::vector<std::string>{"boom", "Unknown error"}));
+    QTest::keyClick(window_, Qt::Key_F2);
+    EXPECT_EQ(form_.Log, (std::vector<std::string>{"New1"}));
 }
 
 TEST_F(Menus, F1InAnOpenMenuReportsTheHighlightedItemsHelpContext) {
     std::vector<int> contexts;
-    platform->SetMenuHelpHandler([&contexts](int context) { contexts.push_back(context); });
-    QMenu* game = platform->MenuOf("Game1");
-    game->popup(window->mapToGlobal(QPoint(10, 10)));
+    platform_->SetMenuHelpHandler([&contexts](int context) { contexts.push_back(context); });
+    QMenu* game = platform_->MenuOf("Game1");
+    game->popup(window_->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
-    game->setActiveAction(platform->ActionOf("Hint1"));
+    game->setActiveAction(platform_->ActionOf("Hint1"));
     QTest::keyClick(game, Qt::Key_F1);
     EXPECT_FALSE(game->isVisible());
     ASSERT_TRUE(RunEventsUntil([&contexts] { return !contexts.empty(); }));
     EXPECT_EQ(contexts, (std::vector<int>{21}));
-    EXPECT_TRUE(form.log.empty());  // F1 did not also run an item
+    EXPECT_TRUE(form_.Log.empty());  // F1 did not also run an item
 }
 
 }  // namespace

@@ -44,42 +44,42 @@ inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 2000) {
 
 class RecordingForm : public FormEvents {
 public:
-    void FormShow() override { Log("FormShow"); }
-    void FormClose() override { Log("FormClose"); }
+    void FormShow() override { Record("FormShow"); }
+    void FormClose() override { Record("FormClose"); }
     void BoardMouseDown(int x, int y) override {
-        Log("MouseDown " + std::to_string(x) + "," + std::to_string(y));
+        Record("MouseDown " + std::to_string(x) + "," + std::to_string(y));
     }
     void BoardMouseMove(int x, int y) override {
-        Log("MouseMove " + std::to_string(x) + "," + std::to_string(y));
+        Record("MouseMove " + std::to_string(x) + "," + std::to_string(y));
     }
     void BoardClick() override {
-        Log("Click");
-        if (onClick) onClick();
+        Record("Click");
+        if (OnClick) OnClick();
     }
-    void ButtonStartGameClick() override { Log("ButtonStartGameClick"); }
-    void Timer1Timer() override { ++ticks; }
+    void ButtonStartGameClick() override { Record("ButtonStartGameClick"); }
+    void Timer1Timer() override { ++Ticks; }
     void AppIdle() override {
-        ++idleCalls;
-        if (QApplication::activeModalWidget()) ++idleCallsInModal;
-        if (onIdle) onIdle();
+        ++IdleCalls;
+        if (QApplication::activeModalWidget()) ++IdleCallsInModal;
+        if (OnIdle) OnIdle();
     }
-    void AppException(const std::string& message) override { exceptions.push_back(message); }
+    void AppException(const std::string& message) override { Exceptions.push_back(message); }
 
-    void Log(const std::string& entry) { log.push_back(entry); }
+    void Record(const std::string& entry) { Log.push_back(entry); }
     int Count(const std::string& entry) const {
         int n = 0;
-        for (const std::string& e : log)
+        for (const std::string& e : Log)
             n += e == entry;
         return n;
     }
 
-    std::vector<std::string> log;
-    std::vector<std::string> exceptions;
-    int ticks = 0;
-    int idleCalls = 0;
-    int idleCallsInModal = 0;
-    std::function<void()> onIdle;
-    std::function<void()> onClick;
+    std::vector<std::string> Log;
+    std::vector<std::string> Exceptions;
+    int Ticks = 0;
+    int IdleCalls = 0;
+    int IdleCallsInModal = 0;
+    std::function<void()> OnIdle;
+    std::function<void()> OnClick;
 };
 
 // A small menu with the features the window must carry: separators, shortcuts, a hidden item, a
@@ -96,7 +96,7 @@ inline std::unique_ptr<MenuItem> Item(const char* name, const char* caption,
 
 inline void BuildTestMenu(MainMenu& menu, RecordingForm& form, bool& markLast) {
     auto logs = [&form](MenuItem& item) {
-        item.OnClick = [&form, name = item.Name] { form.Log(name); };
+        item.OnClick = [&form, name = item.Name] { form.Record(name); };
         return &item;
     };
     MenuItem& game = menu.Root().Add(Item("Game1", "&Game"));
@@ -129,7 +129,7 @@ inline void BuildTestMenu(MainMenu& menu, RecordingForm& form, bool& markLast) {
     MenuItem& interface = options.Add(Item("Interface1", "&Interface"));
     MenuItem* mark = &interface.Add(Item("Marklaststone1", "&Mark last stone", "", 120));
     interface.OnClick = [&form, &markLast, mark] {
-        form.Log("Interface1");
+        form.Record("Interface1");
         mark->Checked = markLast;
     };
     MenuItem& delay = interface.Add(Item("Computersdelay1", "Computer's &delay", "", 71));
@@ -180,28 +180,28 @@ private:
 class QtWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BuildTestMenu(menu, form, markLast);
-        platform = std::make_unique<QtPlatform>("Quintrix Test");
-        platform->CreateMainWindow(form, menu, board);
-        platform->ShowMainWindow();
-        window = platform->MainWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        ASSERT_TRUE(RunEventsUntil([this] { return form.Count("FormShow") == 1; }));
-        form.log.clear();
+        BuildTestMenu(menu_, form_, markLast_);
+        platform_ = std::make_unique<QtPlatform>("Quintrix Test");
+        platform_->CreateMainWindow(form_, menu_, board_);
+        platform_->ShowMainWindow();
+        window_ = platform_->MainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        ASSERT_TRUE(RunEventsUntil([this] { return form_.Count("FormShow") == 1; }));
+        form_.Log.clear();
     }
-    void TearDown() override { platform.reset(); }
+    void TearDown() override { platform_.reset(); }
 
     template <typename T>
     T* Child(const char* name) const {
-        return window->findChild<T*>(name);
+        return window_->findChild<T*>(name);
     }
 
-    RecordingForm form;
-    MainMenu menu;
-    Bitmap board{393, 392, 0x00808000};
-    bool markLast = false;
-    std::unique_ptr<QtPlatform> platform;
-    QWidget* window = nullptr;
+    RecordingForm form_;
+    MainMenu menu_;
+    Bitmap board_{393, 392, 0x00808000};
+    bool markLast_ = false;
+    std::unique_ptr<QtPlatform> platform_;
+    QWidget* window_ = nullptr;
 };
 
 }  // namespace quintrix

@@ -8,8 +8,8 @@ namespace quintrix {
 namespace {
 
 struct ShortcutCase {
-    const char* text;
-    QList<QKeySequence> keys;
+    const char* Text;
+    QList<QKeySequence> Keys;
 };
 
 TEST(ShortcutKeys, MenuTableTextsGiveTheirKeys) {
@@ -33,7 +33,7 @@ TEST(ShortcutKeys, MenuTableTextsGiveTheirKeys) {
         {"Shift+F12", {QKeySequence(Qt::SHIFT | Qt::Key_F12)}},
     };
     for (const ShortcutCase& c : cases) {
-        EXPECT_EQ(ShortcutKeys(c.text), c.keys) << c.text;
+        EXPECT_EQ(ShortcutKeys(c.Text), c.Keys) << c.Text;
     }
 }
 
