@@ -2,6 +2,7 @@
 // the last one marked, the work a colour change or an undo asks for.
 #include <benchmark/benchmark.h>
 
+#include "platform/BoardPicture.h"
 #include "view/BoardPainter.h"
 
 namespace quintrix {
@@ -18,7 +19,7 @@ private:
 };
 
 void BM_FullRepaint21x21(benchmark::State& state) {
-    const BoardGeometry g{393, 392, MaxGridSize};
+    const BoardGeometry g{BoardPictureWidth, BoardPictureHeight, MaxGridSize};
     const BoardColors colors;
     Bitmap picture(g.W, g.H);
     Canvas canvas(picture);

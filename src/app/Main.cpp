@@ -7,6 +7,7 @@
 
 #include "app/CommandTable.h"
 #include "engine/ComputerMove.h"
+#include "platform/BoardPicture.h"
 #include "game/GameEnd.h"
 #include "game/StatusText.h"
 #include "game/TextToInt.h"
@@ -23,7 +24,7 @@ TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folde
       random_(random),
       folders_(std::move(folders)),
       params_(std::move(params)),
-      boardPicture_(BoardWidth, BoardHeight),
+      boardPicture_(BoardPictureWidth, BoardPictureHeight),
       canvas_(boardPicture_),
       smilieNormal_(SmilieNormalPicture()),
       smilieWin_(SmilieWinPicture()),

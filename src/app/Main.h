@@ -25,8 +25,6 @@ namespace quintrix {
 
 class TFormMain : public FormEvents {
 public:
-    static constexpr int BoardWidth = 393;
-    static constexpr int BoardHeight = 392;
     static constexpr std::uint16_t ComputerDelayMs = 1500;
 
     // `folders` is where the user's files live; `params` are the command-line parameters after

@@ -78,19 +78,19 @@ bool HasOccupiedNeighbour(const PaddedBoard& board, int index) {
     return false;
 }
 
-// The score of the empty point (i, j) for `Znak`: the attack pass with Znak's stone there and the
+// The score of the empty point (i, j) for `znak`: the attack pass with znak's stone there and the
 // defence pass with the opponent's, replaced by the fixed score of the last decisive combination
 // that holds. The marks of one pass never reach the other, and the four lines meet only at the
 // point itself, so each line can be counted for both passes on its own.
-std::uint16_t ScorePoint(const PaddedBoard& board, int i, int j, CellCode Znak) {
-    const CellCode Opponent = OpponentOf(Znak);
+std::uint16_t ScorePoint(const PaddedBoard& board, int i, int j, CellCode znak) {
+    const CellCode Opponent = OpponentOf(znak);
     const int index = PaddedBoard::Index(i, j);
 
     const LineTable& lines = LineTable::Get();
     PatternCounts a, d;
     for (int dir = 0; dir < 4; ++dir) {
         const LineCells line = ReadLine(board, index, dir);
-        a.Add(lines(line.Stones[Znak], line.Empty));
+        a.Add(lines(line.Stones[znak], line.Empty));
         d.Add(lines(line.Stones[Opponent], line.Empty));
     }
     int score = HasOccupiedNeighbour(board, index) ? 1 : 0;
@@ -109,20 +109,20 @@ std::uint16_t ScorePoint(const PaddedBoard& board, int i, int j, CellCode Znak) 
 
 }  // namespace
 
-void ScoreCandidates(const CellGrid& BoardCells, const CellGrid& Candidates, std::uint8_t Znak,
+void ScoreCandidates(const CellGrid& BoardCells, const CellGrid& Candidates, std::uint8_t znak,
                      int gridSize, ScoreGrid& Scores) {
     const PaddedBoard board(BoardCells, gridSize);
     for (int i = 1; i <= gridSize; ++i)
         for (int j = 1; j <= gridSize; ++j)
             Scores.at(i, j) = BoardCells.at(i, j) == EmptyCell && Candidates.at(i, j) == 1
-                                  ? ScorePoint(board, i, j, Znak)
+                                  ? ScorePoint(board, i, j, znak)
                                   : 0;
 }
 
 std::int16_t EvaluatePoints(const CellGrid& BoardCells, const CellGrid& Candidates,
-                            std::uint8_t Znak, int gridSize, RandomSource& random) {
+                            std::uint8_t znak, int gridSize, RandomSource& random) {
     ScoreGrid Scores;
-    ScoreCandidates(BoardCells, Candidates, Znak, gridSize, Scores);
+    ScoreCandidates(BoardCells, Candidates, znak, gridSize, Scores);
 
     std::uint16_t best = 0;
     for (int i = 1; i <= gridSize; ++i)

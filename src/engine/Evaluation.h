@@ -35,15 +35,15 @@ constexpr std::uint16_t FourAndThree = 19999;
 constexpr std::uint16_t DoubleFour = 20000;
 }  // namespace OverrideScore
 
-// Scores, for the side `Znak`, every empty point marked exactly 1 in Candidates; all other
+// Scores, for the side `znak`, every empty point marked exactly 1 in Candidates; all other
 // points of the square get 0. Works on a private copy of the board.
-void ScoreCandidates(const CellGrid& BoardCells, const CellGrid& Candidates, std::uint8_t Znak,
+void ScoreCandidates(const CellGrid& BoardCells, const CellGrid& Candidates, std::uint8_t znak,
                      int gridSize, ScoreGrid& Scores);
 
-// Chooses the move of `Znak` among the candidates: the best score, equal best scores told apart
+// Chooses the move of `znak` among the candidates: the best score, equal best scores told apart
 // by one Random(100) each (in X-major order), then by the later point in X-major order.
 // Returns the MoveCode of the chosen point, never 0.
 std::int16_t EvaluatePoints(const CellGrid& BoardCells, const CellGrid& Candidates,
-                            std::uint8_t Znak, int gridSize, RandomSource& random);
+                            std::uint8_t znak, int gridSize, RandomSource& random);
 
 }  // namespace quintrix

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "platform/BoardPicture.h"
 #include "platform/Platform.h"
 
 namespace quintrix {
@@ -22,8 +23,8 @@ std::int16_t RoundPixel(Real value);
 
 // The picture's size and the board size, read afresh at every use.
 struct BoardGeometry {
-    int W = 393;
-    int H = 392;
+    int W = BoardPictureWidth;
+    int H = BoardPictureHeight;
     int GridSize = 19;
 
     Real StepX() const;  // W / (GridSize + 1), held as a 48-bit real

@@ -251,7 +251,7 @@ TEST(EvaluatePoints, LeavesItsArgumentsUnchanged) {
 
 // The score of one point put together from the board-level counts, one pass after the other,
 // with the 3-marks erased from the bounds' area after each pass.
-int ScoreFromCounts(CellGrid board, int i, int j, CellCode Znak, int gridSize) {
+int ScoreFromCounts(CellGrid board, int i, int j, CellCode znak, int gridSize) {
     int score = 0;
     for (int x = i - 1; x <= i + 1; ++x)
         for (int y = j - 1; y <= j + 1; ++y)
@@ -261,7 +261,7 @@ int ScoreFromCounts(CellGrid board, int i, int j, CellCode Znak, int gridSize) {
     const WindowBounds b = BoundsOf(i, j, gridSize);
     int counts[2][3];
     for (int pass = 0; pass < 2; ++pass) {
-        board.at(i, j) = pass == 0 ? Znak : OpponentOf(Znak);
+        board.at(i, j) = pass == 0 ? znak : OpponentOf(znak);
         counts[pass][0] = CountFours(board, i, j, b.X0, b.Y0, b.X1, b.Y1, gridSize);
         counts[pass][1] = CountOpenThrees(board, i, j, b.X0, b.Y0, gridSize);
         counts[pass][2] = CountOpenTwos(board, i, j, b.X0, b.Y0, gridSize);

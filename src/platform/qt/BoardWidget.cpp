@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/BoardPicture.h"
+
 namespace quintrix {
 
 namespace {
@@ -20,7 +22,7 @@ QPoint PictureCoordinates(const QMouseEvent* event) {
 
 BoardWidget::BoardWidget(const Bitmap& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
-    setFixedSize(Width, Height);
+    setFixedSize(BoardPictureWidth, BoardPictureHeight);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);

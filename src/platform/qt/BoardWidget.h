@@ -12,9 +12,6 @@ namespace quintrix {
 
 class BoardWidget : public QWidget {
 public:
-    static constexpr int Width = 393;
-    static constexpr int Height = 392;
-
     // `picture` is read at every paint, so drawing into it and repainting is enough.
     BoardWidget(const Bitmap& picture, QWidget* parent);
 

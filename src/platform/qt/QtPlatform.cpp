@@ -19,6 +19,7 @@
 #include <exception>
 #include <thread>
 
+#include "platform/BoardPicture.h"
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorShape.h"
@@ -49,9 +50,9 @@ private:
     QWidget* window_;
 };
 
-constexpr int ClientWidth = 393;
-constexpr int ClientHeight = 419;
+constexpr int ClientWidth = BoardPictureWidth;
 constexpr int StatusHeight = 27;
+constexpr int ClientHeight = BoardPictureHeight + StatusHeight;
 
 QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
