@@ -15,11 +15,6 @@ namespace quintrix {
 
 namespace {
 
-using testing_position::ParsePoints;
-using testing_position::Play;
-using testing_position::PlaySides;
-using testing_position::Position;
-
 // Plays the side to move in `p` and returns its move; checks that nothing else changed.
 MoveCode MoveFor(Position& p, RandomSource& random, CellCode side) {
     const CellGrid cellsBefore = p.Cells;

@@ -20,11 +20,6 @@ namespace quintrix {
 
 namespace {
 
-using testing_position::ParsePoint;
-using testing_position::PlaceStones;
-using testing_position::Play;
-using testing_position::Position;
-
 constexpr int Grid = 19;
 
 CellGrid AllCandidates(int gridSize) {

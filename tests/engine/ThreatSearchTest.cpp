@@ -11,11 +11,6 @@ namespace quintrix {
 
 namespace {
 
-using testing_position::ParsePoints;
-using testing_position::Play;
-using testing_position::PlaySides;
-using testing_position::Position;
-
 // The marked cells of the whole 21 x 21 array as a list of points in X-major order, so that a
 // mark outside the square in use shows up too.
 std::string MarkedPoints(const CellGrid& marks) {
@@ -122,8 +117,8 @@ TEST_P(MarkCandidatesCases, MarksWithinFourOfEachStone) {
 
     CellGrid expected;
     if (*c.Corner1 != '\0') {
-        const MoveCode a = testing_position::ParsePoint(c.Corner1);
-        const MoveCode b = testing_position::ParsePoint(c.Corner2);
+        const MoveCode a = ParsePoint(c.Corner1);
+        const MoveCode b = ParsePoint(c.Corner2);
         for (int x = MoveX(a); x <= MoveX(b); ++x)
             for (int y = MoveY(a); y <= MoveY(b); ++y)
                 expected.at(x, y) = 1;

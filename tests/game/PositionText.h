@@ -13,8 +13,6 @@
 
 namespace quintrix {
 
-namespace testing_position {
-
 // "c5" -> MoveCode 305. Throws on anything that is not a letter followed by a number.
 inline MoveCode ParsePoint(std::string_view text) {
     if (text.size() < 2 || !std::islower(static_cast<unsigned char>(text[0])))
@@ -102,7 +100,5 @@ inline CellGrid DrawnCells(const std::vector<std::string>& rows) {
     }
     return cells;
 }
-
-}  // namespace testing_position
 
 }  // namespace quintrix

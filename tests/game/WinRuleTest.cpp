@@ -14,9 +14,6 @@ namespace quintrix {
 
 namespace {
 
-using testing_position::DrawnCells;
-using testing_position::PlaceStones;
-
 int CountStones(const CellGrid& cells, int gridSize) {
     int n = 0;
     for (int x = 1; x <= gridSize; ++x)
