@@ -7,11 +7,11 @@
 
 #include "app/CommandTable.h"
 #include "engine/ComputerMove.h"
-#include "platform/BoardPicture.h"
 #include "game/GameEnd.h"
 #include "game/StatusText.h"
 #include "game/TextToInt.h"
 #include "game/Undo.h"
+#include "platform/BoardPicture.h"
 #include "view/BoardPainter.h"
 #include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
@@ -261,8 +261,8 @@ void TFormMain::BusyWait(std::uint16_t milliseconds) {
 bool TFormMain::IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
                            std::int16_t& WinDY) {
     WinResult result{WinX, WinY, WinDX, WinDY};
-    const bool over =
-        quintrix::IsGameOver(Game.BoardCells, Game.GridSize, Game.MoveNumber, result, Game.NoOneCanWin);
+    const bool over = quintrix::IsGameOver(Game.BoardCells, Game.GridSize, Game.MoveNumber, result,
+                                           Game.NoOneCanWin);
     WinX = result.WinX;
     WinY = result.WinY;
     WinDX = result.WinDX;

@@ -39,18 +39,12 @@ TEST_P(CustomSizeTest, AcceptsFiveToTwentyOneElseWarnsAndRestarts) {
 }
 
 const CustomSize CustomSizes[] = {
-    {"Text_7", "7", 7},
-    {"Text_7_WithLeadingBlank", " 7", 7},
-    {"Text_DollarF", "$F", 15},
-    {"Text_5", "5", 5},
-    {"Text_21", "21", 21},
-    {"Text_4", "4", 0},
-    {"Text_22", "22", 0},
-    {"Text_abc", "abc", 0},
-    {"Text_65541", "65541", 0},
-    {"Text_Empty", "", 0},
-    {"Text_Minus7", "-7", 0},
-    {"Text_7_WithTrailingBlank", "7 ", 0},
+    {"Text_7", "7", 7},         {"Text_7_WithLeadingBlank", " 7", 7},
+    {"Text_DollarF", "$F", 15}, {"Text_5", "5", 5},
+    {"Text_21", "21", 21},      {"Text_4", "4", 0},
+    {"Text_22", "22", 0},       {"Text_abc", "abc", 0},
+    {"Text_65541", "65541", 0}, {"Text_Empty", "", 0},
+    {"Text_Minus7", "-7", 0},   {"Text_7_WithTrailingBlank", "7 ", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Form, CustomSizeTest, testing::ValuesIn(CustomSizes),

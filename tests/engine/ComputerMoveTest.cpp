@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/ComputerMove.h"
+#include "game/PositionText.h"
 #include "game/Random.h"
 #include "support/ScriptedRandom.h"
-#include "game/PositionText.h"
 
 namespace quintrix {
 

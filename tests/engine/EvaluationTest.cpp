@@ -10,11 +10,11 @@
 #include "engine/ComputerMove.h"
 #include "engine/Evaluation.h"
 #include "engine/ReferenceEvaluation.h"
-#include "game/Random.h"
-#include "support/ScriptedRandom.h"
 #include "engine/ThreatSearch.h"
 #include "game/PositionText.h"
+#include "game/Random.h"
 #include "game/WinRule.h"
+#include "support/ScriptedRandom.h"
 
 namespace quintrix {
 
@@ -168,8 +168,8 @@ protected:
     CellGrid candidates_;
 
     void SetUp() override {
-        MarkCandidates(candidates_, position_.Moves, static_cast<std::int16_t>(position_.MoveNumber),
-                       Grid);
+        MarkCandidates(candidates_, position_.Moves,
+                       static_cast<std::int16_t>(position_.MoveNumber), Grid);
     }
 };
 

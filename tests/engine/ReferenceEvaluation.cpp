@@ -96,7 +96,8 @@ std::uint16_t CountFours(CellGrid& Board, int i, int j, int x0, int y0, int x1, 
             MarkFourPoints(line.Own, line.Empty, FiveStarts(dir, i, j, bounds, gridSize));
         for (int k = 0; k <= 8; ++k)
             if (points >> k & 1)
-                Board.at(i + (k - 4) * Directions[dir][0], j + (k - 4) * Directions[dir][1]) = ScratchMark;
+                Board.at(i + (k - 4) * Directions[dir][0], j + (k - 4) * Directions[dir][1]) =
+                    ScratchMark;
         count += static_cast<std::uint16_t>(std::popcount(points));
     }
     return count;

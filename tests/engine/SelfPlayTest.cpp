@@ -7,11 +7,11 @@
 
 #include "engine/ComputerMove.h"
 #include "engine/Evaluation.h"
-#include "game/Random.h"
-#include "support/ScriptedRandom.h"
 #include "engine/ThreatSearch.h"
 #include "game/Board.h"
+#include "game/Random.h"
 #include "game/WinRule.h"
+#include "support/ScriptedRandom.h"
 
 namespace quintrix {
 

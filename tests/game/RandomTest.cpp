@@ -1,11 +1,12 @@
 // The seeded generator's draws, pinned so that a change of compiler or library cannot move them.
-#include "game/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "game/Random.h"
+
 namespace quintrix {
+namespace {
 
 TEST(SeededRandom, RawOutputsForSeedZero) {
     SeededRandom random(0);
@@ -17,7 +18,8 @@ TEST(SeededRandom, RawOutputsForSeedZero) {
 TEST(SeededRandom, FirstDrawsForSeedFortyTwo) {
     SeededRandom random(42);
     std::vector<int> draws;
-    for (int i = 0; i < 8; ++i) draws.push_back(random.Random(19));
+    for (int i = 0; i < 8; ++i)
+        draws.push_back(random.Random(19));
     EXPECT_EQ(draws, (std::vector<int>{9, 15, 4, 13, 15, 3, 9, 16}));
     SeededRandom wide(42);
     EXPECT_EQ(wide.Random(1000000007), 999073361);
@@ -34,7 +36,9 @@ TEST(SeededRandom, EmptyOrNegativeRangeGivesZeroAndDrawsNothing) {
 TEST(ClockSeededRandom, GivenSeedDrawsLikeTheSeededGenerator) {
     ClockSeededRandom clock(42);
     SeededRandom seeded(42);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(clock.Random(441), seeded.Random(441));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(clock.Random(441), seeded.Random(441));
 }
 
+}  // namespace
 }  // namespace quintrix

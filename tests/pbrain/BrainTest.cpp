@@ -103,7 +103,7 @@ std::vector<std::string> DeadRows() {
 // Stones of 9 x 9 where the opponent has an open four on y = 0 (x = 1..4) and the brain three
 // scattered stones: whichever end the brain blocks, the other still completes five.
 const std::vector<std::string> OpenFourLines = {"BOARD", "1,0,2", "0,8,1", "2,0,2", "3,8,1",
-                                                 "3,0,2", "6,8,1", "4,0,2", "DONE"};
+                                                "3,0,2", "6,8,1", "4,0,2", "DONE"};
 
 TEST(Brain, ScriptedSessionAnswersEachCommand) {
     struct Step {
@@ -151,7 +151,7 @@ TEST(Brain, OpeningMoveIsTheEnginesCentre) {
         ASSERT_EQ(s.Reply(c.Start), "OK");
         EXPECT_EQ(s.Reply("BEGIN"), c.Move) << c.Start;
         EXPECT_EQ(s.Engine.Position().BoardCells.at(MoveX(s.Engine.Position().MoveList[1]),
-                                                   MoveY(s.Engine.Position().MoveList[1])),
+                                                    MoveY(s.Engine.Position().MoveList[1])),
                   FirstMoverCell);
     }
 }
