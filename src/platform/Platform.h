@@ -32,7 +32,7 @@ struct ScreenPoint {
 };
 
 // Where the main window stands on the screen, as the board's conversions need it: the board
-// picture's top-left pixel lies at (left + boardLeft, top + (height - clientHeight) + boardTop).
+// picture's top-left pixel lies at (Left + BoardLeft, Top + (Height - ClientHeight) + BoardTop).
 struct WindowFrame {
     int Left = 0;
     int Top = 0;

@@ -105,7 +105,7 @@ TEST_F(FormTest, Click_TenPixelsFromLeftEdgeSelectsFirstColumn) {
 }
 
 TEST_F(FormTest, Click_OnThirteenLinesAtHalfStepOutsideIsIgnored) {
-    Game().GridSize = 13;  // stepY is exactly 28: y = 378 is 13.5 and rounds to 14
+    Game().GridSize = 13;  // StepY() is exactly 28: y = 378 is 13.5 and rounds to 14
     Form->StartGame();
     ClickPixel(PixelOf(5, 1).first, 378);
     ClickPixel(PixelOf(5, 1).first, 14);

@@ -80,7 +80,7 @@ TEST(Geometry, MiddleLinesFollowTheExtendedPrecisionRule) {
 }
 
 TEST(Geometry, WhereOnBoardRoundsHalvesToEvenAndDoesNotClamp) {
-    const BoardGeometry g = Board(13);  // stepY is exactly 28
+    const BoardGeometry g = Board(13);  // StepY() is exactly 28
     struct Case {
         int Y;
         int Expected;
