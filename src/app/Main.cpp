@@ -350,7 +350,7 @@ void TFormMain::Autoplay1Click() {
     } else {
         Game.AutoplayOn = false;
         platform_.MessageDlg("AutoPlay stopped!", MsgType::Information, MbOk, 0);
-        // A game that autoplay's last move finished would otherwise run on with no end shown.
+        // Ends any game already decided (a five from autoplay's last move, or a full board).
         CheckForGameOver();
     }
 }
