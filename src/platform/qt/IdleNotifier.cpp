@@ -2,14 +2,22 @@
 #include "platform/qt/IdleNotifier.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QWidget>
 
 namespace quintrix {
 
 namespace {
+
+// The game stands still while the player looks through a menu (to reach Autoplay and stop it,
+// say): a game that ended behind it would close the menu under the player's pointer. Modal boxes
+// and dialogs are another matter; autoplay goes on behind them.
+bool MenuIsOpen() {
+    return qobject_cast<const QMenu*>(QApplication::activePopupWidget()) != nullptr;
+}
 
 bool IsWindow(const QObject* receiver) {
     if (receiver->isWindowType()) return true;
@@ -70,7 +78,8 @@ bool IdleNotifier::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void IdleNotifier::AboutToBlock() {
-    if (!pending_ || depth_ >= MaxDepth) return;
+    // Under an open menu the call stays pending and comes once the menu has closed.
+    if (!pending_ || depth_ >= MaxDepth || MenuIsOpen()) return;
     pending_ = false;
     struct DepthGuard {
         int& Depth;

@@ -1,5 +1,6 @@
 // The idle notification: one call each time the event loop, the main one or a modal one, has run
-// out of work after at least one message arrived.
+// out of work after at least one message arrived. None while a popup menu is open: the call waits
+// and comes when the menu closes.
 //
 // Only events that stand for messages count (timer ticks, input, window events): the paint
 // requests, posted calls and deferred deletions that the idle work itself causes wake the loop

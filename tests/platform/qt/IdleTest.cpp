@@ -1,6 +1,8 @@
 // Tests of the idle notification: one idle call per message that arrives, in the main loop and in
 // modal loops, and none while nothing happens.
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "QtTestSupport.h"
 #include "platform/qt/IdleNotifier.h"
@@ -106,6 +108,62 @@ TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
     form_.OnIdle = nullptr;
     EXPECT_FALSE(answerer.TimedOut());
     EXPECT_EQ(deepest, IdleNotifier::MaxDepth);
+}
+
+// Opens a menu the way the player does; returns the popup that is then open.
+using MenuOpener = QMenu* (*)(QtPlatform& platform);
+
+QMenu* OpenGameMenuFromTheBar(QtPlatform& platform) {
+    QMenuBar* bar = platform.MenuBar();
+    const QRect place = bar->actionGeometry(platform.ActionOf("Game1"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
+    return platform.MenuOf("Game1");
+}
+
+QMenu* OpenInterfaceSubmenu(QtPlatform& platform) {
+    QMenuBar* bar = platform.MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(platform.ActionOf("Option1")).center());
+    QMenu* options = platform.MenuOf("Option1");
+    if (!RunEventsUntil([options] { return options->isVisible(); })) return nullptr;
+    options->setActiveAction(platform.ActionOf("Interface1"));
+    QTest::keyClick(options, Qt::Key_Right);
+    return platform.MenuOf("Interface1");
+}
+
+TEST_F(Idle, NoIdleCallsWhileAMenuIsOpenAndThePendingOneComesWhenItCloses) {
+    struct Case {
+        const char* name;
+        MenuOpener open;
+    };
+    const Case cases[] = {
+        {"GameMenuFromTheBar", OpenGameMenuFromTheBar},
+        {"SubmenuOfOptions", OpenInterfaceSubmenu},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int callsUnderAMenu = 0;
+        form.onIdle = [&callsUnderAMenu] {
+            if (QApplication::activePopupWidget()) ++callsUnderAMenu;
+        };
+        QMenu* menu = c.open(*platform);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(RunEventsUntil([menu] { return QApplication::activePopupWidget() == menu; }));
+        form.idleCalls = 0;
+        form.ticks = 0;
+        // The clock goes on under the menu; its ticks are messages that would each bring a step.
+        platform->SetTimerEnabled(true);
+        RunEventsFor(500);
+        platform->SetTimerEnabled(false);
+        EXPECT_GE(form.ticks, 3);
+        EXPECT_EQ(form.idleCalls, 0);
+
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        EXPECT_TRUE(RunEventsUntil([this] { return form.idleCalls >= 1; }, 1000));
+        EXPECT_EQ(callsUnderAMenu, 0);
+        form.onIdle = nullptr;
+    }
 }
 
 TEST(IdleNotifierEvents, OnlyMessagesCount) {
