@@ -1,6 +1,13 @@
 // Tests of the single-instance lock.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include "QtTestSupport.h"
 
@@ -8,23 +15,89 @@ namespace quintrix {
 
 namespace {
 
-// Asks a second process of this test program whether an instance of `name` runs.
-int ProbeFromAnotherProcess(const QString& name) {
+struct ProbeResult {
+    int exitCode = -1;  // 1: another instance runs, 0: this one may start
+    QString errors;
+};
+
+// Asks a second process of this test program whether an instance of `name` runs, with the
+// runtime and temporary folders set to `folder` when one is given.
+ProbeResult ProbeFromAnotherProcess(const QString& name, const QString& folder = {}) {
     QProcess probe;
+    if (!folder.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", folder);
+        environment.insert("TMPDIR", folder);
+        probe.setProcessEnvironment(environment);
+    }
     probe.start(QCoreApplication::applicationFilePath(), {"--instance-probe", name});
-    if (!probe.waitForFinished(10000)) return -1;
-    return probe.exitCode();
+    if (!probe.waitForFinished(10000)) {
+        probe.kill();
+        probe.waitForFinished();
+        return {};
+    }
+    return {probe.exitCode(), QString::fromLocal8Bit(probe.readAllStandardError())};
 }
 
 TEST(SingleInstance, FirstTakesTheLockAndLaterAttemptsFindItTaken) {
     EXPECT_FALSE(PreviousInstanceRunning("QuintrixLockTest"));
     EXPECT_TRUE(PreviousInstanceRunning("QuintrixLockTest"));
-    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixLockTest"), 1);
+    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixLockTest").exitCode, 1);
 }
 
 TEST(SingleInstance, AnotherProgramsNameIsFree) {
-    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixOtherName"), 0);
+    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixOtherName").exitCode, 0);
 }
+
+// Regression: with no folder to put the lock in, the program said it was already running when no
+// other copy ran, and ended.
+struct NoLockCase {
+    const char* name;
+    // Makes the folder that the runtime and temporary folders point at, inside `temp`.
+    QString (*make)(const QTemporaryDir& temp);
+};
+
+void PrintTo(const NoLockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+QString RegularFile(const QTemporaryDir& temp) {
+    QFile file(temp.filePath("file"));
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    return file.fileName();
+}
+
+// The superuser writes in any folder whatever its mode; the process file system takes no new
+// files from anyone.
+QString UnwritableFolder(const QTemporaryDir& temp) {
+    if (geteuid() == 0) return "/proc";
+    const QString folder = temp.filePath("readonly");
+    if (!QDir().mkdir(folder) || chmod(QFile::encodeName(folder).constData(), 0500) != 0) return {};
+    return folder;
+}
+
+class SingleInstanceWithoutLock : public ::testing::TestWithParam<NoLockCase> {};
+
+TEST_P(SingleInstanceWithoutLock, StartsAndSaysWhyThereIsNoGuard) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString folder = GetParam().make(temp);
+    ASSERT_FALSE(folder.isEmpty());
+    const ProbeResult probe = ProbeFromAnotherProcess("QuintrixNoLock", folder);
+    EXPECT_EQ(probe.exitCode, 0);
+    EXPECT_TRUE(
+        probe.errors.contains("QuintrixNoLock: starting without a single-instance guard: "
+                              "cannot create " +
+                              folder + "/QuintrixNoLock.lock"))
+        << probe.errors.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, SingleInstanceWithoutLock,
+                         ::testing::Values(NoLockCase{"AFile", RegularFile},
+                                           NoLockCase{"NotWritable", UnwritableFolder}),
+                         [](const ::testing::TestParamInfo<NoLockCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 
