@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +21,7 @@
 #include "platform/BoardPicture.h"
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/BoardWidget.h"
+#include "platform/qt/ColorDialog.h"
 #include "platform/qt/ColorShape.h"
 #include "platform/qt/EditNumberDialog.h"
 #include "platform/qt/FaceButton.h"
@@ -468,12 +468,12 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
 bool QtPlatform::ChooseColor(TColor& color) {
     const RefocusAfterModal refocus(window_.get());
     if (!colorDialog_) {
-        colorDialog_ = new QColorDialog(window_.get());
-        colorDialog_->setOption(QColorDialog::DontUseNativeDialog);
+        colorDialog_ = new ColorDialog(window_.get());
+        colorDialog_->setFont(WindowFont());
     }
-    colorDialog_->setCurrentColor(ToQColor(color));
-    if (colorDialog_->exec() != QDialog::Accepted) return false;
-    color = ToTColor(colorDialog_->selectedColor());
+    QRgb chosen = ToQColor(color).rgb();
+    if (!colorDialog_->Run(chosen)) return false;
+    color = ToTColor(QColor(chosen));
     return true;
 }
 

@@ -18,7 +18,6 @@
 
 class QAbstractButton;
 class QAction;
-class QColorDialog;
 class QFileDialog;
 class QLabel;
 class QMenu;
@@ -35,6 +34,7 @@ class FaceButton;
 class IdleNotifier;
 class MainWindow;
 class MenuBinder;
+class ColorDialog;
 
 class QtPlatform : public Platform {
 public:
@@ -115,7 +115,7 @@ private:
     std::unique_ptr<QTimer> timer1_;
     std::unique_ptr<IdleNotifier> idle_;
     EditNumberDialog* editNumber_ = nullptr;
-    QColorDialog* colorDialog_ = nullptr;
+    ColorDialog* colorDialog_ = nullptr;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
     QString lastOpenName_;

@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <bit>
 
 #include "QtTestSupport.h"
+#include "platform/qt/ColorDialog.h"
+#include "platform/qt/SwatchGrid.h"
 
 namespace quintrix {
 
@@ -168,21 +171,55 @@ TEST_F(Dialogs, NumberDialogIsKeptAndLaidOutAsDesigned) {
     EXPECT_EQ(again, seen);
 }
 
+// Finds the game's own colour dialog among the modal windows.
+ColorDialog* AsColorDialog(QWidget* modal) {
+    if (!modal || modal->objectName() != "ColorDialog") return nullptr;
+    return dynamic_cast<ColorDialog*>(modal);
+}
+
 TEST_F(Dialogs, ColourDialogStartsAtTheColourAndReturnsTheChoice) {
-    QColor start;
-    ModalAnswerer answerer([&start](QWidget* modal) {
-        auto* dialog = qobject_cast<QColorDialog*>(modal);
-        if (!dialog) return false;
-        start = dialog->currentColor();
-        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
-        dialog->accept();
+    QRgb start = 0;
+    QPoint centre;
+    bool modal = false;
+    ColorDialog* seen = nullptr;
+    ModalAnswerer answerer([&](QWidget* widget) {
+        seen = AsColorDialog(widget);
+        if (!seen) return false;
+        start = seen->CurrentColor();
+        centre = seen->frameGeometry().center();
+        modal = seen->isModal();
+        quintrix::SwatchGrid* basic = seen->Basic();
+        QTest::mouseClick(basic, Qt::LeftButton, {}, basic->CellRect(0).center());
+        seen->OkButton()->click();
         return true;
     });
-    TColor color = MakeColor(0xAA, 0xBB, 0xCC);
+    TColor color = MakeColor(0x80, 0x80, 0x00);
     EXPECT_TRUE(platform_->ChooseColor(color));
     ASSERT_FALSE(answerer.TimedOut());
-    EXPECT_EQ(start, QColor(0xAA, 0xBB, 0xCC));
-    EXPECT_EQ(color, MakeColor(0x10, 0x20, 0x30));
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(start, qRgb(0x80, 0x80, 0x00));
+    const QRgb first = ColorDialog::BasicColors()[0];
+    EXPECT_EQ(color, MakeColor(qRed(first), qGreen(first), qBlue(first)));
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(seen->parentWidget(), window);
+    // Centred up to the width of the window frame, which is known only once the window shows.
+    EXPECT_LE(
+        (centre - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(),
+        8);
+    EXPECT_EQ(window->findChild<QColorDialog*>(), nullptr);
+
+    // Kept for the next time; Esc leaves the colour, also one that is no basic colour.
+    ColorDialog* again = nullptr;
+    ModalAnswerer second([&again](QWidget* widget) {
+        again = AsColorDialog(widget);
+        if (!again) return false;
+        QTest::keyClick(again->focusWidget(), Qt::Key_Escape);
+        return true;
+    });
+    color = MakeColor(0xAA, 0xBB, 0xCC);
+    EXPECT_FALSE(platform->ChooseColor(color));
+    EXPECT_EQ(again, seen);
+    EXPECT_EQ(color, MakeColor(0xAA, 0xBB, 0xCC));
 }
 
 TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
