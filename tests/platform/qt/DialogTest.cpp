@@ -188,7 +188,7 @@ TEST_F(Dialogs, ColourDialogStartsAtTheColourAndReturnsTheChoice) {
         start = seen->CurrentColor();
         centre = seen->frameGeometry().center();
         modal = seen->isModal();
-        quintrix::SwatchGrid* basic = seen->Basic();
+        SwatchGrid* basic = seen->Basic();
         QTest::mouseClick(basic, Qt::LeftButton, {}, basic->CellRect(0).center());
         seen->OkButton()->click();
         return true;
@@ -201,12 +201,12 @@ TEST_F(Dialogs, ColourDialogStartsAtTheColourAndReturnsTheChoice) {
     const QRgb first = ColorDialog::BasicColors()[0];
     EXPECT_EQ(color, MakeColor(qRed(first), qGreen(first), qBlue(first)));
     EXPECT_TRUE(modal);
-    EXPECT_EQ(seen->parentWidget(), window);
+    EXPECT_EQ(seen->parentWidget(), window_);
     // Centred up to the width of the window frame, which is known only once the window shows.
     EXPECT_LE(
         (centre - QGuiApplication::primaryScreen()->availableGeometry().center()).manhattanLength(),
         8);
-    EXPECT_EQ(window->findChild<QColorDialog*>(), nullptr);
+    EXPECT_EQ(window_->findChild<QColorDialog*>(), nullptr);
 
     // Kept for the next time; Esc leaves the colour, also one that is no basic colour.
     ColorDialog* again = nullptr;
@@ -217,7 +217,7 @@ TEST_F(Dialogs, ColourDialogStartsAtTheColourAndReturnsTheChoice) {
         return true;
     });
     color = MakeColor(0xAA, 0xBB, 0xCC);
-    EXPECT_FALSE(platform->ChooseColor(color));
+    EXPECT_FALSE(platform_->ChooseColor(color));
     EXPECT_EQ(again, seen);
     EXPECT_EQ(color, MakeColor(0xAA, 0xBB, 0xCC));
 }

@@ -133,36 +133,36 @@ QMenu* OpenInterfaceSubmenu(QtPlatform& platform) {
 
 TEST_F(Idle, NoIdleCallsWhileAMenuIsOpenAndThePendingOneComesWhenItCloses) {
     struct Case {
-        const char* name;
-        MenuOpener open;
+        const char* Name;
+        MenuOpener Open;
     };
     const Case cases[] = {
         {"GameMenuFromTheBar", OpenGameMenuFromTheBar},
         {"SubmenuOfOptions", OpenInterfaceSubmenu},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         int callsUnderAMenu = 0;
-        form.onIdle = [&callsUnderAMenu] {
+        form_.OnIdle = [&callsUnderAMenu] {
             if (QApplication::activePopupWidget()) ++callsUnderAMenu;
         };
-        QMenu* menu = c.open(*platform);
+        QMenu* menu = c.Open(*platform_);
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(RunEventsUntil([menu] { return QApplication::activePopupWidget() == menu; }));
-        form.idleCalls = 0;
-        form.ticks = 0;
+        form_.IdleCalls = 0;
+        form_.Ticks = 0;
         // The clock goes on under the menu; its ticks are messages that would each bring a step.
-        platform->SetTimerEnabled(true);
+        platform_->SetTimerEnabled(true);
         RunEventsFor(500);
-        platform->SetTimerEnabled(false);
-        EXPECT_GE(form.ticks, 3);
-        EXPECT_EQ(form.idleCalls, 0);
+        platform_->SetTimerEnabled(false);
+        EXPECT_GE(form_.Ticks, 3);
+        EXPECT_EQ(form_.IdleCalls, 0);
 
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        EXPECT_TRUE(RunEventsUntil([this] { return form.idleCalls >= 1; }, 1000));
+        EXPECT_TRUE(RunEventsUntil([this] { return form_.IdleCalls >= 1; }, 1000));
         EXPECT_EQ(callsUnderAMenu, 0);
-        form.onIdle = nullptr;
+        form_.OnIdle = nullptr;
     }
 }
 

@@ -16,8 +16,8 @@ namespace quintrix {
 namespace {
 
 struct ProbeResult {
-    int exitCode = -1;  // 1: another instance runs, 0: this one may start
-    QString errors;
+    int ExitCode = -1;  // 1: another instance runs, 0: this one may start
+    QString Errors;
 };
 
 // Asks a second process of this test program whether an instance of `name` runs, with the
@@ -42,23 +42,23 @@ ProbeResult ProbeFromAnotherProcess(const QString& name, const QString& folder =
 TEST(SingleInstance, FirstTakesTheLockAndLaterAttemptsFindItTaken) {
     EXPECT_FALSE(PreviousInstanceRunning("QuintrixLockTest"));
     EXPECT_TRUE(PreviousInstanceRunning("QuintrixLockTest"));
-    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixLockTest").exitCode, 1);
+    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixLockTest").ExitCode, 1);
 }
 
 TEST(SingleInstance, AnotherProgramsNameIsFree) {
-    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixOtherName").exitCode, 0);
+    EXPECT_EQ(ProbeFromAnotherProcess("QuintrixOtherName").ExitCode, 0);
 }
 
 // Regression: with no folder to put the lock in, the program said it was already running when no
 // other copy ran, and ended.
 struct NoLockCase {
-    const char* name;
+    const char* Name;
     // Makes the folder that the runtime and temporary folders point at, inside `temp`.
-    QString (*make)(const QTemporaryDir& temp);
+    QString (*Make)(const QTemporaryDir& temp);
 };
 
 void PrintTo(const NoLockCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 QString RegularFile(const QTemporaryDir& temp) {
@@ -81,22 +81,22 @@ class SingleInstanceWithoutLock : public ::testing::TestWithParam<NoLockCase> {}
 TEST_P(SingleInstanceWithoutLock, StartsAndSaysWhyThereIsNoGuard) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
-    const QString folder = GetParam().make(temp);
+    const QString folder = GetParam().Make(temp);
     ASSERT_FALSE(folder.isEmpty());
     const ProbeResult probe = ProbeFromAnotherProcess("QuintrixNoLock", folder);
-    EXPECT_EQ(probe.exitCode, 0);
+    EXPECT_EQ(probe.ExitCode, 0);
     EXPECT_TRUE(
-        probe.errors.contains("QuintrixNoLock: starting without a single-instance guard: "
+        probe.Errors.contains("QuintrixNoLock: starting without a single-instance guard: "
                               "cannot create " +
                               folder + "/QuintrixNoLock.lock"))
-        << probe.errors.toStdString();
+        << probe.Errors.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, SingleInstanceWithoutLock,
                          ::testing::Values(NoLockCase{"AFile", RegularFile},
                                            NoLockCase{"NotWritable", UnwritableFolder}),
                          [](const ::testing::TestParamInfo<NoLockCase>& info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 }  // namespace
