@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-dejavu-core
+    libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils
 )
 if [ "${QUINTRIX_WITH_XVFB:-0}" = 1 ]; then
     packages+=(xvfb xauth xdotool imagemagick x11-utils)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <variant>
 
 #include "app/CommandTable.h"
 #include "engine/ComputerMove.h"
@@ -12,6 +13,8 @@
 #include "game/TextToInt.h"
 #include "game/Undo.h"
 #include "platform/BoardPicture.h"
+#include "storage/Association.h"
+#include "storage/SavedGame.h"
 #include "view/BoardPainter.h"
 #include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
@@ -513,14 +516,50 @@ void TFormMain::Board1Click() {
     ColorChange(Colors.BoardColor);
 }
 
+// ---- Saved games ----
+
+void TFormMain::Open1Click() {
+    if (const auto fileName = platform_.OpenFileName()) GameReadFromFile(*fileName);
+}
+
+void TFormMain::SaveAs1Click() {
+    if (const auto fileName = platform_.SaveFileName()) {
+        const SavedGame saved = SavedGameOf(Game, platform_.GetTickCount());
+        if (!WriteSavedGameFile(*fileName, saved))
+            platform_.MessageDlg(SaveErrorMessage(*fileName), MsgType::Error, MbOk, 0);
+    }
+    UpdateStatusLine();
+}
+
+void TFormMain::GameReadFromFile(const std::string& fileName) {
+    // The whole file is checked before the game changes, so a refused one changes nothing.
+    const auto read = ReadSavedGameFile(fileName);
+    if (const auto* error = std::get_if<SavedGameError>(&read)) {
+        platform_.MessageDlg(ReadErrorMessage(*error, fileName), MsgType::Error, MbOk, 0);
+        return;
+    }
+    ApplySavedGame(Game, std::get<SavedGame>(read), platform_.GetTickCount());
+    BoardRepaint(false);
+    platform_.SetTimerEnabled(true);
+    CheckForGameOver();
+}
+
+// ---- The file association ----
+
+void TFormMain::RegisterQTXExtension1Click() {
+    if (platform_.MessageDlg("Do you want to register QTX file extension?", MsgType::Confirmation,
+                             MbYes | MbNo | MbHelp, 10) != MsgButton::Yes)
+        return;
+    if (const auto failed = WriteAssociation(folders_, platform_.ProgramFileName())) {
+        AppException("Unable to write to " + failed->string());
+        return;
+    }
+    for (const auto& command : DesktopUpdateCommands(folders_))
+        platform_.RunDesktopTool(command);
+}
+
 // ---- Commands that come with later work: present, and quiet for now ----
 
-void TFormMain::Open1Click() {}
-void TFormMain::SaveAs1Click() {}
-void TFormMain::GameReadFromFile(const std::string&) {
-    StartGame();
-}
-void TFormMain::RegisterQTXExtension1Click() {}
 void TFormMain::Contents1Click() {}
 void TFormMain::Rulesofthegame1Click() {}
 void TFormMain::Howtoplay1Click() {}

@@ -28,9 +28,9 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
         return 0;
     }
 
-    std::vector<std::string> params;
-    for (const QString& arg : application.arguments().mid(1))
-        params.push_back(arg.toStdString());
+    // The parameters as the bytes they came in (Qt has taken out its own options by now): a
+    // file name is opened by those bytes, whatever the locale makes of them.
+    std::vector<std::string> params(argv + 1, argv + argc);
 
     ClockSeededRandom random;
     TFormMain form(platform, random, folders, settings, std::move(params));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
@@ -103,6 +104,12 @@ public:
     // The file dialogs; the chosen full path, or nothing on cancel.
     virtual std::optional<std::string> OpenFileName() = 0;
     virtual std::optional<std::string> SaveFileName() = 0;
+
+    // The full path of the program's own executable file.
+    virtual std::string ProgramFileName() = 0;
+    // Runs one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
+    // (no shell), and waits for it; a tool that is not installed is skipped.
+    virtual void RunDesktopTool(const std::vector<std::string>& arguments) = 0;
 };
 
 }  // namespace quintrix

@@ -25,6 +25,10 @@ public:
     std::deque<MsgButton> Answers;  // next message box answers; empty: the first button offered
     std::deque<std::optional<std::string>> NumberAnswers;  // nullopt: Cancel; else typed text
     std::deque<std::optional<TColor>> ColorAnswers;
+    // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
+    std::deque<std::optional<std::string>> OpenAnswers;
+    std::deque<std::optional<std::string>> SaveAnswers;
+    std::string ProgramPath = "/usr/games/quintrix";
     std::uint32_t Tick = 1000;
     ScreenPoint Cursor;
     WindowFrame Frame{100, 50, 470, 419, 0, 0};
@@ -49,6 +53,9 @@ public:
     const Bitmap* Face = nullptr;
     int FaceGlyphs = 0;
     std::vector<ScreenPoint> CursorMoves;
+    int OpenDialogs = 0;
+    int SaveDialogs = 0;
+    std::vector<std::vector<std::string>> ToolRuns;  // every desktop tool started, in order
 
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                          int helpContext) override {
@@ -108,8 +115,25 @@ public:
         color = *answer;
         return true;
     }
-    std::optional<std::string> OpenFileName() override { return std::nullopt; }
-    std::optional<std::string> SaveFileName() override { return std::nullopt; }
+    std::optional<std::string> OpenFileName() override {
+        ++OpenDialogs;
+        return Next(OpenAnswers);
+    }
+    std::optional<std::string> SaveFileName() override {
+        ++SaveDialogs;
+        return Next(SaveAnswers);
+    }
+    std::string ProgramFileName() override { return ProgramPath; }
+    void RunDesktopTool(const std::vector<std::string>& arguments) override {
+        ToolRuns.push_back(arguments);
+    }
+
+    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
 
     // The screen position of board pixel (x, y) under `frame`.
     ScreenPoint ScreenOf(int x, int y) const {

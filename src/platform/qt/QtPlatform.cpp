@@ -16,9 +16,12 @@
 #include <QTimer>
 #include <chrono>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "platform/BoardPicture.h"
+#include "platform/RunProgram.h"
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
@@ -484,8 +487,9 @@ std::optional<std::string> QtPlatform::OpenFileName() {
         openDialog_->setOption(QFileDialog::DontUseNativeDialog);
         openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         openDialog_->setFileMode(QFileDialog::ExistingFile);
-        openDialog_->setNameFilters({"Quintrix file (*.qtx)", "All files (*)"});
-        openDialog_->setDefaultSuffix("QTX");
+        // Both spellings, since this file system tells them apart and older copies wrote .QTX.
+        openDialog_->setNameFilters({"Quintrix file (*.qtx *.QTX)", "All files (*)"});
+        openDialog_->setDefaultSuffix("qtx");
     }
     if (!lastOpenName_.isEmpty()) openDialog_->selectFile(lastOpenName_);
     if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
@@ -504,15 +508,26 @@ std::optional<std::string> QtPlatform::SaveFileName() {
         saveDialog_->setNameFilter("Quintrix files (*.qtx)");
         // The dialog adds the suffix before it asks about replacing a file, so the question
         // names the file that will be written.
-        saveDialog_->setDefaultSuffix("QTX");
+        saveDialog_->setDefaultSuffix("qtx");
     }
     if (!lastSaveName_.isEmpty()) saveDialog_->selectFile(lastSaveName_);
     if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
         return std::nullopt;
     QString name = saveDialog_->selectedFiles().first();
-    if (QFileInfo(name).suffix().isEmpty()) name += ".QTX";
+    if (QFileInfo(name).suffix().isEmpty()) name += ".qtx";
     lastSaveName_ = name;
     return name.toStdString();
+}
+
+std::string QtPlatform::ProgramFileName() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return self.string();
+    return QCoreApplication::applicationFilePath().toStdString();
+}
+
+void QtPlatform::RunDesktopTool(const std::vector<std::string>& arguments) {
+    RunProgram(arguments);
 }
 
 }  // namespace quintrix

@@ -94,6 +94,8 @@ public:
     bool ChooseColor(TColor& color) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
+    std::string ProgramFileName() override;
+    void RunDesktopTool(const std::vector<std::string>& arguments) override;
 
 private:
     void BuildStatusLine(QWidget* client);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <bit>
+#include <filesystem>
 
 #include "QtTestSupport.h"
 #include "platform/qt/ColorDialog.h"
@@ -240,7 +241,7 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
     const std::optional<std::string> name = platform_->SaveFileName();
     ASSERT_FALSE(answerer.TimedOut());
     ASSERT_TRUE(name.has_value());
-    EXPECT_EQ(*name, (folder + "/mygame.QTX").toStdString());
+    EXPECT_EQ(*name, (folder + "/mygame.qtx").toStdString());
     EXPECT_EQ(filter, "Quintrix files (*.qtx)");
 
     QStringList offered;
@@ -252,7 +253,7 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
         return true;
     });
     EXPECT_FALSE(platform_->SaveFileName().has_value());
-    EXPECT_EQ(offered, QStringList{folder + "/mygame.QTX"});
+    EXPECT_EQ(offered, QStringList{folder + "/mygame.qtx"});
 }
 
 TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
@@ -273,7 +274,7 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
     });
     EXPECT_EQ(platform_->OpenFileName(), std::optional<std::string>(path.toStdString()));
     ASSERT_FALSE(answerer.TimedOut());
-    EXPECT_EQ(filters, "Quintrix file (*.qtx);;All files (*)");
+    EXPECT_EQ(filters, "Quintrix file (*.qtx *.QTX);;All files (*)");
 
     QStringList offered;
     ModalAnswerer second([&offered](QWidget* modal) {
@@ -285,6 +286,11 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
     });
     EXPECT_EQ(platform_->OpenFileName(), std::nullopt);
     EXPECT_EQ(offered, QStringList{path});
+}
+
+TEST_F(Dialogs, ProgramFileNameIsThisProgramsOwnFile) {
+    EXPECT_EQ(std::filesystem::path(platform_->ProgramFileName()),
+              std::filesystem::canonical("/proc/self/exe"));
 }
 
 }  // namespace

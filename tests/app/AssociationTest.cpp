@@ -1,0 +1,48 @@
+// Options > Register QTX extension: the question, the files, and telling the desktop.
+#include "app/FormFixture.h"
+#include "storage/Association.h"
+#include "support/SavedGameBytes.h"
+
+namespace quintrix {
+namespace {
+
+TEST_F(FormTest, RegisterExtension_AsksWithHelpContext10AndNoWritesNothing) {
+    Platform.Answers = {MsgButton::No};
+    Form->RegisterQTXExtension1Click();
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, "Do you want to register QTX file extension?");
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Confirmation);
+    EXPECT_EQ(Platform.Messages[0].Buttons, MbYes | MbNo | MbHelp);
+    EXPECT_EQ(Platform.Messages[0].HelpContext, 10);
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
+    EXPECT_TRUE(Platform.ToolRuns.empty());
+}
+
+TEST_F(FormTest, RegisterExtension_YesWritesTheFilesThenTellsTheDesktop) {
+    Platform.ProgramPath = "/home/me/my games/quintrix";
+    Platform.Answers = {MsgButton::Yes};
+    Form->RegisterQTXExtension1Click();
+    const UserFolders folders = Folder.Folders();
+    EXPECT_NE(ReadBytes(DesktopEntryFile(folders)).find("Exec=\"/home/me/my games/quintrix\" %f"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(MimePackageFile(folders)));
+    EXPECT_NE(ReadBytes(MimeAppsListFile(folders)).find("application/x-quintrix-game="),
+              std::string::npos);
+    EXPECT_EQ(Platform.ToolRuns, DesktopUpdateCommands(folders));
+    EXPECT_EQ(Platform.Messages.size(), 1u) << "only the question";
+}
+
+TEST_F(FormTest, RegisterExtension_RefusedWriteGoesToTheErrorHandlerAndTellsNothing) {
+    const UserFolders folders = Folder.Folders();
+    WriteBytes(folders.DataHome, "a file where the data folder should be");
+    Platform.Answers = {MsgButton::Yes};
+    Form->RegisterQTXExtension1Click();
+    ASSERT_EQ(Platform.Messages.size(), 2u);
+    EXPECT_EQ(Platform.Messages[1].Text, "Unable to write to " + MimePackageFile(folders).string() +
+                                             "\nYou should report this as a bug!");
+    EXPECT_EQ(Platform.Messages[1].Type, MsgType::Error);
+    EXPECT_TRUE(Platform.ToolRuns.empty());
+}
+
+}  // namespace
+}  // namespace quintrix

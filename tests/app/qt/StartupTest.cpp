@@ -1,0 +1,81 @@
+// Start-up with a saved game named on the command line, through the program's own start-up
+// sequence on the offscreen platform: names with spaces, non-ASCII letters and bytes that are
+// not UTF-8 all open.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "app/Main.h"
+#include "app/Program.h"
+#include "support/SavedGameBytes.h"
+#include "support/TempFolder.h"
+
+namespace quintrix {
+namespace {
+
+struct Loaded {
+    bool Shown = false;
+    bool Running = false;
+    std::uint16_t GridSize = 0;
+    std::uint8_t Centre = 0;
+};
+
+// Runs the program on `file` with private user folders until its first game is set up.
+Loaded StartWith(const TempFolder& folder, const std::string& file) {
+    for (const char* sub : {"runtime", "config", "home"})
+        std::filesystem::create_directories(folder.Path() / sub);
+    std::filesystem::permissions(folder.Path() / "runtime", std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", (folder.Path() / "runtime").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (folder.Path() / "data").c_str(), 1);
+    ::setenv("HOME", (folder.Path() / "home").c_str(), 1);
+
+    std::string program = "quintrix", name = file;
+    char* argv[] = {program.data(), name.data(), nullptr};
+    Loaded loaded;
+    RunQuintrix(2, argv, [&loaded](QtPlatform&, TFormMain& form) {
+        loaded.Shown = true;
+        auto* poll = new QTimer(qApp);
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        QObject::connect(poll, &QTimer::timeout, [&loaded, &form, poll, clock] {
+            if (!form.Game.GameRunning && clock->elapsed() < 3000) return;
+            loaded.Running = form.Game.GameRunning;
+            loaded.GridSize = form.Game.GridSize;
+            loaded.Centre = form.Game.BoardCells.at(6, 6);
+            poll->stop();
+            delete clock;
+            QApplication::quit();
+        });
+        poll->start(10);
+    });
+    return loaded;
+}
+
+class StartupWithFile : public testing::TestWithParam<const char*> {};
+
+TEST_P(StartupWithFile, LoadsTheGameInPlaceOfANewOne) {
+    TempFolder folder;
+    const std::filesystem::path file = folder.Path() / GetParam();
+    WriteBytes(file, Words({SignatureQT, SignatureX, 11, 0, 2, 2, 1, 0, 0, 606}));
+    const Loaded loaded = StartWith(folder, file.string());
+    ASSERT_TRUE(loaded.Shown);
+    EXPECT_TRUE(loaded.Running);
+    EXPECT_EQ(loaded.GridSize, 11) << "the saved 11 x 11 game, not a new 19 x 19 one";
+    EXPECT_EQ(loaded.Centre, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StartupWithFile,
+                         testing::Values("my saved game.qtx", "partie à deux é.QTX",
+                                         "latin1 caf\xe9.qtx"),
+                         [](const auto& info) {
+                             return std::string(info.index == 0   ? "Spaces"
+                                                : info.index == 1 ? "NonAscii"
+                                                                  : "NotUtf8Bytes");
+                         });
+
+}  // namespace
+}  // namespace quintrix
