@@ -1,8 +1,6 @@
 // Reading, checking and writing saved games.
 #include "storage/SavedGame.h"
 
-#include <algorithm>
-#include <array>
 #include <bitset>
 
 #include "storage/AtomicFile.h"
