@@ -21,6 +21,22 @@
 
 namespace quintrix {
 
+template <class Form, class Options, class Visit>
+void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
+    visit(settings.WhiteColor, form.Colors.WhiteColor);
+    visit(settings.BlackColor, form.Colors.BlackColor);
+    visit(settings.GridColor, form.Colors.GridColor);
+    visit(settings.BoardColor, form.Colors.BoardColor);
+    visit(settings.WinMarksColor, form.Colors.WinMarksColor);
+    visit(settings.WhoStarts, form.Game.WhoStarts);
+    visit(settings.MarkLastStone, form.MarkLastStone);
+    // The two options that live as check marks until the window closes.
+    visit(settings.HumanizeStones, form.humanizeStones_->Checked);
+    visit(settings.ComputerDelay, form.computersDelay_->Checked);
+    visit(settings.EscAction, form.EscAction);
+    visit(settings.GridSize, form.Game.GridSize);
+}
+
 TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
                      const Settings& settings, std::vector<std::string> params)
     : platform_(platform),
@@ -36,18 +52,7 @@ TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folde
     computersDelay_ = &Item("Computersdelay1");
     humanizeStones_ = &Item("Humanizestones1");
 
-    Colors.WhiteColor = settings.WhiteColor;
-    Colors.BlackColor = settings.BlackColor;
-    Colors.GridColor = settings.GridColor;
-    Colors.BoardColor = settings.BoardColor;
-    Colors.WinMarksColor = settings.WinMarksColor;
-    Game.WhoStarts = settings.WhoStarts;
-    Game.GridSize = settings.GridSize;
-    MarkLastStone = settings.MarkLastStone;
-    EscAction = settings.EscAction;
-    // The two options that live as check marks until the window closes.
-    humanizeStones_->Checked = settings.HumanizeStones;
-    computersDelay_->Checked = settings.ComputerDelay;
+    BindOptions(*this, settings, [](const auto& setting, auto& option) { option = setting; });
 }
 
 TFormMain::~TFormMain() = default;
@@ -63,19 +68,9 @@ BoardGeometry TFormMain::Geometry() const {
 }
 
 Settings TFormMain::CurrentSettings() const {
-    Settings s;
-    s.WhiteColor = Colors.WhiteColor;
-    s.BlackColor = Colors.BlackColor;
-    s.GridColor = Colors.GridColor;
-    s.BoardColor = Colors.BoardColor;
-    s.WinMarksColor = Colors.WinMarksColor;
-    s.WhoStarts = Game.WhoStarts;
-    s.MarkLastStone = MarkLastStone;
-    s.HumanizeStones = humanizeStones_->Checked;
-    s.ComputerDelay = computersDelay_->Checked;
-    s.EscAction = EscAction;
-    s.GridSize = Game.GridSize;
-    return s;
+    Settings settings;
+    BindOptions(*this, settings, [](auto& setting, const auto& option) { setting = option; });
+    return settings;
 }
 
 // ---- Start, show, close ----
@@ -95,7 +90,9 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::FormClose() {
-    SaveSettings(folders_.SettingsFile(), CurrentSettings());
+    const std::filesystem::path file = folders_.SettingsFile();
+    if (SaveSettings(file, CurrentSettings()))
+        AppException("Unable to write to " + file.string());
 }
 
 void TFormMain::AppException(const std::string& message) {

@@ -144,12 +144,17 @@ public:
     // The game and the program-wide options, open to the tests that check them.
     GameRecord Game;
     BoardColors Colors;
-    bool MarkLastStone = true;
-    std::uint8_t EscAction = 1;
+    bool MarkLastStone = DefaultMarkLastStone;
+    std::uint8_t EscAction = DefaultEscAction;
     WinResult LastResult;  // what the last IsGameOver reported
     std::unique_ptr<TDlgEditNumber> DlgEditNumber;
 
 private:
+    // Calls visit(setting, option) for each field of `settings` with the place the window keeps
+    // that option while it runs; one list for start-up and close alike.
+    template <class Form, class Options, class Visit>
+    static void BindOptions(Form& form, Options& settings, Visit visit);
+
     void SetGridSize(std::uint16_t size);
     void SetWhoStarts(std::uint8_t whoStarts);
     void ColorChange(TColor& colour);

@@ -5,15 +5,16 @@
 #include <cstdint>
 
 #include "game/Board.h"
+#include "game/OptionDefaults.h"
 
 namespace quintrix {
 
 struct GameRecord {
-    std::uint16_t GridSize = 19;
+    std::uint16_t GridSize = DefaultGridSize;
     CellGrid BoardCells;
     MoveArray MoveList;
     StoneArray Stones;           // how each move's stone is drawn
-    std::uint8_t WhoStarts = 0;  // 0 the human opens, 1 the computer; 2 is kept as read
+    std::uint8_t WhoStarts = DefaultWhoStarts;  // 0 the human opens, 1 the computer; 2 is kept as read
     std::uint16_t MaxUndos = 1;  // move pairs that may be taken back below HighestMoveNumber
 
     bool PointerMoved = false;

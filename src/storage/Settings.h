@@ -1,30 +1,50 @@
-// The options that survive from one run to the next.
+// The options that survive from one run to the next, and the file that keeps them.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "game/OptionDefaults.h"
 
 namespace quintrix {
 
 struct Settings {
-    std::uint32_t WhiteColor = 0x00FFFFFF;
-    std::uint32_t BlackColor = 0x00000000;
-    std::uint32_t GridColor = 0x00000000;
-    std::uint32_t BoardColor = 0x00008080;
-    std::uint32_t WinMarksColor = 0x000000FF;
-    std::uint8_t WhoStarts = 0;
-    bool MarkLastStone = true;
-    bool HumanizeStones = false;
-    bool ComputerDelay = false;
-    std::uint8_t EscAction = 1;  // 0 Esc exits, 1 minimizes, 2 does nothing
-    std::uint16_t GridSize = 19;
+    std::uint32_t WhiteColor = DefaultWhiteColor;
+    std::uint32_t BlackColor = DefaultBlackColor;
+    std::uint32_t GridColor = DefaultGridColor;
+    std::uint32_t BoardColor = DefaultBoardColor;
+    std::uint32_t WinMarksColor = DefaultWinMarksColor;
+    std::uint8_t WhoStarts = DefaultWhoStarts;  // 0 the human moves first, 1 the computer, 2 kept
+    bool MarkLastStone = DefaultMarkLastStone;
+    bool HumanizeStones = DefaultHumanizeStones;
+    bool ComputerDelay = DefaultComputerDelay;
+    std::uint8_t EscAction = DefaultEscAction;  // 0 Esc exits, 1 minimizes, 2 does nothing
+    std::uint16_t GridSize = DefaultGridSize;
     bool operator==(const Settings&) const = default;
 };
 
-// Reads the settings from `file` at start-up. For now every option takes its default value.
+// The section of the settings file that holds the options.
+constexpr std::string_view SettingsSection = "Quintrix";
+
+// The settings in the text of a settings file: a missing, empty or unreadable value gives the
+// option's default, an out-of-range one its mapping (see SettingsTable.h).
+Settings ParseSettings(std::string_view text);
+
+// `text`, the current settings file or empty, with the options written into it; every other
+// line stays as it was.
+std::string WriteSettings(std::string_view text, const Settings& settings);
+
+// Reads the settings file at start-up. A missing or unreadable file gives every default;
+// nothing is reported.
 Settings LoadSettings(const std::filesystem::path& file);
 
-// Writes the settings to `file` when the main window closes. For now nothing is kept.
-void SaveSettings(const std::filesystem::path& file, const Settings& settings);
+// Writes the settings into `file` when the main window closes, creating its folder, the file
+// and the section as needed and keeping everything else the file holds. The file is replaced
+// whole or not at all: an error leaves the old file as it was.
+[[nodiscard]] std::error_code SaveSettings(const std::filesystem::path& file,
+                                           const Settings& settings);
 
 }  // namespace quintrix

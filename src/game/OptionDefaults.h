@@ -1,0 +1,23 @@
+// The values the options have when the settings file holds none: the one place they are written,
+// for the settings, the board's colours, the game record and the main window alike.
+#pragma once
+
+#include <cstdint>
+
+namespace quintrix {
+
+// Colours as 0x00BBGGRR, red in the lowest byte.
+constexpr std::uint32_t DefaultWhiteColor = 0x00FFFFFF;     // white
+constexpr std::uint32_t DefaultBlackColor = 0x00000000;     // black
+constexpr std::uint32_t DefaultGridColor = 0x00000000;      // black
+constexpr std::uint32_t DefaultBoardColor = 0x00008080;     // olive: red 128, green 128, blue 0
+constexpr std::uint32_t DefaultWinMarksColor = 0x000000FF;  // red
+
+constexpr std::uint8_t DefaultWhoStarts = 0;  // the human moves first
+constexpr bool DefaultMarkLastStone = true;
+constexpr bool DefaultHumanizeStones = false;
+constexpr bool DefaultComputerDelay = false;
+constexpr std::uint8_t DefaultEscAction = 1;  // Esc minimizes
+constexpr std::uint16_t DefaultGridSize = 19;
+
+}  // namespace quintrix

@@ -1,0 +1,156 @@
+// Reading and editing a profile file line by line.
+#include "storage/IniFile.h"
+
+#include <algorithm>
+
+namespace quintrix {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+}  // namespace
+
+IniFile::Line IniFile::MakeLine(std::string text, std::string ending) {
+    Line line{std::move(text), std::move(ending), LineKind::Other, {}};
+    const std::string_view trimmed = Trim(line.Text);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') return line;
+    if (trimmed.front() == '[') {
+        const std::size_t close = trimmed.find(']');
+        if (close != std::string_view::npos) {
+            line.Kind = LineKind::Section;
+            line.Name = Trim(trimmed.substr(1, close - 1));
+        }
+        return line;
+    }
+    const std::size_t equals = trimmed.find('=');
+    if (equals == std::string_view::npos) return line;
+    const std::string_view key = Trim(trimmed.substr(0, equals));
+    if (key.empty()) return line;
+    line.Kind = LineKind::Key;
+    line.Name = key;
+    return line;
+}
+
+IniFile IniFile::Parse(std::string_view text) {
+    IniFile file;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view body = text.substr(0, end);
+        std::string_view ending;
+        if (end == std::string_view::npos) {
+            text = {};
+        } else {
+            text.remove_prefix(end + 1);
+            ending = "\n";
+            if (!body.empty() && body.back() == '\r') {
+                body.remove_suffix(1);
+                ending = "\r\n";
+            }
+        }
+        file.lines_.push_back(MakeLine(std::string(body), std::string(ending)));
+    }
+    return file;
+}
+
+std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key,
+                                            bool& found) const {
+    found = false;
+    std::optional<std::size_t> insertAt;
+    bool inSection = false;
+    bool firstSectionDone = false;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.Kind == LineKind::Section) {
+            if (inSection) firstSectionDone = true;
+            inSection = SameName(line.Name, section);
+            if (inSection && !insertAt) insertAt = i + 1;
+        } else if (inSection && line.Kind == LineKind::Key) {
+            if (SameName(line.Name, key)) {
+                found = true;
+                return i;
+            }
+            // A new key goes after the last key of the first section of that name.
+            if (!firstSectionDone) insertAt = i + 1;
+        }
+    }
+    return insertAt;
+}
+
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    bool found = false;
+    const std::optional<std::size_t> at = FindKey(section, key, found);
+    if (!found) return std::nullopt;
+    const std::string& text = lines_[*at].Text;
+    return std::string(Trim(std::string_view(text).substr(text.find('=') + 1)));
+}
+
+std::string IniFile::NewLineEnding() const {
+    for (const Line& line : lines_)
+        if (!line.Ending.empty()) return line.Ending;
+    return "\n";
+}
+
+void IniFile::InsertLine(std::size_t at, std::string text) {
+    const std::string ending = NewLineEnding();
+    // The line before may be the file's last one, written without an end.
+    if (at > 0 && lines_[at - 1].Ending.empty()) lines_[at - 1].Ending = ending;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                  MakeLine(std::move(text), ending));
+}
+
+void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+    bool found = false;
+    const std::optional<std::size_t> at = FindKey(section, key, found);
+    if (found) {
+        // Keep the key as it is spelled and spaced, and the blanks after the equals sign.
+        std::string& text = lines_[*at].Text;
+        std::size_t start = text.find('=') + 1;
+        while (start < text.size() && IsBlank(text[start]))
+            ++start;
+        text.resize(start);
+        text += value;
+        return;
+    }
+    std::string line(key);
+    line += '=';
+    line += value;
+    if (at) {
+        InsertLine(*at, line);
+        return;
+    }
+    if (!lines_.empty() && !Trim(lines_.back().Text).empty())
+        InsertLine(lines_.size(), std::string());
+    std::string header = "[";
+    header += section;
+    header += ']';
+    InsertLine(lines_.size(), std::move(header));
+    InsertLine(lines_.size(), line);
+}
+
+std::string IniFile::Text() const {
+    std::string text;
+    for (const Line& line : lines_)
+        text += line.Text + line.Ending;
+    return text;
+}
+
+}  // namespace quintrix

@@ -1,0 +1,51 @@
+// A profile file of sections and key=value lines, edited in place: every line this program does
+// not change (other sections, other keys, comments, blank lines, lines it cannot make sense of)
+// is written back byte for byte where it stood, with its own line end.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintrix {
+
+class IniFile {
+public:
+    // Any bytes make a file: a line that is neither a section header nor a key=value line is
+    // kept as it is and otherwise ignored. Line ends may be LF or CR LF, the last line may lack
+    // one.
+    static IniFile Parse(std::string_view text);
+
+    // The value of `key` in `section` (both compared without regard to ASCII case), blanks
+    // around it removed; nothing when the section or the key is missing.
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+    // Replaces the value of `key` in place, or adds the key after the last key of its section,
+    // or adds the section with the key at the end of the file.
+    void SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+    // The whole file as text.
+    std::string Text() const;
+
+private:
+    enum class LineKind { Other, Section, Key };
+    struct Line {
+        std::string Text;    // without its line end
+        std::string Ending;  // "\n", "\r\n", or "" for a last line that has none
+        LineKind Kind = LineKind::Other;
+        std::string Name;  // the section's name, or the key
+    };
+
+    static Line MakeLine(std::string text, std::string ending);
+    // The index of the key's line, or of the place a new key of the section goes, or nothing
+    // when the section is missing.
+    std::optional<std::size_t> FindKey(std::string_view section, std::string_view key,
+                                       bool& found) const;
+    void InsertLine(std::size_t at, std::string text);
+    std::string NewLineEnding() const;
+
+    std::vector<Line> lines_;
+};
+
+}  // namespace quintrix
