@@ -21,3 +21,10 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$ru
     HOME="$runtime/home"
 mkdir -p "$XDG_CONFIG_HOME" "$HOME"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+
+# The readers of user files under libFuzzer for a short fixed time, when clang is there.
+if command -v clang++ >/dev/null; then
+    "$root/scripts/fuzz.sh"
+else
+    echo "Fuzzing skipped: clang++ is not installed (apt-get install clang to run it)."
+fi
