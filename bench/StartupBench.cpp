@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 extern char** environ;
@@ -42,12 +43,39 @@ long RunProbe(bool play) {
     return std::atol(buffer);
 }
 
+// A home folder for the probe, removed when the benchmarks end.
+class TemporaryHome {
+public:
+    TemporaryHome() {
+        char name[] = "/tmp/quintrix-bench-home-XXXXXX";
+        if (!mkdtemp(name)) {
+            std::fprintf(stderr, "no temporary home folder for the probe\n");
+            std::exit(1);
+        }
+        path_ = name;
+    }
+    ~TemporaryHome() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
 void PrepareEnvironment() {
     if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         static char dir[] = "/tmp/quintrix-bench-XXXXXX";
         if (mkdtemp(dir)) setenv("XDG_RUNTIME_DIR", dir, 1);
     }
+    // The probe is the real program, which writes its settings when it closes: never into the
+    // user's own configuration.
+    static const TemporaryHome home;
+    setenv("HOME", home.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (home.Path() / "data").c_str(), 1);
 }
 
 // Without --play the probe leaves as soon as its window is up; with it, after a whole game.
