@@ -1,0 +1,197 @@
+// The settings file on disk: created with its folder, edited in place, and replaced whole or not
+// at all when the disk refuses the write.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "storage/Settings.h"
+#include "support/TempFolder.h"
+
+namespace quintrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Everything in `folder` but the given file: a left-over temporary file shows up here.
+std::vector<std::string> OtherEntries(const fs::path& folder, const fs::path& file) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path() != file) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+Settings SomeOptions() {
+    Settings s;
+    s.GridSize = 13;
+    s.EscAction = 0;
+    s.ComputerDelay = true;
+    return s;
+}
+
+const std::string OldText = "[Other]\nkeep=me\n[Quintrix]\nGridSize=7\n";
+
+class SettingsFile : public testing::Test {
+protected:
+    TempFolder folder;
+    fs::path file = folder.Folders().SettingsFile();
+};
+
+TEST_F(SettingsFile, MissingFileLoadsTheDefaults) {
+    EXPECT_EQ(LoadSettings(file), Settings{});
+}
+
+TEST_F(SettingsFile, AFolderInPlaceOfTheFileLoadsTheDefaults) {
+    fs::create_directories(file);
+    EXPECT_EQ(LoadSettings(file), Settings{});
+}
+
+TEST_F(SettingsFile, SaveCreatesTheFolderAndTheFileWithNothingLeftBeside) {
+    ASSERT_FALSE(SaveSettings(file, SomeOptions()));
+    EXPECT_EQ(LoadSettings(file), SomeOptions());
+    EXPECT_EQ(ReadFile(file).substr(0, 11), "[Quintrix]\n");
+    EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
+}
+
+TEST_F(SettingsFile, SaveKeepsOtherSectionsAndThePermissions) {
+    WriteFile(file, OldText);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_FALSE(SaveSettings(file, SomeOptions()));
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text.substr(0, 38), "[Other]\nkeep=me\n[Quintrix]\nGridSize=13");
+    EXPECT_EQ(LoadSettings(file), SomeOptions());
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SettingsFile, ASymbolicLinkStaysALinkAndItsTargetIsWritten) {
+    const fs::path elsewhere = folder.Path() / "dotfiles" / "qtx.ini";
+    WriteFile(elsewhere, OldText);
+    fs::create_directories(file.parent_path());
+    fs::create_symlink(elsewhere, file);
+    ASSERT_FALSE(SaveSettings(file, SomeOptions()));
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(LoadSettings(elsewhere), SomeOptions());
+}
+
+// Paths the write cannot go to: each is reported and leaves what was there.
+TEST_F(SettingsFile, AFileInPlaceOfTheFolderIsReported) {
+    WriteFile(file.parent_path(), "not a folder");
+    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
+    EXPECT_EQ(ReadFile(file.parent_path()), "not a folder");
+}
+
+TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsReported) {
+    fs::create_directories(file / "inside");
+    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
+    EXPECT_TRUE(fs::is_directory(file / "inside"));
+}
+
+TEST_F(SettingsFile, AnUnreadableFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "running as root, which reads any file";
+    WriteFile(file, OldText);
+    fs::permissions(file, fs::perms::none);
+    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(file), OldText);
+}
+
+// A write that stops midway, as on a full disk: the limit on file sizes makes every write past
+// a few bytes fail, for this process only.
+TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
+    WriteFile(file, OldText);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const std::error_code error = SaveSettings(file, SomeOptions());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(ReadFile(file), OldText);
+    EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
+}
+
+// A small file system of its own, mounted on a fresh folder; mounting needs root (or the right
+// capability), so the tests that need one skip without it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const fs::path& where) : where_(where) {
+        fs::create_directories(where_);
+        if (::mount("tmpfs", where_.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0)
+            mounted_ = true;
+        else
+            why_ = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(where_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    const std::string& Why() const { return why_; }
+    bool MakeReadOnly() {
+        return ::mount(nullptr, where_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Fills what is left of the disk.
+    void Fill() {
+        std::ofstream filler(where_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()))
+            ;
+    }
+
+private:
+    fs::path where_;
+    bool mounted_ = false;
+    std::string why_;
+};
+
+TEST_F(SettingsFile, AFullDiskIsReportedAndTheOldFileIsIntact) {
+    SmallDisk disk(folder.Path() / "config");
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Why();
+    WriteFile(file, OldText);
+    disk.Fill();
+    EXPECT_EQ(SaveSettings(file, SomeOptions()), std::errc::no_space_on_device);
+    EXPECT_EQ(ReadFile(file), OldText);
+    EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
+}
+
+TEST_F(SettingsFile, AReadOnlyFolderIsReportedAndTheOldFileIsIntact) {
+    const fs::path config = folder.Path() / "config";
+    std::unique_ptr<SmallDisk> disk;
+    if (geteuid() == 0) {
+        // Root writes into any folder whatever its mode; a read-only file system stops it too.
+        disk = std::make_unique<SmallDisk>(config);
+        if (!disk->Mounted()) GTEST_SKIP() << "running as root and cannot mount: " << disk->Why();
+        WriteFile(file, OldText);
+        ASSERT_TRUE(disk->MakeReadOnly());
+    } else {
+        WriteFile(file, OldText);
+        fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
+    EXPECT_EQ(ReadFile(file), OldText);
+    if (!disk) fs::permissions(file.parent_path(), fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace quintrix
