@@ -2,6 +2,7 @@
 // keyboard commands of the hidden menus, the status line at start, and a game played by keys.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -13,6 +14,8 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/Main.h"
@@ -232,6 +235,72 @@ TEST_F(ProgramWindow, MouseClickPlaysAndBoardShowsThePicture) {
         const QImage shown = board->grab().toImage();
         return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form_->Colors.BlackColor);
     }));
+}
+
+// The three ways the window closes; each writes the options as they stand, once.
+enum class CloseBy { Exit, CloseButton, EscWhenItExits };
+
+class ClosingWindow : public ProgramWindow, public testing::WithParamInterface<CloseBy> {};
+
+TEST_P(ClosingWindow, WritesTheSettingsOnce) {
+    const std::filesystem::path file = folder.Folders().SettingsFile();
+    platform->ActionOf("Exits1")->trigger();
+    platform->ActionOf("Computersdelay1")->trigger();
+    switch (GetParam()) {
+        case CloseBy::Exit:
+            platform->ActionOf("Exit1")->trigger();
+            break;
+        case CloseBy::CloseButton:
+            window->close();
+            break;
+        case CloseBy::EscWhenItExits:
+            QTest::keyClick(window, Qt::Key_Escape);
+            break;
+    }
+    EXPECT_FALSE(window->isVisible());
+    const quintrix::Settings written = quintrix::LoadSettings(file);
+    EXPECT_EQ(written.EscAction, 0);
+    EXPECT_TRUE(written.ComputerDelay);
+    // A second close of the closed window writes nothing more.
+    std::filesystem::remove(file);
+    window->close();
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+std::string CloseName(const testing::TestParamInfo<CloseBy>& info) {
+    switch (info.param) {
+        case CloseBy::Exit:
+            return "Exit";
+        case CloseBy::CloseButton:
+            return "CloseButton";
+        case CloseBy::EscWhenItExits:
+            return "EscWhenItExits";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ClosingWindow,
+                         testing::Values(CloseBy::Exit, CloseBy::CloseButton,
+                                         CloseBy::EscWhenItExits),
+                         CloseName);
+
+TEST_F(ProgramWindow, ARefusedSettingsWriteIsShownAndTheWindowStillCloses) {
+    const std::filesystem::path file = folder.Folders().SettingsFile();
+    std::filesystem::create_directories(file.parent_path().parent_path());
+    std::ofstream(file.parent_path()) << "a file where the folder should be";
+    QString shown;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerer.start(10);
+    platform->ActionOf("Exit1")->trigger();
+    EXPECT_EQ(shown.toStdString(),
+              "Unable to write to " + file.string() + "\nYou should report this as a bug!");
+    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
