@@ -1,0 +1,69 @@
+// The real start-up sequence in this process, refused because this process already holds the
+// one-instance lock: the refusal is shown and the settings file is left as it was.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <fstream>
+#include <sstream>
+
+#include "app/Program.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+QString shownText;
+
+// Runs as the program's QApplication is built: this process becomes the running instance, and
+// the boxes that appear are read and answered. A watchdog ends the event loop should the
+// program start after all.
+void BeTheRunningInstance() {
+    PreviousInstanceRunning("Quintrix");
+    auto* answerer = new QTimer(qApp);
+    QObject::connect(answerer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shownText = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    answerer->start(10);
+    QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
+}
+Q_COREAPP_STARTUP_FUNCTION(BeTheRunningInstance)
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(Startup, ARefusedSecondInstanceLeavesTheSettingsFileAsItWas) {
+    TempFolder folder;
+    const std::filesystem::path runtime = folder.Path() / "runtime";
+    std::filesystem::create_directories(runtime);
+    chmod(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder.Folders().ConfigHome.c_str(), 1);
+    setenv("XDG_DATA_HOME", folder.Folders().DataHome.c_str(), 1);
+    setenv("HOME", folder.Path().c_str(), 1);
+    const std::filesystem::path file = folder.Folders().SettingsFile();
+    std::filesystem::create_directories(file.parent_path());
+    // A write would change this: GridSize 4 is written back as 5, and the other keys added.
+    const std::string before = "[Quintrix]\nGridSize=4\n";
+    std::ofstream(file, std::ios::binary) << before;
+
+    char name[] = "quintrix";
+    char* argv[] = {name, nullptr};
+    int argc = 1;
+    EXPECT_EQ(RunQuintrix(argc, argv), 0);
+    EXPECT_EQ(shownText.toStdString(), "Quintrix\nis already running.");
+    EXPECT_EQ(ReadFile(file), before);
+}
+
+}  // namespace
