@@ -7,11 +7,16 @@
 namespace quintrix {
 
 struct BoardColors {
-    TColor GridColor = DefaultGridColor;      // grid lines
-    TColor WhiteColor = DefaultWhiteColor;     // fill of 'white' stones, outline of 'black' ones
-    TColor BlackColor = DefaultBlackColor;     // fill of 'black' stones, outline of 'white' ones
-    TColor WinMarksColor = DefaultWinMarksColor;  // the crosses on a winning five
-    TColor BoardColor = DefaultBoardColor;     // window and board background (olive)
+    // Grid lines.
+    TColor GridColor = DefaultGridColor;
+    // Fill of 'white' stones, outline of 'black' ones.
+    TColor WhiteColor = DefaultWhiteColor;
+    // Fill of 'black' stones, outline of 'white' ones.
+    TColor BlackColor = DefaultBlackColor;
+    // The crosses on a winning five.
+    TColor WinMarksColor = DefaultWinMarksColor;
+    // Window and board background.
+    TColor BoardColor = DefaultBoardColor;
     bool operator==(const BoardColors&) const = default;
 };
 

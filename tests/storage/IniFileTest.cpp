@@ -1,7 +1,7 @@
 // The profile file editor: what it reads, and that it changes only the lines it must.
-#include "storage/IniFile.h"
-
 #include <gtest/gtest.h>
+
+#include "storage/IniFile.h"
 
 namespace quintrix {
 namespace {
@@ -15,8 +15,9 @@ TEST(IniFile, ValuesAreFoundByCaseInsensitiveSectionAndKeyWithBlanksTrimmed) {
 }
 
 TEST(IniFile, KeysOutsideAnySectionCommentsAndJunkAreNotKeysOfTheSection) {
-    const IniFile file = IniFile::Parse("GridSize=1\n[Quintrix]\n;GridSize=2\n#GridSize=3\n"
-                                        "GridSize 4\n=5\n[broken\nGridSize=6\n");
+    const IniFile file = IniFile::Parse(
+        "GridSize=1\n[Quintrix]\n;GridSize=2\n#GridSize=3\n"
+        "GridSize 4\n=5\n[broken\nGridSize=6\n");
     // "[broken" is no header, so GridSize=6 still belongs to Quintrix.
     EXPECT_EQ(file.Value("Quintrix", "GridSize"), "6");
 }
@@ -72,9 +73,7 @@ std::string CaseName(const testing::TestParamInfo<EditCase>& info) {
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileEdit,
-                         testing::ValuesIn(editCases),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileEdit, testing::ValuesIn(editCases), CaseName);
 
 TEST(IniFile, BinaryBytesAndNulBytesAreKeptByteForByte) {
     const std::string before("\xff\x00junk\n[Quintrix]\nA=\x01\n\x00\x00", 24);
