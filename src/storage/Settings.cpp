@@ -139,8 +139,11 @@ std::error_code SaveSettings(const std::filesystem::path& file, const Settings& 
     std::string text;
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
-    // A file that exists but cannot be read is not replaced: its other sections would be lost.
     if (exists) {
+        // A file made read-only is left alone, as a write into it would be refused.
+        if (::access(target.c_str(), W_OK) != 0) return LastError();
+        // A file that exists but cannot be read is not replaced: its other sections would be
+        // lost.
         error = ReadWholeFile(target, text);
         if (error) return error;
     }

@@ -113,6 +113,14 @@ TEST_F(SettingsFile, AnUnreadableFileIsNotReplaced) {
     EXPECT_EQ(ReadFile(file), OldText);
 }
 
+TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "running as root, which may write any file";
+    WriteFile(file, OldText);
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
+    EXPECT_EQ(ReadFile(file), OldText);
+}
+
 // A write that stops midway, as on a full disk: the limit on file sizes makes every write past
 // a few bytes fail, for this process only.
 TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
