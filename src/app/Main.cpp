@@ -90,9 +90,8 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::FormClose() {
-    const std::filesystem::path file = folders_.SettingsFile();
-    if (SaveSettings(file, CurrentSettings()))
-        AppException("Unable to write to " + file.string());
+    if (const auto error = SaveSettings(folders_.SettingsFile(), CurrentSettings()))
+        AppException("Unable to write to " + error->File.string());
 }
 
 void TFormMain::AppException(const std::string& message) {

@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "game/OptionDefaults.h"
 
@@ -41,10 +41,15 @@ std::string WriteSettings(std::string_view text, const Settings& settings);
 // nothing is reported.
 Settings LoadSettings(const std::filesystem::path& file);
 
+// A settings file that could not be written.
+struct SettingsWriteError {
+    std::filesystem::path File;
+};
+
 // Writes the settings into `file` when the main window closes, creating its folder, the file
 // and the section as needed and keeping everything else the file holds. The file is replaced
-// whole or not at all: an error leaves the old file as it was.
-[[nodiscard]] std::error_code SaveSettings(const std::filesystem::path& file,
-                                           const Settings& settings);
+// whole or not at all: on an error the old file is as it was.
+[[nodiscard]] std::optional<SettingsWriteError> SaveSettings(const std::filesystem::path& file,
+                                                             const Settings& settings);
 
 }  // namespace quintrix

@@ -104,6 +104,14 @@ TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsReported) {
     EXPECT_TRUE(fs::is_directory(file / "inside"));
 }
 
+TEST_F(SettingsFile, AFileOfMoreThanAMegabyteIsNeitherReadNorReplaced) {
+    const std::string huge = "[Quintrix]\nGridSize=7\n" + std::string(1 << 20, ';') + "\n";
+    WriteFile(file, huge);
+    EXPECT_EQ(LoadSettings(file), Settings{});
+    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
+    EXPECT_EQ(ReadFile(file), huge);
+}
+
 TEST_F(SettingsFile, AnUnreadableFileIsNotReplaced) {
     if (geteuid() == 0) GTEST_SKIP() << "running as root, which reads any file";
     WriteFile(file, OldText);
@@ -131,11 +139,12 @@ TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
     rlimit tiny = old;
     tiny.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const std::error_code error = SaveSettings(file, SomeOptions());
+    const auto error = SaveSettings(file, SomeOptions());
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
 
-    EXPECT_EQ(error, std::errc::file_too_large);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->File, file);
     EXPECT_EQ(ReadFile(file), OldText);
     EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
 }
@@ -178,7 +187,7 @@ TEST_F(SettingsFile, AFullDiskIsReportedAndTheOldFileIsIntact) {
     if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Why();
     WriteFile(file, OldText);
     disk.Fill();
-    EXPECT_EQ(SaveSettings(file, SomeOptions()), std::errc::no_space_on_device);
+    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
     EXPECT_EQ(ReadFile(file), OldText);
     EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
 }
