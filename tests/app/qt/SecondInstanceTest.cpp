@@ -43,7 +43,7 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-TEST(Startup, ARefusedSecondInstanceLeavesTheSettingsFileAsItWas) {
+TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
     TempFolder folder;
     const std::filesystem::path runtime = folder.Path() / "runtime";
     std::filesystem::create_directories(runtime);
