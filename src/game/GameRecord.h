@@ -13,8 +13,9 @@ struct GameRecord {
     std::uint16_t GridSize = DefaultGridSize;
     CellGrid BoardCells;
     MoveArray MoveList;
-    StoneArray Stones;           // how each move's stone is drawn
-    std::uint8_t WhoStarts = DefaultWhoStarts;  // 0 the human opens, 1 the computer; 2 is kept as read
+    StoneArray Stones;  // how each move's stone is drawn
+    // 0 the human opens, 1 the computer; 2 is kept as read.
+    std::uint8_t WhoStarts = DefaultWhoStarts;
     std::uint16_t MaxUndos = 1;  // move pairs that may be taken back below HighestMoveNumber
 
     bool PointerMoved = false;

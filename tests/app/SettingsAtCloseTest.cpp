@@ -6,6 +6,7 @@
 #include "app/FormFixture.h"
 #include "storage/Settings.h"
 
+namespace quintrix {
 namespace {
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -22,56 +23,56 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 
 class SettingsAtClose : public FormTest {
 protected:
-    std::filesystem::path File() const { return folder.Folders().SettingsFile(); }
+    std::filesystem::path File() const { return Folder.Folders().SettingsFile(); }
     // A new window started from the file, as the next run of the program would.
-    void Restart() { Create(quintrix::LoadSettings(File())); }
+    void Restart() { Create(LoadSettings(File())); }
 };
 
 TEST_F(SettingsAtClose, NoFileWritesTheDefaultTextAtClose) {
-    form->FormClose();
+    Form->FormClose();
     EXPECT_EQ(ReadFile(File()),
               "[Quintrix]\nWhiteColor=16777215\nBlackColor=0\nGridColor=0\nWinMarksColor=255\n"
               "BoardColor=32896\nWhoStarts=0\nEscAction=1\nGridSize=19\nMarkLastStone=1\n"
               "HumanizeStones=0\nComputerDelay=0\n");
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(Platform.Messages.empty());
 }
 
 TEST_F(SettingsAtClose, OptionsSetByMenuCommandsComeBackInTheNextWindow) {
-    form->Largest1Click();
-    form->Computer1Click();
-    form->Exits1Click();
-    form->Computersdelay1Click();
-    form->Humanizestones1Click();
-    form->Marklaststone1Click();
-    platform.colorAnswers = {TColor{0x0000FF00}};
-    form->Whitestones1Click();
-    platform.colorAnswers = {TColor{0x00123456}};
-    form->Board1Click();
-    const quintrix::Settings before = form->CurrentSettings();
-    form->FormClose();
+    Form->Largest1Click();
+    Form->Computer1Click();
+    Form->Exits1Click();
+    Form->Computersdelay1Click();
+    Form->Humanizestones1Click();
+    Form->Marklaststone1Click();
+    Platform.ColorAnswers = {TColor{0x0000FF00}};
+    Form->Whitestones1Click();
+    Platform.ColorAnswers = {TColor{0x00123456}};
+    Form->Board1Click();
+    const Settings before = Form->CurrentSettings();
+    Form->FormClose();
 
     Restart();
-    EXPECT_EQ(form->game.GridSize, 21);
-    EXPECT_EQ(form->game.WhoStarts, 1);
-    EXPECT_EQ(form->EscAction, 0);
-    EXPECT_TRUE(form->Item("Computersdelay1").Checked);
-    EXPECT_TRUE(form->Item("Humanizestones1").Checked);
-    EXPECT_FALSE(form->MarkLastStone);
-    EXPECT_EQ(form->colors.WhiteColor, 0x0000FF00u);
-    EXPECT_EQ(form->colors.BoardColor, 0x00123456u);
-    EXPECT_EQ(form->CurrentSettings(), before);
+    EXPECT_EQ(Form->Game.GridSize, 21);
+    EXPECT_EQ(Form->Game.WhoStarts, 1);
+    EXPECT_EQ(Form->EscAction, 0);
+    EXPECT_TRUE(Form->Item("Computersdelay1").Checked);
+    EXPECT_TRUE(Form->Item("Humanizestones1").Checked);
+    EXPECT_FALSE(Form->MarkLastStone);
+    EXPECT_EQ(Form->Colors.WhiteColor, 0x0000FF00u);
+    EXPECT_EQ(Form->Colors.BoardColor, 0x00123456u);
+    EXPECT_EQ(Form->CurrentSettings(), before);
     EXPECT_NE(ReadFile(File()).find("WhiteColor=65280\n"), std::string::npos);
 }
 
 TEST_F(SettingsAtClose, OddValuesInTheFileActAsMappedAndAreWrittenBackMapped) {
     WriteFile(File(), "[Quintrix]\nEscAction=7\nGridSize=4\nWhiteColor=0x00FF00\n");
     Restart();
-    form->FormShow();
-    EXPECT_EQ(form->game.GridSize, 5);
-    form->Escape1Click();
-    EXPECT_EQ(platform.minimized, 1);
-    EXPECT_EQ(platform.closed, 0);
-    form->FormClose();
+    Form->FormShow();
+    EXPECT_EQ(Form->Game.GridSize, 5);
+    Form->Escape1Click();
+    EXPECT_EQ(Platform.Minimized, 1);
+    EXPECT_EQ(Platform.Closed, 0);
+    Form->FormClose();
     const std::string text = ReadFile(File());
     EXPECT_NE(text.find("EscAction=1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("GridSize=5\n"), std::string::npos) << text;
@@ -79,11 +80,11 @@ TEST_F(SettingsAtClose, OddValuesInTheFileActAsMappedAndAreWrittenBackMapped) {
 }
 
 TEST_F(SettingsAtClose, DefaultColorsAreTheColorsOfAFileWithoutThem) {
-    platform.colorAnswers = {TColor{0x00123456}};
-    form->Gridlines1Click();
-    form->Default1Click();
-    const quintrix::Settings none = quintrix::ParseSettings("");
-    const quintrix::Settings now = form->CurrentSettings();
+    Platform.ColorAnswers = {TColor{0x00123456}};
+    Form->Gridlines1Click();
+    Form->Default1Click();
+    const Settings none = ParseSettings("");
+    const Settings now = Form->CurrentSettings();
     EXPECT_EQ(now.GridColor, none.GridColor);
     EXPECT_EQ(now.WhiteColor, none.WhiteColor);
     EXPECT_EQ(now.BlackColor, none.BlackColor);
@@ -93,13 +94,14 @@ TEST_F(SettingsAtClose, DefaultColorsAreTheColorsOfAFileWithoutThem) {
 
 TEST_F(SettingsAtClose, ARefusedWriteIsReportedThroughTheExceptionHandler) {
     WriteFile(File().parent_path(), "a file where the folder should be");
-    form->FormClose();
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].text,
+    Form->FormClose();
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text,
               "Unable to write to " + File().string() + "\nYou should report this as a bug!");
-    EXPECT_EQ(platform.messages[0].type, MsgType::Error);
-    EXPECT_EQ(platform.messages[0].buttons, MbOk);
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
+    EXPECT_EQ(Platform.Messages[0].Buttons, MbOk);
     EXPECT_EQ(ReadFile(File().parent_path()), "a file where the folder should be");
 }
 
 }  // namespace
+}  // namespace quintrix

@@ -28,24 +28,24 @@ TEST(IniFile, TheFirstOccurrenceOfAKeyWins) {
 }
 
 struct EditCase {
-    const char* name;
-    const char* before;
-    const char* section;
-    const char* key;
-    const char* value;
-    const char* after;
+    const char* Name;
+    const char* Before;
+    const char* Section;
+    const char* Key;
+    const char* Value;
+    const char* After;
 };
 
 class IniFileEdit : public testing::TestWithParam<EditCase> {};
 
 TEST_P(IniFileEdit, ChangesOnlyWhatItMust) {
-    IniFile file = IniFile::Parse(GetParam().before);
-    file.SetValue(GetParam().section, GetParam().key, GetParam().value);
-    EXPECT_EQ(file.Text(), GetParam().after);
+    IniFile file = IniFile::Parse(GetParam().Before);
+    file.SetValue(GetParam().Section, GetParam().Key, GetParam().Value);
+    EXPECT_EQ(file.Text(), GetParam().After);
 }
 
 // clang-format off
-const EditCase editCases[] = {
+const EditCase EditCases[] = {
     {"EmptyFileGetsTheSection", "", "Quintrix", "GridSize", "19",
      "[Quintrix]\nGridSize=19\n"},
     {"ValueReplacedInPlaceKeepingSpellingAndSpacing",
@@ -70,10 +70,10 @@ const EditCase editCases[] = {
 // clang-format on
 
 std::string CaseName(const testing::TestParamInfo<EditCase>& info) {
-    return info.param.name;
+    return info.param.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IniFileEdit, testing::ValuesIn(editCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, IniFileEdit, testing::ValuesIn(EditCases), CaseName);
 
 TEST(IniFile, BinaryBytesAndNulBytesAreKeptByteForByte) {
     const std::string before("\xff\x00junk\n[Quintrix]\nA=\x01\n\x00\x00", 24);

@@ -51,105 +51,105 @@ const std::string OldText = "[Other]\nkeep=me\n[Quintrix]\nGridSize=7\n";
 
 class SettingsFile : public testing::Test {
 protected:
-    TempFolder folder;
-    fs::path file = folder.Folders().SettingsFile();
+    TempFolder folder_;
+    fs::path file_ = folder_.Folders().SettingsFile();
 };
 
 TEST_F(SettingsFile, MissingFileLoadsTheDefaults) {
-    EXPECT_EQ(LoadSettings(file), Settings{});
+    EXPECT_EQ(LoadSettings(file_), Settings{});
 }
 
 TEST_F(SettingsFile, AFolderInPlaceOfTheFileLoadsTheDefaults) {
-    fs::create_directories(file);
-    EXPECT_EQ(LoadSettings(file), Settings{});
+    fs::create_directories(file_);
+    EXPECT_EQ(LoadSettings(file_), Settings{});
 }
 
 TEST_F(SettingsFile, SaveCreatesTheFolderAndTheFileWithNothingLeftBeside) {
-    ASSERT_FALSE(SaveSettings(file, SomeOptions()));
-    EXPECT_EQ(LoadSettings(file), SomeOptions());
-    EXPECT_EQ(ReadFile(file).substr(0, 11), "[Quintrix]\n");
-    EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
+    ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(LoadSettings(file_), SomeOptions());
+    EXPECT_EQ(ReadFile(file_).substr(0, 11), "[Quintrix]\n");
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
 TEST_F(SettingsFile, SaveKeepsOtherSectionsAndThePermissions) {
-    WriteFile(file, OldText);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_FALSE(SaveSettings(file, SomeOptions()));
-    const std::string text = ReadFile(file);
+    WriteFile(file_, OldText);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
+    const std::string text = ReadFile(file_);
     EXPECT_EQ(text.substr(0, 38), "[Other]\nkeep=me\n[Quintrix]\nGridSize=13");
-    EXPECT_EQ(LoadSettings(file), SomeOptions());
-    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(LoadSettings(file_), SomeOptions());
+    EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SettingsFile, ASymbolicLinkStaysALinkAndItsTargetIsWritten) {
-    const fs::path elsewhere = folder.Path() / "dotfiles" / "qtx.ini";
+    const fs::path elsewhere = folder_.Path() / "dotfiles" / "qtx.ini";
     WriteFile(elsewhere, OldText);
-    fs::create_directories(file.parent_path());
-    fs::create_symlink(elsewhere, file);
-    ASSERT_FALSE(SaveSettings(file, SomeOptions()));
-    EXPECT_TRUE(fs::is_symlink(file));
+    fs::create_directories(file_.parent_path());
+    fs::create_symlink(elsewhere, file_);
+    ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
+    EXPECT_TRUE(fs::is_symlink(file_));
     EXPECT_EQ(LoadSettings(elsewhere), SomeOptions());
 }
 
 // Paths the write cannot go to: each is reported and leaves what was there.
 TEST_F(SettingsFile, AFileInPlaceOfTheFolderIsReported) {
-    WriteFile(file.parent_path(), "not a folder");
-    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
-    EXPECT_EQ(ReadFile(file.parent_path()), "not a folder");
+    WriteFile(file_.parent_path(), "not a folder");
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(ReadFile(file_.parent_path()), "not a folder");
 }
 
 TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsReported) {
-    fs::create_directories(file / "inside");
-    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
-    EXPECT_TRUE(fs::is_directory(file / "inside"));
+    fs::create_directories(file_ / "inside");
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_TRUE(fs::is_directory(file_ / "inside"));
 }
 
 TEST_F(SettingsFile, AFileOfMoreThanAMegabyteIsNeitherReadNorReplaced) {
     const std::string huge = "[Quintrix]\nGridSize=7\n" + std::string(1 << 20, ';') + "\n";
-    WriteFile(file, huge);
-    EXPECT_EQ(LoadSettings(file), Settings{});
-    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
-    EXPECT_EQ(ReadFile(file), huge);
+    WriteFile(file_, huge);
+    EXPECT_EQ(LoadSettings(file_), Settings{});
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(ReadFile(file_), huge);
 }
 
 TEST_F(SettingsFile, AnUnreadableFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root, which reads any file";
-    WriteFile(file, OldText);
-    fs::permissions(file, fs::perms::none);
-    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(ReadFile(file), OldText);
+    if (geteuid() == 0) GTEST_SKIP() << "running as root, which reads any file_";
+    WriteFile(file_, OldText);
+    fs::permissions(file_, fs::perms::none);
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile(file_), OldText);
 }
 
 TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root, which may write any file";
-    WriteFile(file, OldText);
-    fs::permissions(file, fs::perms::owner_read);
-    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
-    EXPECT_EQ(ReadFile(file), OldText);
+    if (geteuid() == 0) GTEST_SKIP() << "running as root, which may write any file_";
+    WriteFile(file_, OldText);
+    fs::permissions(file_, fs::perms::owner_read);
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(ReadFile(file_), OldText);
 }
 
-// A write that stops midway, as on a full disk: the limit on file sizes makes every write past
+// A write that stops midway, as on a full disk: the limit on file_ sizes makes every write past
 // a few bytes fail, for this process only.
 TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
-    WriteFile(file, OldText);
+    WriteFile(file_, OldText);
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
     rlimit tiny = old;
     tiny.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const auto error = SaveSettings(file, SomeOptions());
+    const auto error = SaveSettings(file_, SomeOptions());
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldSignal);
 
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->File, file);
-    EXPECT_EQ(ReadFile(file), OldText);
-    EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
+    EXPECT_EQ(error->File, file_);
+    EXPECT_EQ(ReadFile(file_), OldText);
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
-// A small file system of its own, mounted on a fresh folder; mounting needs root (or the right
+// A small file_ system of its own, mounted on a fresh folder; mounting needs root (or the right
 // capability), so the tests that need one skip without it.
 class SmallDisk {
 public:
@@ -183,31 +183,31 @@ private:
 };
 
 TEST_F(SettingsFile, AFullDiskIsReportedAndTheOldFileIsIntact) {
-    SmallDisk disk(folder.Path() / "config");
+    SmallDisk disk(folder_.Path() / "config");
     if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Why();
-    WriteFile(file, OldText);
+    WriteFile(file_, OldText);
     disk.Fill();
-    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
-    EXPECT_EQ(ReadFile(file), OldText);
-    EXPECT_TRUE(OtherEntries(file.parent_path(), file).empty());
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(ReadFile(file_), OldText);
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
 TEST_F(SettingsFile, AReadOnlyFolderIsReportedAndTheOldFileIsIntact) {
-    const fs::path config = folder.Path() / "config";
+    const fs::path config = folder_.Path() / "config";
     std::unique_ptr<SmallDisk> disk;
     if (geteuid() == 0) {
-        // Root writes into any folder whatever its mode; a read-only file system stops it too.
+        // Root writes into any folder whatever its mode; a read-only file_ system stops it too.
         disk = std::make_unique<SmallDisk>(config);
         if (!disk->Mounted()) GTEST_SKIP() << "running as root and cannot mount: " << disk->Why();
-        WriteFile(file, OldText);
+        WriteFile(file_, OldText);
         ASSERT_TRUE(disk->MakeReadOnly());
     } else {
-        WriteFile(file, OldText);
-        fs::permissions(file.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+        WriteFile(file_, OldText);
+        fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
     }
-    EXPECT_TRUE(SaveSettings(file, SomeOptions()));
-    EXPECT_EQ(ReadFile(file), OldText);
-    if (!disk) fs::permissions(file.parent_path(), fs::perms::owner_all);
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(ReadFile(file_), OldText);
+    if (!disk) fs::permissions(file_.parent_path(), fs::perms::owner_all);
 }
 
 }  // namespace

@@ -40,11 +40,11 @@ TEST(Settings, TheDefaultTextReadsBackAsTheDefaults) {
 
 // One key with an odd value: what it gives, and the line written back at close.
 struct OddValue {
-    const char* name;
-    const char* key;
-    const char* text;
-    std::int64_t read;  // the option's value, colours as unsigned numbers
-    const char* written;
+    const char* Name;
+    const char* Key;
+    const char* Text;
+    std::int64_t Read;  // the option's value, colours as unsigned numbers
+    const char* Written;
 };
 
 class SettingsOddValue : public testing::TestWithParam<OddValue> {};
@@ -57,20 +57,20 @@ std::int64_t FieldValue(const Settings& s, const SettingRow& row) {
 
 TEST_P(SettingsOddValue, IsReadAndWrittenBack) {
     const OddValue& c = GetParam();
-    const std::string text = std::string("[Quintrix]\n") + c.key + "=" + c.text + "\n";
+    const std::string text = std::string("[Quintrix]\n") + c.Key + "=" + c.Text + "\n";
     const Settings s = ParseSettings(text);
-    const SettingRow& row = SettingRowOf(c.key);
-    EXPECT_EQ(FieldValue(s, row), c.read);
+    const SettingRow& row = SettingRowOf(c.Key);
+    EXPECT_EQ(FieldValue(s, row), c.Read);
     // Nothing else is touched by an odd value of this key.
     Settings others = s;
     StoreSetting(others, row, row.Default);
     EXPECT_EQ(others, Settings{});
 
-    EXPECT_EQ(IniFile::Parse(WriteSettings(text, s)).Value("Quintrix", c.key), c.written);
+    EXPECT_EQ(IniFile::Parse(WriteSettings(text, s)).Value("Quintrix", c.Key), c.Written);
 }
 
 // clang-format off
-const OddValue oddValues[] = {
+const OddValue OddValues[] = {
     {"GridSize4GivesTheSmallest",            "GridSize",       "4",           5,          "5"},
     {"GridSize22GivesTheSmallest",           "GridSize",       "22",          5,          "5"},
     {"GridSizeLettersGiveTheDefault",        "GridSize",       "abc",         19,         "19"},
@@ -107,10 +107,10 @@ const OddValue oddValues[] = {
 // clang-format on
 
 std::string OddValueName(const testing::TestParamInfo<OddValue>& info) {
-    return info.param.name;
+    return info.param.Name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SettingsOddValue, testing::ValuesIn(oddValues), OddValueName);
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsOddValue, testing::ValuesIn(OddValues), OddValueName);
 
 TEST(Settings, AnotherProgramsSectionAndCommentsStayInPlace) {
     const std::string before =

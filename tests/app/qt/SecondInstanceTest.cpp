@@ -15,6 +15,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "support/TempFolder.h"
 
+namespace quintrix {
 namespace {
 
 QString shownText;
@@ -67,3 +68,4 @@ TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
 }
 
 }  // namespace
+}  // namespace quintrix

@@ -243,27 +243,27 @@ enum class CloseBy { Exit, CloseButton, EscWhenItExits };
 class ClosingWindow : public ProgramWindow, public testing::WithParamInterface<CloseBy> {};
 
 TEST_P(ClosingWindow, WritesTheSettingsOnce) {
-    const std::filesystem::path file = folder.Folders().SettingsFile();
-    platform->ActionOf("Exits1")->trigger();
-    platform->ActionOf("Computersdelay1")->trigger();
+    const std::filesystem::path file = folder_.Folders().SettingsFile();
+    platform_->ActionOf("Exits1")->trigger();
+    platform_->ActionOf("Computersdelay1")->trigger();
     switch (GetParam()) {
         case CloseBy::Exit:
-            platform->ActionOf("Exit1")->trigger();
+            platform_->ActionOf("Exit1")->trigger();
             break;
         case CloseBy::CloseButton:
-            window->close();
+            window_->close();
             break;
         case CloseBy::EscWhenItExits:
-            QTest::keyClick(window, Qt::Key_Escape);
+            QTest::keyClick(window_, Qt::Key_Escape);
             break;
     }
-    EXPECT_FALSE(window->isVisible());
-    const quintrix::Settings written = quintrix::LoadSettings(file);
+    EXPECT_FALSE(window_->isVisible());
+    const Settings written = LoadSettings(file);
     EXPECT_EQ(written.EscAction, 0);
     EXPECT_TRUE(written.ComputerDelay);
     // A second close of the closed window writes nothing more.
     std::filesystem::remove(file);
-    window->close();
+    window_->close();
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, ClosingWindow,
                          CloseName);
 
 TEST_F(ProgramWindow, ARefusedSettingsWriteIsShownAndTheWindowStillCloses) {
-    const std::filesystem::path file = folder.Folders().SettingsFile();
+    const std::filesystem::path file = folder_.Folders().SettingsFile();
     std::filesystem::create_directories(file.parent_path().parent_path());
     std::ofstream(file.parent_path()) << "a file where the folder should be";
     QString shown;
@@ -297,10 +297,10 @@ TEST_F(ProgramWindow, ARefusedSettingsWriteIsShownAndTheWindowStillCloses) {
         }
     });
     answerer.start(10);
-    platform->ActionOf("Exit1")->trigger();
+    platform_->ActionOf("Exit1")->trigger();
     EXPECT_EQ(shown.toStdString(),
               "Unable to write to " + file.string() + "\nYou should report this as a bug!");
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window_->isVisible());
 }
 
 }  // namespace
