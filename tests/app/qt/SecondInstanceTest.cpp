@@ -19,6 +19,8 @@ namespace quintrix {
 namespace {
 
 QString shownText;
+// Made before the program's lock and so removed after it is let go, at the end of the process.
+const TempFolder folder;
 
 // Runs as the program's QApplication is built: this process becomes the running instance, and
 // the boxes that appear are read and answered. A watchdog ends the event loop should the
@@ -45,7 +47,6 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
-    TempFolder folder;
     const std::filesystem::path runtime = folder.Path() / "runtime";
     std::filesystem::create_directories(runtime);
     chmod(runtime.c_str(), 0700);
