@@ -18,6 +18,8 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 char LowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -29,9 +31,13 @@ bool SameName(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-IniFile::Line IniFile::MakeLine(std::string text, std::string ending) {
+IniFile::Line IniFile::MakeLine(std::string text, std::string ending, bool first) {
     Line line{std::move(text), std::move(ending), LineKind::Other, {}};
-    const std::string_view trimmed = Trim(line.Text);
+    std::string_view trimmed = Trim(line.Text);
+    // Some editors begin a text file with the UTF-8 byte order mark; it stays, but does not hide
+    // the section header behind it.
+    if (first && trimmed.starts_with(Utf8ByteOrderMark))
+        trimmed = Trim(trimmed.substr(Utf8ByteOrderMark.size()));
     if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') return line;
     if (trimmed.front() == '[') {
         const std::size_t close = trimmed.find(']');
@@ -66,7 +72,8 @@ IniFile IniFile::Parse(std::string_view text) {
                 ending = "\r\n";
             }
         }
-        file.lines_.push_back(MakeLine(std::string(body), std::string(ending)));
+        file.lines_.push_back(
+            MakeLine(std::string(body), std::string(ending), file.lines_.empty()));
     }
     return file;
 }
@@ -114,7 +121,7 @@ void IniFile::InsertLine(std::size_t at, std::string text) {
     // The line before may be the file's last one, written without an end.
     if (at > 0 && lines_[at - 1].Ending.empty()) lines_[at - 1].Ending = ending;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
-                  MakeLine(std::move(text), ending));
+                  MakeLine(std::move(text), ending, at == 0));
 }
 
 void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {

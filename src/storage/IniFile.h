@@ -37,7 +37,7 @@ private:
         std::string Name;  // the section's name, or the key
     };
 
-    static Line MakeLine(std::string text, std::string ending);
+    static Line MakeLine(std::string text, std::string ending, bool first);
     // The index of the key's line, or of the place a new key of the section goes, or nothing
     // when the section is missing.
     std::optional<std::size_t> FindKey(std::string_view section, std::string_view key,

@@ -22,6 +22,13 @@ TEST(IniFile, KeysOutsideAnySectionCommentsAndJunkAreNotKeysOfTheSection) {
     EXPECT_EQ(file.Value("Quintrix", "GridSize"), "6");
 }
 
+TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsKeptAndSkipped) {
+    IniFile file = IniFile::Parse("\xEF\xBB\xBF[Quintrix]\nGridSize=9\n");
+    EXPECT_EQ(file.Value("Quintrix", "GridSize"), "9");
+    file.SetValue("Quintrix", "GridSize", "5");
+    EXPECT_EQ(file.Text(), "\xEF\xBB\xBF[Quintrix]\nGridSize=5\n");
+}
+
 TEST(IniFile, TheFirstOccurrenceOfAKeyWins) {
     const IniFile file = IniFile::Parse("[Quintrix]\nGridSize=9\nGridSize=11\n");
     EXPECT_EQ(file.Value("Quintrix", "GridSize"), "9");
