@@ -556,10 +556,26 @@ void TFormMain::RegisterQTXExtension1Click() {
 
 // ---- Commands that come with later work: present, and quiet for now ----
 
-void TFormMain::Contents1Click() {}
-void TFormMain::Rulesofthegame1Click() {}
-void TFormMain::Howtoplay1Click() {}
-void TFormMain::License1Click() {}
-void TFormMain::About1Click() {}
+// ---- Help ----
+
+void TFormMain::Contents1Click() {
+    platform_.ShowHelpTopic(HelpContentsTopic);
+}
+void TFormMain::Rulesofthegame1Click() {
+    platform_.ShowHelpTopic(HelpRulesTopic);
+}
+void TFormMain::Howtoplay1Click() {
+    platform_.ShowHelpTopic(HelpHowToPlayTopic);
+}
+
+void TFormMain::License1Click() {
+    if (!FormLicense) FormLicense = std::make_unique<TFormLicense>();
+    FormLicense->ShowModal(platform_);
+}
+
+void TFormMain::About1Click() {
+    if (!FormAboutBox) FormAboutBox = std::make_unique<TFormAboutBox>();
+    FormAboutBox->ShowModal(platform_);
+}
 
 }  // namespace quintrix

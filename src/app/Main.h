@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Dlgabout.h"
 #include "app/Dlggrids.h"
+#include "app/License.h"
 #include "game/GameRecord.h"
 #include "game/Random.h"
 #include "game/WinRule.h"
@@ -148,6 +150,9 @@ public:
     std::uint8_t EscAction = DefaultEscAction;
     WinResult LastResult;  // what the last IsGameOver reported
     std::unique_ptr<TDlgEditNumber> DlgEditNumber;
+    // The About box and the licence window, made at their first use and kept.
+    std::unique_ptr<TFormAboutBox> FormAboutBox;
+    std::unique_ptr<TFormLicense> FormLicense;
 
 private:
     // Calls visit(setting, option) for each field of `settings` with the place the window keeps

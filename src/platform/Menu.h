@@ -35,6 +35,15 @@ struct MenuItem {
     }
 };
 
+// The help context of an item: its own, or else that of the nearest item above it in the tree
+// that has one; 0 when none has.
+inline int HelpContextOf(const MenuItem& item) {
+    for (const MenuItem* at = &item; at; at = at->Parent) {
+        if (at->HelpContext != 0) return at->HelpContext;
+    }
+    return 0;
+}
+
 // The menu bar: its items are the top-level menus.
 class MainMenu {
 public:

@@ -1,16 +1,19 @@
 // What the program asks of the windowing system, as one interface: message boxes, the clock,
-// the pointer, the timer, the clipboard, the status line controls and the modal dialogs.
+// the pointer, the timer, the clipboard, the status line controls, the modal dialogs and help.
 // The Qt window implements it for real; tests use a scripted stand-in that answers the boxes and
 // dialogs and records what was shown.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
+#include "platform/DialogContent.h"
+#include "platform/HelpTopics.h"
 
 namespace quintrix {
 
@@ -64,8 +67,12 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box; Plain carries the application title as its caption and no icon.
+    // A Help button opens the topic of `helpContext` and leaves the box open.
     virtual MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                                  int helpContext) = 0;
+
+    // The application's title, as the main window and the About and licence boxes show it.
+    virtual std::string ApplicationTitle() = 0;
 
     // Milliseconds since some fixed moment, wrapping at 32 bits.
     virtual std::uint32_t GetTickCount() = 0;
@@ -110,6 +117,24 @@ public:
     // Runs one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
     // (no shell), and waits for it; a tool that is not installed is skipped.
     virtual void RunDesktopTool(const std::vector<std::string>& arguments) = 0;
+
+    // The About box, modal and centred; its "&How do we look like..." button runs
+    // `bitBtn1Click` while the box stays open below.
+    virtual void ShowAboutBox(const AboutBoxContent& box,
+                              const std::function<void()>& bitBtn1Click) = 0;
+    // The authors' picture window, modal, above the About box.
+    virtual void ShowPictureBox(const PictureBoxContent& box) = 0;
+    // The licence window, modal and centred.
+    virtual void ShowLicenseBox(const LicenseContent& box) = 0;
+
+    // Opens the help window (or brings it to the front) at `topic`: true when the topic exists;
+    // otherwise the window shows the contents and the result is false.
+    virtual bool ShowHelpTopic(const std::string& topic) = 0;
+    // Help on a help context number; nothing opens for a number without a topic.
+    bool ShowHelpContext(int helpContext) {
+        const std::string topic = HelpTopicOf(helpContext);
+        return !topic.empty() && ShowHelpTopic(topic);
+    }
 };
 
 }  // namespace quintrix

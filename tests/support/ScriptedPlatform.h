@@ -36,6 +36,9 @@ public:
     std::function<void(const ShownMessage&)> DuringMessage;
     // Runs while a pause is under way; the pause itself returns at once.
     std::function<void(std::uint32_t)> DuringDelay;
+    std::string Title = "Quintrix";
+    // Runs while the About box is "open"; given the box's button, it can press it.
+    std::function<void(const std::function<void()>& bitBtn1Click)> DuringAboutBox;
 
     // ---- What the program did ----
     std::vector<ShownMessage> Messages;
@@ -56,6 +59,11 @@ public:
     int OpenDialogs = 0;
     int SaveDialogs = 0;
     std::vector<std::vector<std::string>> ToolRuns;  // every desktop tool started, in order
+    // Every showing of the About box, the picture window and the licence window, as shown.
+    std::vector<AboutBoxContent> AboutBoxes;
+    std::vector<PictureBoxContent> PictureBoxes;
+    std::vector<LicenseContent> LicenseBoxes;
+    std::vector<std::string> HelpTopics;  // every topic help was opened at
 
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                          int helpContext) override {
@@ -126,6 +134,18 @@ public:
     std::string ProgramFileName() override { return ProgramPath; }
     void RunDesktopTool(const std::vector<std::string>& arguments) override {
         ToolRuns.push_back(arguments);
+    }
+    std::string ApplicationTitle() override { return Title; }
+    void ShowAboutBox(const AboutBoxContent& box,
+                      const std::function<void()>& bitBtn1Click) override {
+        AboutBoxes.push_back(box);
+        if (DuringAboutBox) DuringAboutBox(bitBtn1Click);
+    }
+    void ShowPictureBox(const PictureBoxContent& box) override { PictureBoxes.push_back(box); }
+    void ShowLicenseBox(const LicenseContent& box) override { LicenseBoxes.push_back(box); }
+    bool ShowHelpTopic(const std::string& topic) override {
+        HelpTopics.push_back(topic);
+        return true;
     }
 
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {

@@ -127,7 +127,7 @@ bool MenuBinder::eventFilter(QObject* watched, QEvent* event) {
 void MenuBinder::ReportHelp(QMenu* menu) {
     const MenuItem* item = ItemOf(menu->activeAction());
     if (!item) item = ItemOf(menu->menuAction());
-    const int context = item ? item->HelpContext : 0;
+    const int context = item ? HelpContextOf(*item) : 0;
     while (QWidget* popup = QApplication::activePopupWidget()) {
         if (!popup->close()) break;
     }

@@ -40,7 +40,8 @@ public:
     const MenuItem* ItemOf(const QAction* action) const;
 
     // F1 pressed while a menu is open: all menus close, then `handler` gets the help context of
-    // the highlighted item (or of the open menu's own item when nothing is highlighted).
+    // the highlighted item (or of the open menu's own item when nothing is highlighted); an item
+    // without one takes that of the nearest item above it in the menu tree.
     void SetHelpHandler(std::function<void(int helpContext)> handler);
 
 protected:

@@ -22,15 +22,20 @@
 
 #include "platform/BoardPicture.h"
 #include "platform/RunProgram.h"
+#include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
 #include "platform/qt/ColorShape.h"
+#include "platform/qt/DialogLook.h"
 #include "platform/qt/EditNumberDialog.h"
 #include "platform/qt/FaceButton.h"
+#include "platform/qt/HelpWindow.h"
 #include "platform/qt/IdleNotifier.h"
+#include "platform/qt/LicenseDialog.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/MenuBinder.h"
+#include "platform/qt/PictureBoxDialog.h"
 
 namespace quintrix {
 
@@ -66,13 +71,7 @@ TColor ToTColor(const QColor& c) {
 
 // The designed face is an 8-point bold sans-serif, 11 pixels high at 96 dots per inch.
 QFont WindowFont() {
-    const QString family =
-        QFontDatabase::hasFamily("DejaVu Sans") ? QString("DejaVu Sans") : QString("Sans Serif");
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
+    return DesignFont();
 }
 
 QLabel* AddLabel(const char* name, const QString& text, int x, int y, QWidget* parent) {
@@ -125,14 +124,6 @@ const ButtonChoice& EscapeChoice(MsgButtons buttons) {
     return ButtonChoices[2];
 }
 
-void CentreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
-}
-
 }  // namespace
 
 QtPlatform::QtPlatform(const std::string& applicationTitle)
@@ -144,6 +135,7 @@ QtPlatform::QtPlatform(const std::string& applicationTitle)
 }
 
 QtPlatform::~QtPlatform() {
+    help_.reset();
     idle_.reset();
     timer1_.reset();
     window_.reset();
@@ -157,6 +149,7 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
     window_->OnFirstShow = [this] { RunGuarded([this] { form_->FormShow(); }); };
     window_->OnClose = [this] {
         timer1_->stop();
+        if (help_) help_->close();
         RunGuarded([this] { form_->FormClose(); });
     };
 
@@ -181,6 +174,7 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
 
     menus_ = new MenuBinder(menu, window_->menuBar(), window_.get(),
                             [this](const std::function<void()>& handler) { RunGuarded(handler); });
+    menus_->SetHelpHandler([this](int helpContext) { ShowHelpContext(helpContext); });
 
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -297,7 +291,7 @@ QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
 }
 
 MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
-                                 int /*helpContext*/) {
+                                 int helpContext) {
     const RefocusAfterModal refocus(window_.get());
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption = title_;
@@ -328,6 +322,15 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
     box.setTextFormat(Qt::PlainText);
     for (const ButtonChoice& choice : ButtonChoices) {
         if (buttons & choice.Flag) box.addButton(choice.Button);
+    }
+    if (buttons & MbHelp) {
+        // Help opens the topic beside the box, which stays open for its answer. The box then
+        // blocks only the main window, so that the help window can be read and scrolled.
+        QAbstractButton* help = box.button(QMessageBox::Help);
+        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(help, &QAbstractButton::clicked, &box,
+                         [this, helpContext] { ShowHelpContext(helpContext); });
+        box.setWindowModality(Qt::WindowModal);
     }
     const ButtonChoice& escape = EscapeChoice(buttons);
     box.setEscapeButton(box.button(escape.Button));
@@ -528,6 +531,54 @@ std::string QtPlatform::ProgramFileName() {
 
 void QtPlatform::RunDesktopTool(const std::vector<std::string>& arguments) {
     RunProgram(arguments);
+}
+
+std::string QtPlatform::ApplicationTitle() {
+    return title_.toStdString();
+}
+
+QWidget* QtPlatform::AboutBox() const {
+    return aboutBox_;
+}
+QWidget* QtPlatform::PictureBox() const {
+    return pictureBox_;
+}
+QWidget* QtPlatform::LicenseBox() const {
+    return licenseBox_;
+}
+
+void QtPlatform::ShowAboutBox(const AboutBoxContent& box,
+                              const std::function<void()>& bitBtn1Click) {
+    const RefocusAfterModal refocus(window_.get());
+    if (!aboutBox_) aboutBox_ = new AboutBoxDialog(window_.get());
+    // The box's own button runs a handler of the program: guarded like every other one.
+    aboutBox_->Run(box, [this, bitBtn1Click] {
+        if (bitBtn1Click) RunGuarded(bitBtn1Click);
+    });
+}
+
+void QtPlatform::ShowPictureBox(const PictureBoxContent& box) {
+    const RefocusAfterModal refocus(window_.get());
+    if (!pictureBox_) {
+        // Made over the About box, so that it stands above it and closes back to it.
+        QWidget* parent = aboutBox_ ? static_cast<QWidget*>(aboutBox_) : window_.get();
+        pictureBox_ = new PictureBoxDialog(parent);
+    }
+    pictureBox_->Run(box);
+}
+
+void QtPlatform::ShowLicenseBox(const LicenseContent& box) {
+    const RefocusAfterModal refocus(window_.get());
+    if (!licenseBox_) licenseBox_ = new LicenseDialog(window_.get());
+    licenseBox_->Run(box);
+}
+
+bool QtPlatform::ShowHelpTopic(const std::string& topic) {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>(window_.get());
+        help_->setFont(DesignFont(13, false));
+    }
+    return help_->ShowTopic(topic);
 }
 
 }  // namespace quintrix

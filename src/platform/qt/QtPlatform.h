@@ -35,6 +35,10 @@ class IdleNotifier;
 class MainWindow;
 class MenuBinder;
 class ColorDialog;
+class AboutBoxDialog;
+class HelpWindow;
+class LicenseDialog;
+class PictureBoxDialog;
 
 class QtPlatform : public Platform {
 public:
@@ -58,7 +62,8 @@ public:
     // Runs `handler` as the window runs its own handlers: guarded, then the menu synced.
     void RunGuarded(const std::function<void()>& handler);
     // F1 pressed while a menu is open: the menus close, then `handler` gets the help context of
-    // the highlighted item.
+    // the highlighted item (or of the nearest item above it that has one). By default the help
+    // window opens at that context's topic.
     void SetMenuHelpHandler(std::function<void(int helpContext)> handler);
 
     // The window and its parts, for tests and for dialogs that need a parent.
@@ -69,6 +74,11 @@ public:
     QAction* ActionOf(const std::string& itemName) const;
     QMenu* MenuOf(const std::string& itemName) const;
     QTimer* Timer1() const { return timer1_.get(); }
+    // The program's own windows once made (nullptr before their first use).
+    QWidget* AboutBox() const;
+    QWidget* PictureBox() const;
+    QWidget* LicenseBox() const;
+    HelpWindow* Help() const { return help_.get(); }
 
     // Platform.
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
@@ -96,6 +106,12 @@ public:
     std::optional<std::string> SaveFileName() override;
     std::string ProgramFileName() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
+    std::string ApplicationTitle() override;
+    void ShowAboutBox(const AboutBoxContent& box,
+                      const std::function<void()>& bitBtn1Click) override;
+    void ShowPictureBox(const PictureBoxContent& box) override;
+    void ShowLicenseBox(const LicenseContent& box) override;
+    bool ShowHelpTopic(const std::string& topic) override;
 
 private:
     void BuildStatusLine(QWidget* client);
@@ -120,6 +136,10 @@ private:
     ColorDialog* colorDialog_ = nullptr;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
+    AboutBoxDialog* aboutBox_ = nullptr;
+    PictureBoxDialog* pictureBox_ = nullptr;
+    LicenseDialog* licenseBox_ = nullptr;
+    std::unique_ptr<HelpWindow> help_;
     QString lastOpenName_;
     QString lastSaveName_;
 

@@ -13,12 +13,17 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "app/CommandTable.h"
 #include "app/Main.h"
+#include "platform/HelpTopics.h"
+#include "platform/qt/HelpPages.h"
+#include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
@@ -301,6 +306,95 @@ TEST_F(ProgramWindow, ARefusedSettingsWriteIsShownAndTheWindowStillCloses) {
     EXPECT_EQ(shown.toStdString(),
               "Unable to write to " + file.string() + "\nYou should report this as a bug!");
     EXPECT_FALSE(window_->isVisible());
+}
+
+// Every help context number of the command table opens a page, at a place on it, that the
+// program carries: one case per menu item, so a new item without help fails by name.
+class CommandHelpPage : public testing::TestWithParam<CommandRow> {};
+
+TEST_P(CommandHelpPage, OpensAPlaceThatExists) {
+    const std::string topic = HelpTopicOf(GetParam().HelpContext);
+    ASSERT_NE(topic, "");
+    EXPECT_TRUE(HelpTopicExists(topic)) << topic;
+}
+
+std::vector<CommandRow> RowsWithHelp() {
+    std::vector<CommandRow> rows;
+    for (const CommandRow& row : CommandTable()) {
+        if (row.HelpContext != 0) rows.push_back(row);
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuItems, CommandHelpPage, testing::ValuesIn(RowsWithHelp()),
+                         [](const testing::TestParamInfo<CommandRow>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+QUrl ShownHelpPage(QtPlatform& platform) {
+    return platform.Help() ? platform.Help()->Browser()->source() : QUrl();
+}
+
+TEST_F(ProgramWindow, F1OpensTheContents) {
+    QTest::keyClick(window_, Qt::Key_F1);
+    ASSERT_NE(platform_->Help(), nullptr);
+    EXPECT_TRUE(platform_->Help()->isVisible());
+    EXPECT_EQ(ShownHelpPage(*platform_), HelpUrlOf("contents"));
+}
+
+TEST_F(ProgramWindow, HelpMenuItemsOpenTheirTopics) {
+    const std::pair<const char*, const char*> items[] = {
+        {"Rulesofthegame1", "rules"}, {"Howtoplay1", "how_to_play"}, {"Contents1", "contents"}};
+    for (const auto& [item, topic] : items) {
+        platform_->ActionOf(item)->trigger();
+        EXPECT_EQ(ShownHelpPage(*platform_), HelpUrlOf(topic)) << item;
+    }
+}
+
+TEST_F(ProgramWindow, F1OnAHighlightedMenuItemOpensThatItemsTopic) {
+    struct Case {
+        const char* menu;
+        const char* item;
+        const char* topic;
+    };
+    const Case cases[] = {{"Game1", "Hint1", "game_menu#hint"},
+                          {"Colors1", "Winnersmarks1", "options_interface#winners_marks"},
+                          {"Help1", "About1", "help_menu#about"}};
+    for (const Case& c : cases) {
+        QMenu* menu = platform_->MenuOf(c.menu);
+        menu->popup(window_->mapToGlobal(QPoint(20, 20)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << c.item;
+        menu->setActiveAction(platform_->ActionOf(c.item));
+        QTest::keyClick(menu, Qt::Key_F1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.item << ": the menu closes";
+        EXPECT_TRUE(RunEventsUntil([&] { return ShownHelpPage(*platform_) == HelpUrlOf(c.topic); }))
+            << c.item;
+    }
+    EXPECT_EQ(form_->FormAboutBox, nullptr) << "F1 on About... opened help, not the box";
+}
+
+TEST_F(ProgramWindow, AboutAndLicenseOpenFromTheMenuAndClose) {
+    // Closes each box with Esc once it shows; a box still open after 3 s is closed and fails.
+    QStringList titles;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&titles] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        titles << modal->windowTitle();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    poll.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    watchdog.start(3000);
+    platform_->ActionOf("About1")->trigger();
+    platform_->ActionOf("License1")->trigger();
+    EXPECT_EQ(titles, (QStringList{"About Quintrix", "Quintrix license"}));
+    EXPECT_NE(form_->FormAboutBox, nullptr);
+    EXPECT_NE(form_->FormLicense, nullptr);
 }
 
 }  // namespace

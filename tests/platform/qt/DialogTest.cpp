@@ -60,8 +60,9 @@ TEST_F(Dialogs, MessageBoxShowsTypeCaptionAndButtonsAndReturnsTheChoice) {
          MsgButton::Yes},
         {MsgType::Warning, MbOk, QMessageBox::Ok, "Warning", QMessageBox::Warning, MsgButton::Ok},
         {MsgType::Error, MbOk, QMessageBox::Ok, "Error", QMessageBox::Critical, MsgButton::Ok},
-        {MsgType::Information, MbOk | MbHelp, QMessageBox::Help, "Information",
-         QMessageBox::Information, MsgButton::Help},
+        // Help leaves the box open (tested with the help window); OK answers it.
+        {MsgType::Information, MbOk | MbHelp, QMessageBox::Ok, "Information",
+         QMessageBox::Information, MsgButton::Ok},
         {MsgType::Plain, MbOk, QMessageBox::Ok, "Quintrix Test", QMessageBox::NoIcon,
          MsgButton::Ok},
         // Esc answers Cancel, else No, else the only button.
@@ -113,7 +114,9 @@ std::function<bool(QWidget*)> TypeInto(const char* typed, const char* button,
         visit.Title = modal->windowTitle();
         visit.Prompt = modal->findChild<QLabel*>("Label1")->text();
         visit.Selected = edit->selectedText();
-        visit.EditHasFocus = edit->hasFocus();
+        // The window's focus widget: it holds before the window has become active, which
+        // under load can come after the answer is made.
+        visit.EditHasFocus = modal->focusWidget() == edit;
         QTest::keyClicks(edit, typed);
         modal->findChild<QPushButton*>(button)->click();
         return true;

@@ -1,0 +1,14 @@
+// The picture window's content: the portraits the program draws, named as in the About box.
+#include "app/Slikice.h"
+
+#include "app/Authors.h"
+#include "view/AuthorPictures.h"
+
+namespace quintrix {
+
+TSlikiceBox::TSlikiceBox() {
+    Content.Portraits = {AuthorsPortrait(), ComputerPlayerPortrait()};
+    Content.Names = {FirstAuthorName, SecondAuthorName};
+}
+
+}  // namespace quintrix

@@ -1,0 +1,19 @@
+// The authors' picture window: two portraits with the authors' names as their hints, and OK.
+#pragma once
+
+#include "platform/DialogContent.h"
+#include "platform/Platform.h"
+
+namespace quintrix {
+
+class TSlikiceBox {
+public:
+    TSlikiceBox();
+
+    PictureBoxContent Content;
+
+    // Shows the window modally above the About box.
+    void ShowModal(Platform& platform) { platform.ShowPictureBox(Content); }
+};
+
+}  // namespace quintrix

@@ -1,0 +1,205 @@
+// The About box, laid out at its designed pixel places.
+#include "platform/qt/AboutBoxDialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "platform/qt/BevelLine.h"
+#include "platform/qt/BevelPanel.h"
+#include "platform/qt/DialogLook.h"
+
+namespace quintrix {
+
+// The names and places of one author's panel and of what it holds.
+struct AboutBoxDialog::PanelLayout {
+    const char* panel;
+    int left;
+    const char* picturePanel;
+    const char* image;
+    const char* partsPanel;
+    std::vector<const char*> parts;
+    const char* bevel;
+    std::array<const char*, 2> addressLines;
+    int addressLeft;
+};
+
+namespace {
+
+QLabel* AddLabel(const char* name, int x, int y, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    return label;
+}
+
+void SetText(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+    label->adjustSize();
+}
+
+// The program's icon; a board corner with two stones when the program has none of its own.
+QPixmap ProgramIconPicture() {
+    const QIcon icon = QApplication::windowIcon();
+    if (!icon.isNull()) return icon.pixmap(32, 32);
+    QPixmap pixmap(32, 32);
+    pixmap.fill(QColor(0x80, 0x80, 0x00));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    for (int at = 4; at < 32; at += 8) {
+        painter.drawLine(0, at, 31, at);
+        painter.drawLine(at, 0, at, 31);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(12, 12), 5.5, 5.5);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(20, 20), 5.5, 5.5);
+    return pixmap;
+}
+
+}  // namespace
+
+QPixmap LetteredName(const QString& name) {
+    QPixmap pixmap(150, 20);
+    pixmap.fill(QColor(0xFF, 0xF8, 0xE0));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font("DejaVu Serif");
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(13);
+    font.setBold(true);
+    font.setItalic(true);
+    font.setStretch(QFont::SemiCondensed);
+    painter.setFont(font);
+    // A soft shadow one pixel down and right, then the letters.
+    painter.setPen(QColor(0xC0, 0xB0, 0x90));
+    painter.drawText(pixmap.rect().translated(1, 1), Qt::AlignCenter, name);
+    painter.setPen(QColor(0x20, 0x30, 0x90));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, name);
+    return pixmap;
+}
+
+AboutBoxDialog::AboutBoxDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("FormAboutBox");
+    setWindowTitle("About");
+    setPalette(ClassicPalette());
+    setFont(DesignFont());
+    setFixedSize(ClientWidth, ClientHeight);
+
+    auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
+    panel1->setObjectName("Panel1");
+    panel1->setGeometry(9, 10, 569, 217);
+
+    icon_ = new QLabel(panel1);
+    icon_->setObjectName("ProgramIcon");
+    icon_->setGeometry(16, 12, 32, 32);
+    productName_ = AddLabel("ProductName", 64, 12, panel1);
+    version_ = AddLabel("Version", 64, 31, panel1);
+
+    const PanelLayout layouts[] = {
+        {"Panel2",
+         16,
+         "Panel6",
+         "Image1",
+         "Panel3",
+         {"Label4", "Label5", "Label6"},
+         "Bevel1",
+         {"Label2", "Label3"},
+         35},
+        {"Panel4",
+         288,
+         "Panel7",
+         "Image2",
+         "Panel5",
+         {"Label10", "Label11"},
+         "Bevel2",
+         {"Label8", "Label9"},
+         13},
+    };
+    for (std::size_t i = 0; i < authors_.size(); ++i)
+        authors_[i] = BuildAuthorPanel(panel1, layouts[i]);
+
+    ok_ = new QPushButton(OkGlyph(), "OK", this);
+    ok_->setObjectName("OKButton");
+    ok_->setGeometry(154, 244, 77, 27);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    pictures_ = new QPushButton(HelpGlyph(), "&How do we look like...", this);
+    pictures_->setObjectName("BitBtn1");
+    pictures_->setGeometry(262, 244, 172, 27);
+    pictures_->setAutoDefault(false);
+    connect(pictures_, &QPushButton::clicked, this, [this] {
+        if (bitBtn1Click_) bitBtn1Click_();
+    });
+}
+
+AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const PanelLayout& layout) {
+    Panel result;
+    auto* panel = new BevelPanel(Bevel::None, Bevel::Raised, parent);
+    panel->setObjectName(layout.panel);
+    panel->setGeometry(layout.left, 60, 265, 145);
+    // The authors' panels are in the regular face; the rest of the box is bold.
+    panel->setFont(DesignFont(11, false, true));
+
+    auto* picturePanel = new BevelPanel(Bevel::None, Bevel::Lowered, panel);
+    picturePanel->setObjectName(layout.picturePanel);
+    picturePanel->setGeometry(55, 8, 154, 24);
+    result.namePicture = new QLabel(picturePanel);
+    result.namePicture->setObjectName(layout.image);
+    result.namePicture->setGeometry(2, 2, 150, 20);
+
+    auto* parts = new BevelPanel(Bevel::None, Bevel::Lowered, panel);
+    parts->setObjectName(layout.partsPanel);
+    parts->setGeometry(55, 37, 154, 55);
+    // The labels stand one under the other, the group in the middle of the panel.
+    const int lineHeight = 15;
+    int top = (55 - lineHeight * static_cast<int>(layout.parts.size())) / 2;
+    for (const char* name : layout.parts) {
+        result.parts.push_back(AddLabel(name, 6, top, parts));
+        top += lineHeight;
+    }
+
+    auto* bevel = new BevelLine(panel);
+    bevel->setObjectName(layout.bevel);
+    bevel->setGeometry(10, 98, 245, 2);
+
+    result.addressLines[0] = AddLabel(layout.addressLines[0], layout.addressLeft, 106, panel);
+    result.addressLines[1] = AddLabel(layout.addressLines[1], layout.addressLeft, 122, panel);
+    return result;
+}
+
+void AboutBoxDialog::Fill(Panel& panel, const AuthorPanel& author) {
+    panel.namePicture->setPixmap(LetteredName(QString::fromStdString(author.Name)));
+    panel.namePicture->setToolTip(QString::fromStdString(author.Name));
+    for (std::size_t i = 0; i < panel.parts.size(); ++i)
+        SetText(panel.parts[i], i < author.Parts.size() ? author.Parts[i] : std::string());
+    for (std::size_t i = 0; i < panel.addressLines.size(); ++i)
+        SetText(panel.addressLines[i], author.AddressLines[i]);
+}
+
+void AboutBoxDialog::Run(const AboutBoxContent& content, std::function<void()> bitBtn1Click) {
+    setWindowTitle(QString::fromStdString(content.Caption));
+    icon_->setPixmap(ProgramIconPicture());
+    SetText(productName_, content.ProductName);
+    SetText(version_, content.Version);
+    for (std::size_t i = 0; i < authors_.size(); ++i)
+        Fill(authors_[i], content.Authors[i]);
+    bitBtn1Click_ = std::move(bitBtn1Click);
+    CentreOnScreen(this);
+    exec();
+    bitBtn1Click_ = nullptr;
+}
+
+void AboutBoxDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ok_->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace quintrix

@@ -1,0 +1,30 @@
+// What the program's own windows share: the designed 8-point sans-serif face, the glyphs of the
+// OK and help buttons, and placing a window mid-screen.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+
+#include "platform/Bitmap.h"
+
+class QWidget;
+
+namespace quintrix {
+
+// The designed face: a sans serif `pixelSize` pixels high (11 is 8 points at 96 dots per inch).
+// `narrow` takes the condensed cut, for labels whose designed width holds no wider face.
+QFont DesignFont(int pixelSize = 11, bool bold = true, bool narrow = false);
+
+// A green tick, as on OK buttons.
+QIcon OkGlyph();
+// A blue question mark, as on help buttons.
+QIcon HelpGlyph();
+
+// The picture as a pixmap, pixel for pixel.
+QPixmap PixmapOf(const Bitmap& picture);
+
+// Moves `window` so that its frame stands in the middle of its screen.
+void CentreOnScreen(QWidget* window);
+
+}  // namespace quintrix

@@ -1,0 +1,110 @@
+// Draws the pictures of the help pages with the board's own painting code, as the game shows
+// them, and writes them as PNG files into the folder named on the command line. Run by the
+// build, so the pictures always match the program.
+#include <QImage>
+#include <QString>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+#include "game/Board.h"
+#include "game/Random.h"
+#include "platform/Bitmap.h"
+#include "platform/Canvas.h"
+#include "view/BoardPainter.h"
+#include "view/FacePictures.h"
+#include "view/Geometry.h"
+
+namespace quintrix {
+
+namespace {
+
+constexpr int BoardWidth = 393;
+constexpr int BoardHeight = 392;
+constexpr int HelpGridSize = 13;
+
+// Stones are drawn straight on their points: no random offsets in a help picture.
+class NoRandom : public RandomSource {
+public:
+    int Random(int) override { return 0; }
+};
+
+// A won game on the 13 x 13 board, in playing order: the first mover's five on the diagonal
+// from (9, 5) to (5, 9), its open four blocked at one end too late.
+constexpr std::pair<int, int> WonGame[] = {{7, 7}, {8, 7}, {8, 6},  {6, 6}, {6, 8},
+                                           {7, 6}, {9, 5}, {10, 4}, {5, 9}};
+constexpr int WonGameMoves = sizeof(WonGame) / sizeof(WonGame[0]);
+
+QImage ImageOf(const Bitmap& picture) {
+    QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
+    const Pixel* source = picture.data();
+    for (int y = 0; y < picture.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < picture.Width(); ++x)
+            line[x] = 0xFF000000u | *source++;
+    }
+    return image;
+}
+
+// The board after the first `moves` moves of the won game, the last stone ringed unless the
+// game is over, then crossed out.
+Bitmap BoardAfter(int moves) {
+    Bitmap picture(BoardWidth, BoardHeight);
+    Canvas canvas(picture);
+    const BoardColors colors;
+    const BoardGeometry geometry{BoardWidth, BoardHeight, HelpGridSize};
+    NoRandom random;
+    PaintGrid(canvas, geometry, colors);
+    StoneRecord records[WonGameMoves + 1];
+    const bool won = moves == WonGameMoves;
+    for (int k = 1; k <= moves; ++k) {
+        const auto [x, y] = WonGame[k - 1];
+        DrawStone(canvas, geometry, colors, MakeMoveCode(x, y), k, records[k], false,
+                  k == moves && !won, random);
+    }
+    if (won) {
+        canvas.SetPenColor(colors.WinMarksColor);
+        for (int k = 1; k <= moves; k += 2)
+            DrawWinCross(canvas, geometry, WonGame[k - 1].first, WonGame[k - 1].second, 0, 0);
+    }
+    return picture;
+}
+
+// The face button's three looks side by side: a game on, a game won, a game lost.
+Bitmap Faces() {
+    constexpr int Face = 24;
+    constexpr int Gap = 12;
+    Bitmap picture(3 * Face + 2 * Gap, Face, PixelOf(FaceBackground));
+    const Bitmap strips[] = {SmilieNormalPicture(), SmilieWinPicture(), SmilieLoosePicture()};
+    for (int i = 0; i < 3; ++i) {
+        for (int y = 0; y < Face; ++y) {
+            for (int x = 0; x < Face; ++x)
+                picture.SetPixel(i * (Face + Gap) + x, y, strips[i].PixelAt(x, y));
+        }
+    }
+    return picture;
+}
+
+bool Write(const Bitmap& picture, const QString& folder, const char* name) {
+    const QString path = folder + "/" + name;
+    if (ImageOf(picture).save(path, "PNG")) return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+}  // namespace quintrix
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    using namespace quintrix;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool written = Write(BoardAfter(6), folder, "board_play.png") &&
+                         Write(BoardAfter(WonGameMoves), folder, "board_win.png") &&
+                         Write(Faces(), folder, "faces.png");
+    return written ? 0 : 1;
+}

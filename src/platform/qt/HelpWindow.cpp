@@ -1,0 +1,132 @@
+// The help window over the pages in the program's resources. Links between pages are followed
+// inside the window; nothing is ever handed to a browser or fetched from the network.
+#include "platform/qt/HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/HelpTopics.h"
+#include "platform/qt/DialogLook.h"
+#include "platform/qt/HelpPages.h"
+
+namespace quintrix {
+
+HelpWindow::HelpWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), beside_(beside) {
+    setObjectName("HelpWindow");
+    setWindowTitle("Quintrix Help");
+    // An open help window does not keep the program running once the main window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(620, 540);
+
+    back_ = new QPushButton("&Back", this);
+    back_->setObjectName("Back");
+    forward_ = new QPushButton("&Forward", this);
+    forward_->setObjectName("Forward");
+    contents_ = new QPushButton("&Contents", this);
+    contents_->setObjectName("Contents");
+    for (QPushButton* button : {back_, forward_, contents_}) {
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::TabFocus);
+    }
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("HelpBrowser");
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+    browser_->setSearchPaths({":/help"});
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addWidget(contents_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(contents_, &QPushButton::clicked, this, [this] { ShowTopic(HelpContentsTopic); });
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::Follow);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser_->documentTitle();
+        setWindowTitle(title.isEmpty() ? QString("Quintrix Help") : "Quintrix Help: " + title);
+    });
+    // F1 here, as in the main window, opens the contents.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { ShowTopic(HelpContentsTopic); });
+}
+
+bool HelpWindow::ShowTopic(const std::string& topic) {
+    const bool exists = HelpTopicExists(topic);
+    Present();
+    const QUrl url = HelpUrlOf(exists ? topic : std::string(HelpContentsTopic));
+    if (browser_->source() != url) browser_->setSource(url);
+    return exists;
+}
+
+void HelpWindow::Follow(const QUrl& link) {
+    const QUrl target = browser_->source().resolved(link);
+    // Only the program's own pages open; any other address is left alone.
+    if (target.scheme() != "qrc") return;
+    browser_->setSource(target);
+}
+
+void HelpWindow::Present() {
+    if (!placed_) {
+        Place();
+        placed_ = true;
+    }
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+// Beside the game, so that the board stays in sight while the player reads: to the right of
+// the window if the screen has room there, else to its left; on a screen too narrow for both,
+// against the edge of the screen on the side with more room, covering as little as it can.
+void HelpWindow::Place() {
+    QScreen* screen = beside_ ? beside_->screen() : nullptr;
+    if (!beside_ || !beside_->isVisible() || !screen) {
+        CentreOnScreen(this);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect game = beside_->frameGeometry();
+    const int gap = 8;
+    const int top =
+        std::clamp(game.top(), room.top(), std::max(room.top(), room.bottom() - height()));
+    const int spaceRight = room.right() - game.right();
+    const int spaceLeft = game.left() - room.left();
+    if (spaceRight >= gap + width()) {
+        move(game.right() + gap, top);
+    } else if (spaceLeft >= gap + width()) {
+        move(game.left() - gap - width(), top);
+    } else if (spaceRight >= spaceLeft) {
+        move(std::max(room.left(), room.right() - width()), top);
+    } else {
+        move(room.left(), top);
+    }
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace quintrix

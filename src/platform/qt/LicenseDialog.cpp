@@ -1,0 +1,58 @@
+// The licence window, laid out at its designed pixel places.
+#include "platform/qt/LicenseDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/BevelPanel.h"
+#include "platform/qt/DialogLook.h"
+
+namespace quintrix {
+
+namespace {
+
+QLabel* AddWrappedLabel(const char* name, QRect place, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+LicenseDialog::LicenseDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("FormLicense");
+    setWindowTitle("license");
+    setPalette(ClassicPalette());
+    setFont(DesignFont());
+    setFixedSize(ClientWidth, ClientHeight);
+
+    auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
+    panel1->setObjectName("Panel1");
+    panel1->setGeometry(9, 10, 361, 129);
+    label1_ = AddWrappedLabel("Label1", {23, 15, 301, 39}, panel1);
+    label2_ = AddWrappedLabel("Label2", {23, 63, 315, 52}, panel1);
+
+    ok_ = new QPushButton(OkGlyph(), "OK", this);
+    ok_->setObjectName("OKButton");
+    ok_->setGeometry(150, 156, 77, 27);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void LicenseDialog::Run(const LicenseContent& content) {
+    setWindowTitle(QString::fromStdString(content.Caption));
+    label1_->setText(QString::fromStdString(content.Label1));
+    label2_->setText(QString::fromStdString(content.Label2));
+    CentreOnScreen(this);
+    ok_->setFocus(Qt::OtherFocusReason);
+    exec();
+}
+
+}  // namespace quintrix

@@ -1,0 +1,58 @@
+// The picture window, laid out at its designed pixel places.
+#include "platform/qt/PictureBoxDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/qt/BevelPanel.h"
+#include "platform/qt/DialogLook.h"
+
+namespace quintrix {
+
+PictureBoxDialog::PictureBoxDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName("SlikiceBox");
+    setPalette(ClassicPalette());
+    setFont(DesignFont(13, true));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
+    panel1->setObjectName("Panel1");
+    panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
+    QPalette olive = panel1->palette();
+    olive.setColor(QPalette::Window, QColor(0x80, 0x80, 0x00));
+    panel1->setPalette(olive);
+
+    const struct {
+        const char* panel;
+        const char* image;
+        int left;
+    } frames[] = {{"Panel2", "Image1", 15}, {"Panel3", "Image2", 135}};
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        auto* frame = new BevelPanel(Bevel::None, Bevel::Lowered, panel1);
+        frame->setObjectName(frames[i].panel);
+        frame->setGeometry(frames[i].left, 14, 106, 139);
+        images_[i] = new QLabel(frame);
+        images_[i]->setObjectName(frames[i].image);
+        images_[i]->setGeometry(2, 2, 102, 135);
+    }
+
+    ok_ = new QPushButton("OK", panel1);
+    ok_->setObjectName("OKButton");
+    ok_->setGeometry(89, 180, 77, 27);
+    ok_->setPalette(ClassicPalette());
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void PictureBoxDialog::Run(const PictureBoxContent& content) {
+    for (std::size_t i = 0; i < images_.size(); ++i) {
+        images_[i]->setPixmap(PixmapOf(content.Portraits[i]));
+        images_[i]->setToolTip(QString::fromStdString(content.Names[i]));
+    }
+    CentreOnScreen(this);
+    ok_->setFocus(Qt::OtherFocusReason);
+    exec();
+}
+
+}  // namespace quintrix

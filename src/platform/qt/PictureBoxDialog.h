@@ -1,0 +1,35 @@
+// The authors' picture window: no frame, an olive panel with the two portraits, their names as
+// hints, and OK.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "platform/DialogContent.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quintrix {
+
+class PictureBoxDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int ClientWidth = 255;
+    static constexpr int ClientHeight = 220;
+
+    // `parent` is the window it opens above.
+    explicit PictureBoxDialog(QWidget* parent);
+
+    // Shows the portraits modally, centred on the screen.
+    void Run(const PictureBoxContent& content);
+
+    QPushButton* OkButton() const { return ok_; }
+
+private:
+    std::array<QLabel*, 2> images_{};
+    QPushButton* ok_;
+};
+
+}  // namespace quintrix

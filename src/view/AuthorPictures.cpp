@@ -1,0 +1,132 @@
+// The two portraits, built from ellipses, arcs, lines and filled rectangles on the canvas.
+#include "view/AuthorPictures.h"
+
+#include "platform/Canvas.h"
+
+namespace quintrix {
+
+namespace {
+
+constexpr TColor Black = MakeColor(0, 0, 0);
+constexpr TColor White = MakeColor(0xFF, 0xFF, 0xFF);
+constexpr TColor Sky = MakeColor(0xB8, 0xDC, 0xF4);
+constexpr TColor Skin = MakeColor(0xF6, 0xC8, 0x9C);
+constexpr TColor SkinShade = MakeColor(0xC8, 0x8C, 0x60);
+constexpr TColor Hair = MakeColor(0x6A, 0x40, 0x20);
+constexpr TColor Shirt = MakeColor(0x30, 0x70, 0xB0);
+constexpr TColor Cheek = MakeColor(0xF4, 0xA0, 0x90);
+constexpr TColor Mouth = MakeColor(0xA0, 0x30, 0x30);
+constexpr TColor Olive = MakeColor(0x80, 0x80, 0x00);
+constexpr TColor StoneShine = MakeColor(0x70, 0x70, 0x70);
+
+// An eye looking slightly to the left: white, outlined, with a round pupil.
+void Eye(Canvas& c, int left, int top) {
+    c.SetPenColor(Black);
+    c.SetBrushColor(White);
+    c.Ellipse(left, top, left + 13, top + 10);
+    c.SetBrushColor(Black);
+    c.Ellipse(left + 3, top + 2, left + 9, top + 9);
+}
+
+// A two-pixel smile: the lower half of the box's ellipse, counter-clockwise from its left side.
+void Smile(Canvas& c, int left, int top, int right, int bottom, TColor colour) {
+    c.SetPenColor(colour);
+    const int middle = (top + bottom) / 2;
+    for (int dy : {0, 1})
+        c.Arc(left, top + dy, right, bottom + dy, left - 10, middle + dy, right + 10, middle + dy);
+}
+
+}  // namespace
+
+Bitmap AuthorsPortrait() {
+    Bitmap picture(PortraitWidth, PortraitHeight, PixelOf(Sky));
+    Canvas c(picture);
+
+    // Shoulders, running out of the picture's lower edge, then the neck.
+    c.SetPenColor(Black);
+    c.SetBrushColor(Shirt);
+    c.Ellipse(6, 104, 96, 170);
+    c.SetPenColor(SkinShade);
+    c.SetBrushColor(Skin);
+    c.FillRect(42, 90, 60, 108);
+    c.MoveTo(42, 90);
+    c.LineTo(42, 106);
+    c.MoveTo(59, 90);
+    c.LineTo(59, 106);
+
+    // Hair behind the head, the ears, then the face over them.
+    c.SetPenColor(Black);
+    c.SetBrushColor(Hair);
+    c.Ellipse(20, 12, 82, 74);
+    c.SetPenColor(SkinShade);
+    c.SetBrushColor(Skin);
+    c.Ellipse(17, 50, 29, 68);
+    c.Ellipse(73, 50, 85, 68);
+    c.Ellipse(24, 28, 78, 98);
+    // A fringe across the forehead.
+    c.SetPenColor(Hair);
+    c.SetBrushColor(Hair);
+    c.Ellipse(26, 20, 76, 42);
+
+    // Eyebrows, eyes, nose, cheeks and a wide smile.
+    c.SetPenColor(Hair);
+    for (int dy : {0, 1}) {
+        c.MoveTo(34, 47 + dy);
+        c.LineTo(46, 45 + dy);
+        c.MoveTo(56, 45 + dy);
+        c.LineTo(68, 47 + dy);
+    }
+    Eye(c, 33, 51);
+    Eye(c, 55, 51);
+    c.SetPenColor(SkinShade);
+    c.MoveTo(51, 60);
+    c.LineTo(48, 71);
+    c.LineTo(53, 71);
+    c.SetPenColor(Cheek);
+    c.SetBrushColor(Cheek);
+    c.Ellipse(29, 68, 38, 75);
+    c.Ellipse(64, 68, 73, 75);
+    Smile(c, 36, 64, 67, 86, Mouth);
+    return picture;
+}
+
+Bitmap ComputerPlayerPortrait() {
+    Bitmap picture(PortraitWidth, PortraitHeight, PixelOf(Olive));
+    Canvas c(picture);
+
+    // A corner of the board: grid lines 17 pixels apart.
+    c.SetPenColor(Black);
+    for (int at = 8; at < PortraitHeight; at += 17) {
+        c.MoveTo(0, at);
+        c.LineTo(PortraitWidth, at);
+    }
+    for (int at = 8; at < PortraitWidth; at += 17) {
+        c.MoveTo(at, 0);
+        c.LineTo(at, PortraitHeight);
+    }
+
+    // A white stone waiting in the corner, and the black stone that is the player.
+    c.SetPenColor(Black);
+    c.SetBrushColor(White);
+    c.Ellipse(77, 110, 91, 124);
+    c.SetPenColor(White);
+    c.SetBrushColor(Black);
+    c.Ellipse(11, 26, 91, 106);
+    c.SetPenColor(StoneShine);
+    c.SetBrushColor(StoneShine);
+    c.Ellipse(26, 36, 38, 44);
+
+    // Its face: bright eyes that look at you, and a confident smile.
+    c.SetPenColor(White);
+    c.SetBrushColor(White);
+    c.Ellipse(30, 52, 46, 68);
+    c.Ellipse(56, 52, 72, 68);
+    c.SetPenColor(Black);
+    c.SetBrushColor(Black);
+    c.Ellipse(36, 57, 43, 65);
+    c.Ellipse(62, 57, 69, 65);
+    Smile(c, 32, 66, 70, 92, White);
+    return picture;
+}
+
+}  // namespace quintrix

@@ -1,0 +1,15 @@
+// The portraits of the picture window, drawn with the canvas: the authors as a friendly face,
+// and the computer player as a black stone with a face of its own. 102 x 135 each.
+#pragma once
+
+#include "platform/Bitmap.h"
+
+namespace quintrix {
+
+constexpr int PortraitWidth = 102;
+constexpr int PortraitHeight = 135;
+
+Bitmap AuthorsPortrait();
+Bitmap ComputerPlayerPortrait();
+
+}  // namespace quintrix

@@ -1,0 +1,264 @@
+// Tests of the About box, its picture window and the licence window in the real window: their
+// designed sizes and places, texts, one window each, Enter and Esc, and which stands above which.
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "QtTestSupport.h"
+#include "platform/qt/AboutBoxDialog.h"
+#include "platform/qt/LicenseDialog.h"
+#include "platform/qt/PictureBoxDialog.h"
+
+namespace quintrix {
+namespace {
+
+using AboutDialogs = QtWindowTest;
+
+AboutBoxContent SampleAbout(const std::string& caption = "About Quintrix Test") {
+    AboutBoxContent box;
+    box.Caption = caption;
+    box.ProductName = "Quintrix Test";
+    box.Version = "Version: \u00DF 18.8.1996";
+    box.Authors[0] = {"First author",
+                      {"MS-Windows application", "Help file", "Distribution"},
+                      {"https://quintrix.org/", "Free software: MIT License"}};
+    box.Authors[1] = {"Second author",
+                      {"Computer playing algorithms", "Human brain simulating :-)"},
+                      {"Also plays on its own, as", "pbrain-quintrix"}};
+    return box;
+}
+
+PictureBoxContent SamplePictures() {
+    PictureBoxContent box;
+    box.Portraits = {Bitmap(102, 135, 0x00FF0000), Bitmap(102, 135, 0x000000FF)};
+    box.Names = {"First author", "Second author"};
+    return box;
+}
+
+// A modal window's state as the answer found it.
+struct Seen {
+    QWidget* window = nullptr;
+    QString title;
+    QPoint centre;
+};
+
+// Answers the modal window of class `T` by pressing `key` on it; other modal windows are left
+// to the other answerers.
+template <typename T>
+std::function<bool(QWidget*)> PressOn(Qt::Key key, Seen& seen,
+                                      std::function<void(T*)> look = nullptr) {
+    return [key, &seen, look](QWidget* modal) {
+        auto* dialog = qobject_cast<T*>(modal);
+        if (!dialog) dialog = modal->findChild<T*>();
+        if (!dialog || QApplication::activeModalWidget() != dialog) return false;
+        seen = {dialog, dialog->windowTitle(), dialog->frameGeometry().center()};
+        if (look) look(dialog);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key);
+        return true;
+    };
+}
+
+QPoint ScreenCentre() {
+    return QGuiApplication::primaryScreen()->availableGeometry().center();
+}
+
+void ExpectCentred(const Seen& seen) {
+    EXPECT_LE((seen.centre - ScreenCentre()).manhattanLength(), 4)
+        << seen.title.toStdString() << " is not centred on the screen";
+}
+
+QString TextOf(QWidget* dialog, const char* label) {
+    auto* found = dialog->findChild<QLabel*>(label);
+    return found ? found->text() : QString("<no %1>").arg(label);
+}
+
+struct Place {
+    const char* name;
+    QRect geometry;
+};
+
+void ExpectPlaces(QWidget* dialog, std::initializer_list<Place> places) {
+    for (const Place& place : places) {
+        auto* widget = dialog->findChild<QWidget*>(place.name);
+        ASSERT_NE(widget, nullptr) << place.name;
+        if (place.geometry.size().isEmpty()) {
+            EXPECT_EQ(widget->pos(), place.geometry.topLeft()) << place.name;
+        } else {
+            EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+        }
+    }
+}
+
+// Every label of the window fits its parent: no text is cut off at a panel's edge.
+void ExpectLabelsFit(QWidget* dialog) {
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        const QRect inside = label->parentWidget()->rect().adjusted(1, 1, -1, -1);
+        QRect needed(label->pos(), label->sizeHint());
+        if (label->wordWrap()) {
+            needed.setSize({label->width(), label->heightForWidth(label->width())});
+        }
+        EXPECT_TRUE(inside.contains(needed))
+            << label->objectName().toStdString() << " \"" << label->text().toStdString()
+            << "\" needs " << needed.width() << "x" << needed.height() << " at " << needed.x()
+            << "," << needed.y();
+    }
+}
+
+TEST_F(AboutDialogs, AboutBoxIsLaidOutAsDesigned) {
+    Seen seen;
+    bool okFocused = false;
+    ModalAnswerer answerer(PressOn<AboutBoxDialog>(Qt::Key_Escape, seen, [&](AboutBoxDialog* d) {
+        // The focus the window gives its OK button, whether or not the window is active yet.
+        okFocused = d->focusWidget() == d->OkButton();
+        EXPECT_EQ(d->size(), QSize(587, 281));
+        ExpectPlaces(d, {{"OKButton", {154, 244, 77, 27}}, {"BitBtn1", {262, 244, 172, 27}},
+                         {"Panel1", {9, 10, 569, 217}},    {"ProgramIcon", {16, 12, 32, 32}},
+                         {"ProductName", {64, 12, 0, 0}},  {"Version", {64, 31, 0, 0}},
+                         {"Panel2", {16, 60, 265, 145}},   {"Panel6", {55, 8, 154, 24}},
+                         {"Image1", {2, 2, 150, 20}},      {"Panel3", {55, 37, 154, 55}},
+                         {"Bevel1", {10, 98, 245, 2}},     {"Label2", {35, 106, 0, 0}},
+                         {"Label3", {35, 122, 0, 0}},      {"Panel4", {288, 60, 265, 145}},
+                         {"Panel7", {55, 8, 154, 24}},     {"Image2", {2, 2, 150, 20}},
+                         {"Panel5", {55, 37, 154, 55}},    {"Bevel2", {10, 98, 245, 2}},
+                         {"Label8", {13, 106, 0, 0}},      {"Label9", {13, 122, 0, 0}}});
+        EXPECT_EQ(TextOf(d, "ProductName"), "Quintrix Test");
+        EXPECT_EQ(TextOf(d, "Version"), QString::fromUtf8("Version: \xC3\x9F 18.8.1996"));
+        EXPECT_EQ(TextOf(d, "Label4"), "MS-Windows application");
+        EXPECT_EQ(TextOf(d, "Label5"), "Help file");
+        EXPECT_EQ(TextOf(d, "Label6"), "Distribution");
+        EXPECT_EQ(TextOf(d, "Label10"), "Computer playing algorithms");
+        EXPECT_EQ(TextOf(d, "Label11"), "Human brain simulating :-)");
+        EXPECT_EQ(TextOf(d, "Label2"), "https://quintrix.org/");
+        EXPECT_EQ(TextOf(d, "Label9"), "pbrain-quintrix");
+        EXPECT_EQ(d->PicturesButton()->text(), "&How do we look like...");
+        EXPECT_EQ(d->OkButton()->text(), "OK");
+        EXPECT_FALSE(d->findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
+        EXPECT_EQ(d->findChild<QLabel*>("Image1")->pixmap().size(), QSize(150, 20));
+        EXPECT_EQ(d->findChild<QLabel*>("Image2")->toolTip(), "Second author");
+        EXPECT_TRUE(d->font().bold());
+        EXPECT_FALSE(d->findChild<QWidget*>("Panel2")->font().bold());
+        ExpectLabelsFit(d);
+    }));
+    platform_->ShowAboutBox(SampleAbout(), nullptr);
+    ASSERT_TRUE(answerer.Answered());
+    EXPECT_EQ(seen.title, "About Quintrix Test");
+    EXPECT_TRUE(okFocused);
+    ExpectCentred(seen);
+}
+
+TEST_F(AboutDialogs, EnterAndEscCloseEachWindowWhichIsMadeOnce) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+    };
+    for (const Case c : {Case{"Enter", Qt::Key_Return}, Case{"Esc", Qt::Key_Escape}}) {
+        SCOPED_TRACE(c.name);
+        Seen about, license, pictures;
+        {
+            ModalAnswerer answerer(PressOn<AboutBoxDialog>(c.key, about));
+            platform_->ShowAboutBox(SampleAbout(std::string("About ") + c.name), nullptr);
+            EXPECT_TRUE(answerer.Answered());
+            EXPECT_FALSE(answerer.TimedOut());
+        }
+        {
+            ModalAnswerer answerer(PressOn<LicenseDialog>(c.key, license));
+            platform_->ShowLicenseBox({std::string(c.name) + " license", "one", "two"});
+            EXPECT_TRUE(answerer.Answered());
+            EXPECT_FALSE(answerer.TimedOut());
+        }
+        {
+            ModalAnswerer answerer(PressOn<PictureBoxDialog>(c.key, pictures));
+            platform_->ShowPictureBox(SamplePictures());
+            EXPECT_TRUE(answerer.Answered());
+            EXPECT_FALSE(answerer.TimedOut());
+        }
+        EXPECT_EQ(about.window, platform_->AboutBox());
+        EXPECT_EQ(license.window, platform_->LicenseBox());
+        EXPECT_EQ(pictures.window, platform_->PictureBox());
+        EXPECT_EQ(about.title, QString("About ") + c.name) << "the caption of this showing";
+        EXPECT_EQ(license.title, QString(c.name) + " license");
+        for (QWidget* w : {platform_->AboutBox(), platform_->LicenseBox(), platform_->PictureBox()})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    }
+}
+
+TEST_F(AboutDialogs, PictureWindowOpensAboveTheAboutBoxAndClosesBackToIt) {
+    Seen pictures;
+    bool aboutOpenBelow = false;
+    bool aboutStillOpenAfter = false;
+    QWidget* aboutBox = nullptr;
+    // The About box: press its pictures button, then close it once the pictures are gone.
+    ModalAnswerer openPictures([&](QWidget* modal) {
+        auto* about = qobject_cast<AboutBoxDialog*>(modal);
+        if (!about) return false;
+        aboutBox = about;
+        QMetaObject::invokeMethod(about->PicturesButton(), "click", Qt::QueuedConnection);
+        return true;
+    });
+    ModalAnswerer closePictures(
+        PressOn<PictureBoxDialog>(Qt::Key_Return, pictures, [&](PictureBoxDialog* d) {
+            aboutOpenBelow = aboutBox && aboutBox->isVisible();
+            EXPECT_EQ(d->size(), QSize(255, 220));
+            EXPECT_TRUE(d->windowFlags() & Qt::FramelessWindowHint);
+            ExpectPlaces(d, {{"Panel1", {0, 0, 255, 220}},
+                             {"OKButton", {89, 180, 77, 27}},
+                             {"Panel2", {15, 14, 106, 139}},
+                             {"Image1", {2, 2, 102, 135}},
+                             {"Panel3", {135, 14, 106, 139}},
+                             {"Image2", {2, 2, 102, 135}}});
+            EXPECT_EQ(d->findChild<QLabel*>("Image1")->toolTip(), "Portrait one");
+            EXPECT_EQ(d->findChild<QLabel*>("Image2")->toolTip(), "Portrait two");
+            const QImage first = d->findChild<QLabel*>("Image1")->pixmap().toImage();
+            EXPECT_EQ(first.size(), QSize(102, 135));
+            EXPECT_EQ(first.pixelColor(50, 60), QColor(0x11, 0x22, 0x33));
+        }));
+    int clicks = 0;
+    platform_->ShowAboutBox(SampleAbout(), [&] {
+        ++clicks;
+        PictureBoxContent content = SamplePictures();
+        content.Portraits[0] = Bitmap(102, 135, PixelOf(MakeColor(0x11, 0x22, 0x33)));
+        content.Names = {"Portrait one", "Portrait two"};
+        platform_->ShowPictureBox(content);
+        aboutStillOpenAfter =
+            aboutBox && aboutBox->isVisible() && QApplication::activeModalWidget() == aboutBox;
+        aboutBox->close();
+    });
+    EXPECT_FALSE(openPictures.TimedOut());
+    EXPECT_FALSE(closePictures.TimedOut());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(aboutOpenBelow) << "the About box stays open under the pictures";
+    EXPECT_TRUE(aboutStillOpenAfter) << "closing the pictures returns to the About box";
+    ASSERT_NE(pictures.window, nullptr);
+    EXPECT_EQ(pictures.window->parentWidget(), aboutBox) << "it stands above the About box";
+    ExpectCentred(pictures);
+}
+
+TEST_F(AboutDialogs, LicenseWindowIsLaidOutAsDesignedAndItsTermsFit) {
+    Seen seen;
+    const LicenseContent terms{
+        "Quintrix Test license",
+        "Quintrix is free software under the MIT License; the full text is in the file LICENSE "
+        "that comes with it.",
+        "It is provided \"as is\", without warranty of any kind; the authors are not liable for "
+        "any claim, damages or other liability arising from its use."};
+    ModalAnswerer answerer(PressOn<LicenseDialog>(Qt::Key_Return, seen, [&](LicenseDialog* d) {
+        EXPECT_EQ(d->size(), QSize(378, 193));
+        ExpectPlaces(d, {{"OKButton", {150, 156, 77, 27}},
+                         {"Panel1", {9, 10, 361, 129}},
+                         {"Label1", {23, 15, 301, 39}},
+                         {"Label2", {23, 63, 315, 52}}});
+        EXPECT_EQ(TextOf(d, "Label1").toStdString(), terms.Label1);
+        EXPECT_EQ(TextOf(d, "Label2").toStdString(), terms.Label2);
+        EXPECT_TRUE(d->findChild<QLabel*>("Label2")->wordWrap());
+        EXPECT_EQ(d->focusWidget(), d->OkButton());
+        ExpectLabelsFit(d);
+    }));
+    platform_->ShowLicenseBox(terms);
+    ASSERT_TRUE(answerer.Answered());
+    EXPECT_EQ(seen.title, "Quintrix Test license");
+    ExpectCentred(seen);
+}
+
+}  // namespace
+}  // namespace quintrix
