@@ -3,9 +3,11 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include "app/Main.h"
+#include "app/SessionPlatform.h"
 #include "game/Random.h"
 #include "platform/qt/QtPlatform.h"
 #include "storage/Settings.h"
@@ -14,8 +16,21 @@
 namespace quintrix {
 
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
+    // Only the environment can steer Qt's platform before the application exists; a -platform
+    // argument still overrides it.
+    const std::string platformName =
+        quintrix::PlatformForSession(quintrix::DesktopSession::FromEnvironment());
+    if (!platformName.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platformName));
+
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    // The desktop matches the window to its menu entry by this name, and shows the icon that
+    // the program carries inside itself when no icon theme is installed.
+    QGuiApplication::setDesktopFileName("org.quintrix.Quintrix");
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1x%1/org.quintrix.Quintrix.png").arg(size));
+    QApplication::setWindowIcon(icon);
     const std::string title = "Quintrix";
 
     const UserFolders folders = UserFolders::FromEnvironment();
