@@ -12,6 +12,10 @@ packages=(
 if [ "${QUINTRIX_WITH_XVFB:-0}" = 1 ]; then
     packages+=(xvfb xauth xdotool imagemagick x11-utils)
 fi
+# The checks of the installed game and the Debian package (the test command asks for them).
+if [ "${QUINTRIX_WITH_CHECKS:-0}" = 1 ]; then
+    packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 # and UndefinedBehaviorSanitizer in build-asan/ instead.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/install-deps.sh"
+QUINTRIX_WITH_XVFB=1 QUINTRIX_WITH_CHECKS=1 "$root/scripts/install-deps.sh"
 
 if [ "${QUINTRIX_SANITIZE:-0}" = 1 ]; then
     export QUINTRIX_BUILD_DIR="$root/build-asan" QUINTRIX_BUILD_TYPE=Debug

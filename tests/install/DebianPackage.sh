@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder and checks it: every installed file inside
+# (the programs in /usr/games, as Debian keeps games), the runtime libraries' packages as its
+# dependencies and never a development package, its control fields, and lintian's verdict.
+# Usage: DebianPackage.sh SOURCE_DIR BUILD_DIR VERSION
+# Exit status 77 means skipped: a packaging tool is not installed.
+set -euo pipefail
+source="$1" build="$2" version="$3"
+fail() { echo "FAILED: $*" >&2; exit 1; }
+for tool in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev; do
+    command -v "${tool%%:*}" >/dev/null ||
+        { echo "SKIPPED: ${tool%%:*} is not installed (Debian package ${tool#*:})"; exit 77; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" > "$work/cpack.txt" 2>&1 ||
+    fail "cpack: $(cat "$work/cpack.txt")"
+package="$work/quintrix_${version}_$(dpkg --print-architecture).deb"
+[ -f "$package" ] || fail "no $(basename "$package") was made: $(ls "$work")"
+
+sed -e 's|^bin/|usr/games/|' -e 's|^share/|usr/share/|' "$source/tests/install/InstalledFiles.txt" |
+    sort > "$work/expected.txt"
+dpkg-deb --contents "$package" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort \
+    > "$work/contents.txt"
+diff -u "$work/expected.txt" "$work/contents.txt" ||
+    fail "the package's files differ from the installed ones (- expected, + in the package)"
+
+field() { dpkg-deb --field "$package" "$1"; }
+[ "$(field Package)" = quintrix ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+depends="$(field Depends)"
+echo "Depends: $depends"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+    [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library"
+done
+if tr ',' '\n' <<<"$depends" | grep -q -- '-dev\b'; then fail "Depends names a -dev package"; fi
+
+# The menu entry must start the program where the package puts it.
+dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/applications/org.quintrix.Quintrix.desktop |
+    grep -qx 'Exec=/usr/games/quintrix %f' || fail "the packaged menu entry does not start /usr/games/quintrix"
+
+if command -v lintian >/dev/null; then
+    status=0
+    verdict="$(lintian --fail-on error "$package" 2>&1)" || status=$?
+    grep -v "running with root privileges" <<<"$verdict" || true
+    [ "$status" = 0 ] || fail "lintian reports errors (above)"
+else
+    echo "note: lintian is not installed; the package was not linted"
+fi
+echo "passed: $(basename "$package")"
