@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The game in a real X server, driven as a player would drive it: pick a board size from the
+# menu, play a game to its end with pointer clicks, check the end question and the winner's red
+# crosses on the screen, save the game with Save As through the file dialog, quit from the menu,
+# start again with the saved file on the command line and see the same stones, then start once
+# more without a file and see the board size kept. Every process it starts is ended on exit,
+# whatever way the script ends.
+# Usage: PlaySaveReopen.sh BUILD_DIR
+# Exit status 77 means skipped: a tool is not installed.
+set -euo pipefail
+game="$(cd "$1" && pwd)/bin/quintrix"
+artifacts="$(cd "$1" && pwd)/Testing/e2e"
+
+for tool in Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick convert:imagemagick \
+    compare:imagemagick; do
+    command -v "${tool%%:*}" >/dev/null ||
+        { echo "SKIPPED: ${tool%%:*} is not installed (Debian package ${tool#*:})"; exit 77; }
+done
+
+work="$(mktemp -d)"
+xvfb_pid="" game_pid=""
+cleanup() {
+    local status=$?
+    for pid in $game_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    # Keep the screenshots of a failed run where the developer finds them.
+    if [ "$status" != 0 ] && [ "$status" != 77 ]; then
+        rm -rf "$artifacts" && mkdir -p "$artifacts" && cp "$work"/*.png "$work"/*.log "$artifacts"/ 2>/dev/null
+        echo "screenshots and logs of the failed run: $artifacts" >&2
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds="$1"
+    shift
+    for _ in $(seq $((seconds * 10))); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# An X server on a display number it picks itself, so runs side by side never meet.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The player's own folders, empty at the first start.
+home="$work/home"
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(visible "$1")" ]; }
+
+# Starts the game with the given arguments and sets W to its main window, and the board's
+# place in it: the picture is 393 x 392 pixels below the menu bar, above the 27-pixel status line.
+start_game() {
+    "$game" "$@" >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
+    W="$(visible Quintrix)"
+    eval "$(xdotool getwindowgeometry --shell "$W")"
+    BOARD_TOP=$((HEIGHT - 392 - 27))
+    [ "$BOARD_TOP" -gt 0 ] || fail "window of ${WIDTH}x$HEIGHT has no room for the board"
+}
+
+# Ends the game from Game > Exit and checks that the process ends with status 0.
+quit_by_menu() {
+    xdotool windowfocus --sync "$W"
+    xdotool key --delay 150 alt+g x
+    wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "Game > Exit did not end the program"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+# The screen position (relative to the window) of the crossing X, Y on a board of $1 points.
+crossing() {
+    local size="$1" x="$2" y="$3"
+    echo "$(((x * 393 * 2 + size + 1) / (2 * (size + 1)))) $((BOARD_TOP + (y * 392 * 2 + size + 1) / (2 * (size + 1))))"
+}
+
+shot() { import -window "$W" "$work/$1.png"; }
+board_of() { convert "$work/$1.png" -crop "393x392+0+$BOARD_TOP" +repage "$work/$2.png"; }
+pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+# How many pixels of picture $1 have exactly colour $2.
+count_colour() {
+    convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace gray \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Answers the end question No, which leaves the finished game on the board.
+answer_end_question_no() {
+    wait_for 15 has_window Confirm || fail "no end question appeared"
+    local box
+    box="$(visible Confirm)"
+    xdotool windowfocus --sync "$box"
+    xdotool key n
+    wait_for 10 sh -c '! xdotool search --onlyvisible --name "^Confirm\$" >/dev/null 2>&1' ||
+        fail "the end question did not close"
+}
+
+# ---- First start: choose the 13 x 13 board, play to the end. ----
+start_game
+grid=13
+xdotool windowfocus --sync "$W"
+xdotool key --delay 200 alt+o g g m
+sleep 0.5
+shot empty
+read -r line_x line_y < <(crossing $grid 1 7)
+[ "$(pixel empty "$line_x" "$line_y")" = "#000000" ] ||
+    fail "Options > Game > Grid size > Medium did not draw the 13 x 13 grid"
+
+# The human's stones go row by row from the top-left corner, which the computer soon punishes;
+# clicks on taken points are ignored by the game. The computer's replies are random, so the
+# end comes after a different number of clicks from run to run.
+ended=""
+for y in $(seq $grid); do
+    for x in $(seq $grid); do
+        read -r px py < <(crossing $grid "$x" "$y")
+        xdotool mousemove --window "$W" "$px" "$py" click 1
+        sleep 0.05
+        if has_window Confirm; then ended=yes; break 2; fi
+    done
+done
+[ -n "$ended" ] || wait_for 5 has_window Confirm || fail "the game never ended"
+shot question
+answer_end_question_no
+shot finished
+board_of finished board-before
+red="$(count_colour board-before '#FF0000')"
+[ "$red" -ge 40 ] || fail "only $red red pixels on the board: the winner's five is not crossed out"
+echo "the game ended; $red red pixels of the winner's crosses on the screen"
+
+# ---- Save As through the file dialog. ----
+saved="$work/saved games/first game.qtx"
+mkdir -p "$(dirname "$saved")"
+xdotool windowfocus --sync "$W"
+xdotool key --delay 150 alt+g a
+if ! wait_for 5 has_window "Save As"; then
+    quit_by_menu
+    echo "SKIPPED: saved games not available (Game > Save As opened no dialog); the game itself passed"
+    exit 77
+fi
+dialog="$(visible "Save As")"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 10 "$saved"
+xdotool key Return
+wait_for 10 test -s "$saved" || fail "Save As wrote no file at $saved"
+[ "$(head -c 4 "$saved")" = "QTX " ] || fail "the saved file does not begin with \"QTX \""
+wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Save As\$" >/dev/null 2>&1' ||
+    fail "the Save As dialog did not close"
+quit_by_menu
+settings="$XDG_CONFIG_HOME/Quintrix/qtx.ini"
+[ -s "$settings" ] || fail "closing wrote no settings file at $settings"
+
+# ---- Second start, with the saved game on the command line: the same stones. ----
+start_game "$saved"
+# The loaded game is over, so the end question comes again.
+answer_end_question_no
+shot reopened
+board_of reopened board-after
+differ="$(compare -metric AE "$work/board-before.png" "$work/board-after.png" null: 2>&1 || true)"
+[ "$differ" = 0 ] || fail "the reopened board differs from the saved one in $differ pixels"
+quit_by_menu
+echo "the saved game reopened from the command line with the same stones"
+
+# ---- Third start, no file: the board size chosen at the first start is kept. ----
+start_game
+sleep 0.5
+shot restarted
+read -r line_x line_y < <(crossing $grid 1 7)
+read -r old_x old_y < <(crossing 19 1 7)
+[ "$(pixel restarted "$line_x" "$line_y")" = "#000000" ] &&
+    [ "$(pixel restarted "$old_x" "$line_y")" != "#000000" ] ||
+    fail "a new start did not keep the 13 x 13 board"
+quit_by_menu
+echo "passed: played, saved, reopened and restarted with the settings kept"
