@@ -144,7 +144,13 @@ shot finished
 board_of finished board-before
 red="$(count_colour board-before '#FF0000')"
 [ "$red" -ge 40 ] || fail "only $red red pixels on the board: the winner's five is not crossed out"
-echo "the game ended; $red red pixels of the winner's crosses on the screen"
+# The face button, at the left end of the status line, no longer shows the normal face.
+face() { convert "$work/$1.png" -crop "27x27+0+$((HEIGHT - 27))" +repage "$work/face-$1.png"; }
+face empty
+face finished
+[ "$(compare -metric AE "$work/face-empty.png" "$work/face-finished.png" null: 2>&1 || true)" != 0 ] ||
+    fail "the face button shows the same face after the game as before it"
+echo "the game ended; $red red pixels of the winner's crosses on the screen, the face changed"
 
 # ---- Save As through the file dialog. ----
 saved="$work/saved games/first game.qtx"
