@@ -139,7 +139,7 @@ for y in $(seq $grid); do
     done
 done
 [ -n "$ended" ] || wait_for 5 has_window Confirm || fail "the game never ended"
-shot question
+import -window root "$work/question.png"
 answer_end_question_no
 shot finished
 board_of finished board-before
