@@ -18,8 +18,7 @@ namespace quintrix {
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     // Only the environment can steer Qt's platform before the application exists; a -platform
     // argument still overrides it.
-    const std::string platformName =
-        quintrix::PlatformForSession(quintrix::DesktopSession::FromEnvironment());
+    const std::string platformName = PlatformForSession(DesktopSession::FromEnvironment());
     if (!platformName.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platformName));
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
