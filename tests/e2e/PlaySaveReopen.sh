@@ -6,8 +6,7 @@
 # more without a file and see the board size kept. Every process it starts is ended on exit,
 # whatever way the script ends.
 # Usage: PlaySaveReopen.sh BUILD_DIR
-# Exit status 77 means skipped: a tool is not installed, or the game cannot save games or keep
-# its settings yet (the parts it could run passed).
+# Exit status 77 means skipped: a tool is not installed.
 set -euo pipefail
 game="$(cd "$1" && pwd)/bin/quintrix"
 artifacts="$(cd "$1" && pwd)/Testing/e2e"
@@ -153,63 +152,47 @@ face finished
     fail "the face button shows the same face after the game as before it"
 echo "the game ended; $red red pixels of the winner's crosses on the screen, the face changed"
 
-# Parts that wait for features still to come are reported as skipped, never as passed.
-skipped=()
-
 # ---- Save As through the file dialog. ----
 saved="$work/saved games/first game.qtx"
 mkdir -p "$(dirname "$saved")"
 xdotool windowfocus --sync "$W"
 xdotool key --delay 150 alt+g a
-if wait_for 5 has_window "Save As"; then
-    dialog="$(visible "Save As")"
-    xdotool windowfocus --sync "$dialog"
-    sleep 0.3
-    xdotool key ctrl+a
-    xdotool type --delay 10 "$saved"
-    xdotool key Return
-    wait_for 10 test -s "$saved" || fail "Save As wrote no file at $saved"
-    [ "$(head -c 4 "$saved")" = "QTX " ] || fail "the saved file does not begin with \"QTX \""
-    wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Save As\$" >/dev/null 2>&1' ||
-        fail "the Save As dialog did not close"
-    echo "saved the game with Save As"
-else
-    skipped+=("saved games not available (Game > Save As opened no dialog)")
-fi
+wait_for 10 has_window "Save As" || fail "Game > Save As opened no dialog"
+dialog="$(visible "Save As")"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 10 "$saved"
+xdotool key Return
+wait_for 10 test -s "$saved" || fail "Save As wrote no file at $saved"
+[ "$(head -c 4 "$saved")" = "QTX " ] || fail "the saved file does not begin with \"QTX \""
+wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Save As\$" >/dev/null 2>&1' ||
+    fail "the Save As dialog did not close"
+echo "saved the game with Save As"
 quit_by_menu
 settings="$XDG_CONFIG_HOME/Quintrix/qtx.ini"
-[ -s "$settings" ] || skipped+=("settings not available (closing wrote no $settings)")
+[ -s "$settings" ] || fail "closing wrote no settings file at $settings"
 
 # ---- Second start, with the saved game on the command line: the same stones. ----
-if [ -s "$saved" ]; then
-    start_game "$saved"
-    # The loaded game is over, so the end question comes again.
-    answer_end_question_no
-    shot reopened
-    board_of reopened board-after
-    differ="$(compare -metric AE "$work/board-before.png" "$work/board-after.png" null: 2>&1 || true)"
-    [ "$differ" = 0 ] || fail "the reopened board differs from the saved one in $differ pixels"
-    quit_by_menu
-    echo "the saved game reopened from the command line with the same stones"
-fi
+start_game "$saved"
+# The loaded game is over, so the end question comes again.
+answer_end_question_no
+shot reopened
+board_of reopened board-after
+differ="$(compare -metric AE "$work/board-before.png" "$work/board-after.png" null: 2>&1 || true)"
+[ "$differ" = 0 ] || fail "the reopened board differs from the saved one in $differ pixels"
+quit_by_menu
+echo "the saved game reopened from the command line with the same stones"
 
 # ---- Third start, no file: the board size chosen at the first start is kept. ----
-if [ -s "$settings" ]; then
-    start_game
-    sleep 0.5
-    shot restarted
-    read -r line_x line_y < <(crossing $grid 1 7)
-    read -r old_x _ < <(crossing 19 1 7)
-    [ "$(pixel restarted "$line_x" "$line_y")" = "#000000" ] &&
-        [ "$(pixel restarted "$old_x" "$line_y")" != "#000000" ] ||
-        fail "a new start did not keep the 13 x 13 board"
-    quit_by_menu
-    echo "a new start kept the 13 x 13 board"
-fi
-
-if [ ${#skipped[@]} -gt 0 ]; then
-    printf 'SKIPPED: %s\n' "${skipped[@]}"
-    echo "(the parts before them passed)"
-    exit 77
-fi
+start_game
+sleep 0.5
+shot restarted
+read -r line_x line_y < <(crossing $grid 1 7)
+read -r old_x _ < <(crossing 19 1 7)
+[ "$(pixel restarted "$line_x" "$line_y")" = "#000000" ] &&
+    [ "$(pixel restarted "$old_x" "$line_y")" != "#000000" ] ||
+    fail "a new start did not keep the 13 x 13 board"
+quit_by_menu
+echo "a new start kept the 13 x 13 board"
 echo "passed: played, saved, reopened and restarted with the settings kept"
