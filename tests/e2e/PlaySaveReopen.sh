@@ -73,6 +73,7 @@ start_game() {
     wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
     W="$(visible Quintrix)"
     eval "$(xdotool getwindowgeometry --shell "$W")"
+    WINDOW_X=$X WINDOW_Y=$Y
     BOARD_TOP=$((HEIGHT - 392 - 27))
     [ "$BOARD_TOP" -gt 0 ] || fail "window of ${WIDTH}x$HEIGHT has no room for the board"
 }
@@ -125,7 +126,30 @@ read -r line_x line_y < <(crossing $grid 1 7)
 [ "$(pixel empty "$line_x" "$line_y")" = "#000000" ] ||
     fail "Options > Game > Grid size > Medium did not draw the 13 x 13 grid"
 
-# The human's stones go row by row from the top-left corner, which the computer soon punishes;
+# The first move from the keyboard: H moves the X server's pointer to the computer's choice for
+# the human, which must be a crossing, and Enter places a stone there.
+xdotool key h
+sleep 0.3
+eval "$(xdotool getmouselocation --shell)"
+hint_x=$((X - WINDOW_X)) hint_y=$((Y - WINDOW_Y))
+on_crossing=""
+for cx in $(seq $grid); do
+    for cy in $(seq $grid); do
+        read -r px py < <(crossing $grid "$cx" "$cy")
+        if [ $((px - hint_x)) -ge -1 ] && [ $((px - hint_x)) -le 1 ] &&
+            [ $((py - hint_y)) -ge -1 ] && [ $((py - hint_y)) -le 1 ]; then on_crossing=yes; fi
+    done
+done
+[ -n "$on_crossing" ] || fail "H left the pointer at $hint_x,$hint_y of the window, on no crossing"
+xdotool key Return
+sleep 0.3
+shot first-move
+# Beside the crossing, off its grid lines, lies the inside of the black stone.
+[ "$(pixel first-move $((hint_x + 4)) $((hint_y + 4)))" = "#000000" ] ||
+    fail "Enter placed no black stone under the pointer at $hint_x,$hint_y"
+echo "H moved the pointer to a crossing and Enter placed a stone there"
+
+# The other stones go row by row from the top-left corner, which the computer soon punishes;
 # clicks on taken points are ignored by the game. The computer's replies are random, so the
 # end comes after a different number of clicks from run to run.
 ended=""
