@@ -1,30 +1,73 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quintrix needs to build, test and run, skipping what is there.
+# Installs the Debian packages Quintrix needs, skipping what is there. Arguments name the groups to
+# install (all of them when none is given); add a package to the group of the step that needs it.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ make pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
-    fonts-dejavu-core
-    libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils
-)
-if [ "${QUINTRIX_WITH_XVFB:-0}" = 1 ]; then
-    packages+=(xvfb xauth xdotool imagemagick x11-utils)
-fi
-# The checks of the installed game and the Debian package (the test command asks for them).
-if [ "${QUINTRIX_WITH_CHECKS:-0}" = 1 ]; then
-    packages+=(desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev lintian)
+declare -A group
+# Configuring and building: the tests and benchmarks are part of the default configuration.
+group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev"
+# Running the game: Qt brings no font of its own; the desktop's tools register the saved-game type.
+group[run]="fonts-dejavu-core
+    libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
+# Running the suite: the end-to-end tests drive the program on their own X server.
+group[test]="xvfb xauth xdotool x11-utils imagemagick"
+# The clang build of the suite and the fuzz programs, which the test command runs.
+group[clang]="clang"
+# The checks of the installed game and the Debian package, which the test command runs.
+group[checks]="desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
+    lintian"
+# The formatting check.
+group[format]="clang-format"
+order=(build run test clang checks format)
+
+[ $# -gt 0 ] || set -- "${order[@]}"
+packages=()
+for g in "$@"; do
+    if [ -z "${group[$g]+set}" ]; then
+        echo "install-deps.sh: no package group '$g' (groups: ${order[*]})" >&2
+        exit 2
+    fi
+    # shellcheck disable=SC2086 # a group is a list of words
+    for name in ${group[$g]}; do packages+=("$name"); done
+done
+
+if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+    echo "install-deps.sh: this installs Debian packages with apt-get, which is not here." >&2
+    echo "Install these (or your system's equivalents) yourself: ${packages[*]}" >&2
+    exit 1
 fi
 
 missing=()
 for p in "${packages[@]}"; do
+    [[ " ${missing[*]-} " == *" $p "* ]] && continue
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+command_text="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+tell_root_command() {
+    echo "Run this as root, then try again:" >&2
+    echo "    $command_text" >&2
+    echo "(for example: su -c '$command_text')" >&2
+}
+
+# sudo resets the environment, so the variable goes through env on the far side of it.
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "install-deps.sh: these packages are missing: ${missing[*]}" >&2
+        echo "Installing them needs root, and sudo is not installed." >&2
+        tell_root_command
+        exit 1
+    fi
+    as_root=(sudo "${as_root[@]}")
+fi
+
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! "${as_root[@]}" apt-get update -qq ||
+    ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "install-deps.sh: installing ${missing[*]} failed (see above)." >&2
+    [ "$(id -u)" -ne 0 ] && tell_root_command
+    exit 1
+fi

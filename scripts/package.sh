@@ -2,8 +2,9 @@
 # Builds the Debian package build/package/quintrix_VERSION_ARCH.deb from a fresh Release build.
 # Install it with: sudo apt-get install ./build/package/quintrix_*.deb
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-QUINTRIX_WITH_CHECKS=1 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
-build="${QUINTRIX_BUILD_DIR:-$root/build}"
+scripts="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/build-folder.sh
+source "$scripts/build-folder.sh"
+"$scripts/install-deps.sh" build run checks
+"$scripts/build.sh"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package"

@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. Window tests run on Qt's offscreen
 # platform, so no display is needed. QUINTRIX_SANITIZE=1 runs the suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer in build-asan/ instead.
+# and UndefinedBehaviorSanitizer in build-asan/ instead, QUINTRIX_COMPILER=clang builds it with
+# clang in build-clang/ (see build-folder.sh). Extra arguments go to CMake's configure step.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-QUINTRIX_WITH_XVFB=1 QUINTRIX_WITH_CHECKS=1 "$root/scripts/install-deps.sh"
-
-if [ "${QUINTRIX_SANITIZE:-0}" = 1 ]; then
-    export QUINTRIX_BUILD_DIR="$root/build-asan" QUINTRIX_BUILD_TYPE=Debug
-    "$root/scripts/build.sh" -DQUINTRIX_SANITIZE=ON
-else
-    "$root/scripts/build.sh"
-fi
-build="${QUINTRIX_BUILD_DIR:-$root/build}"
+scripts="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/build-folder.sh
+source "$scripts/build-folder.sh"
+"$scripts/install-deps.sh" build run test clang checks
+"$scripts/build.sh" "$@"
 
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
@@ -22,9 +18,13 @@ export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$ru
 mkdir -p "$XDG_CONFIG_HOME" "$HOME"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
 
-# The readers of user files under libFuzzer for a short fixed time, when clang is there.
-if command -v clang++ >/dev/null; then
-    "$root/scripts/fuzz.sh"
+# The readers of user files under libFuzzer for a short fixed time, when clang is there. The
+# fuzz programs have a build of their own, so the sanitizer and clang variants of the suite leave
+# them to the plain test command.
+if [ "$suffix" != "" ]; then
+    echo "Fuzzing left to the plain test command (scripts/test.sh)."
+elif command -v clang++ >/dev/null; then
+    "$scripts/fuzz.sh"
 else
     echo "Fuzzing skipped: clang++ is not installed (apt-get install clang to run it)."
 fi

@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# Tests of the helper scripts: install-deps.sh against stand-in system tools, and build.sh and
+# run.sh over a small stand-in project. Needs neither root nor the network. The argument names
+# the case to run.
+set -euo pipefail
+# The suite itself may run under these (the sanitizer or clang build); the cases start clean.
+unset QUINTRIX_BUILD_DIR QUINTRIX_SANITIZE QUINTRIX_COMPILER QUINTRIX_BUILD_TYPE QUINTRIX_WERROR CC CXX
+scripts="$(cd "$(dirname "$0")/../../scripts" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# A folder of stand-in tools put first on PATH. id says who we are, dpkg-query says every package
+# in $work/installed is installed, apt-get and sudo write what they were called with.
+fake_tools() {
+    local uid="$1" with_sudo="$2"
+    mkdir -p "$work/bin"
+    touch "$work/installed" "$work/calls"
+    cat >"$work/bin/id" <<EOT
+#!/bin/sh
+echo $uid
+EOT
+    cat >"$work/bin/dpkg-query" <<'EOT'
+#!/bin/sh
+for last; do :; done
+grep -qx "$last" "$FAKE_ROOT/installed" && echo "install ok installed" && exit 0
+exit 1
+EOT
+    cat >"$work/bin/apt-get" <<'EOT'
+#!/bin/sh
+echo "apt-get $* DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-unset} by=${FAKE_BY:-user}" >>"$FAKE_ROOT/calls"
+EOT
+    if [ "$with_sudo" = yes ]; then
+        # Like the real one, it resets the environment before running the command.
+        cat >"$work/bin/sudo" <<'EOT'
+#!/bin/sh
+exec env -i PATH="$PATH" FAKE_ROOT="$FAKE_ROOT" FAKE_BY=sudo "$@"
+EOT
+    fi
+    chmod +x "$work/bin/"*
+}
+
+# Runs install-deps.sh with the stand-in tools; its exit status goes to $status, its error
+# output to $work/err.
+install_deps() {
+    status=0
+    FAKE_ROOT="$work" PATH="$work/bin:$(path_without sudo)" DEBIAN_FRONTEND="" \
+        bash "$scripts/install-deps.sh" "$@" >"$work/out" 2>"$work/err" || status=$?
+}
+
+# The PATH with every folder replaced by one that links all its programs except the one named,
+# so that the scripts see a system without it.
+path_without() {
+    local tool="$1" dir real out="" seen=":"
+    local IFS=:
+    for dir in $PATH; do
+        real="$(cd "$dir" 2>/dev/null && pwd -P)" || continue
+        [[ "$seen" == *":$real:"* ]] && continue
+        seen+="$real:"
+        mkdir -p "$work/path-$tool$real"
+        ln -s "$real"/* "$work/path-$tool$real/" 2>/dev/null || true
+        rm -f "$work/path-$tool$real/$tool"
+        out="${out:+$out:}$work/path-$tool$real"
+    done
+    echo "$out"
+}
+
+# A stand-in project beside a copy of the scripts: the target `quintrix` writes a program that
+# says where it runs from; `everything_else` stands for the tests and benchmarks.
+stand_in_project() {
+    mkdir -p "$work/src/scripts"
+    cp "$scripts/"*.sh "$work/src/scripts/"
+    printf '#!/bin/sh\nexit 0\n' >"$work/src/scripts/install-deps.sh"
+    chmod +x "$work/src/scripts/install-deps.sh"
+    cat >"$work/src/CMakeLists.txt" <<'EOT'
+cmake_minimum_required(VERSION 3.25)
+project(StandIn NONE)
+set(program ${CMAKE_BINARY_DIR}/bin/quintrix)
+add_custom_command(OUTPUT ${program}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/bin
+    COMMAND ${CMAKE_COMMAND} -E echo "echo started from ${CMAKE_BINARY_DIR} with $@" > ${program}
+    COMMAND chmod +x ${program}
+    VERBATIM)
+add_custom_target(quintrix ALL DEPENDS ${program})
+add_custom_target(everything_else ALL COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/else-built)
+EOT
+}
+
+cached_generator() {
+    sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$1/CMakeCache.txt"
+}
+
+case "${1:-}" in
+InstallDepsSkipsWhatIsInstalled)
+    fake_tools 1000 no
+    printf '%s\n' clang-format >"$work/installed"
+    install_deps format
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+    [ ! -s "$work/calls" ] || fail "apt-get was called: $(cat "$work/calls")"
+    ;;
+InstallDepsAsRootUsesAptGetNoninteractive)
+    fake_tools 0 no
+    install_deps clang format
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+    grep -q "^apt-get install .* clang clang-format DEBIAN_FRONTEND=noninteractive by=user$" \
+        "$work/calls" || fail "no noninteractive install of clang clang-format: $(cat "$work/calls")"
+    ;;
+InstallDepsThroughSudoKeepsNoninteractive)
+    fake_tools 1000 yes
+    printf '%s\n' clang >"$work/installed"
+    FAKE_ROOT="$work" PATH="$work/bin:$PATH" bash "$scripts/install-deps.sh" clang format \
+        >"$work/out" 2>"$work/err" || fail "exit status $?: $(cat "$work/err")"
+    grep -q "^apt-get install .* clang-format DEBIAN_FRONTEND=noninteractive by=sudo$" \
+        "$work/calls" || fail "no noninteractive install through sudo: $(cat "$work/calls")"
+    ! grep -q "install.* clang " "$work/calls" || fail "installed clang, which was there already"
+    ;;
+InstallDepsWithoutSudoSaysWhatToRunAsRoot)
+    fake_tools 1000 no
+    install_deps clang format
+    [ "$status" -ne 0 ] || fail "exit status 0 with nothing installed"
+    [ ! -s "$work/calls" ] || fail "apt-get was called: $(cat "$work/calls")"
+    grep -q "missing: clang clang-format$" "$work/err" || fail "no list of missing packages: $(cat "$work/err")"
+    grep -q "^    apt-get update && apt-get install -y --no-install-recommends clang clang-format$" \
+        "$work/err" || fail "no command to run as root: $(cat "$work/err")"
+    ;;
+InstallDepsRejectsAnUnknownGroup)
+    fake_tools 0 no
+    install_deps build nonsense
+    [ "$status" -ne 0 ] || fail "exit status 0 for an unknown group"
+    grep -q "no package group 'nonsense'" "$work/err" || fail "no message: $(cat "$work/err")"
+    [ ! -s "$work/calls" ] || fail "apt-get was called: $(cat "$work/calls")"
+    ;;
+BuildReusesTheGeneratorOfAMakefilesFolder)
+    stand_in_project
+    cmake -S "$work/src" -B "$work/src/build" -G "Unix Makefiles" >/dev/null
+    bash "$work/src/scripts/build.sh" >"$work/out" 2>&1 || fail "build failed: $(cat "$work/out")"
+    [ "$(cached_generator "$work/src/build")" = "Unix Makefiles" ] || fail "generator changed"
+    [ -f "$work/src/build/bin/quintrix" ] || fail "nothing built"
+    ;;
+BuildFallsBackToMakeWithoutNinja)
+    stand_in_project
+    PATH="$(path_without ninja)" bash "$work/src/scripts/build.sh" >"$work/out" 2>&1 ||
+        fail "build failed: $(cat "$work/out")"
+    [ "$(cached_generator "$work/src/build")" = "Unix Makefiles" ] ||
+        fail "generator $(cached_generator "$work/src/build")"
+    ;;
+BuildRefusesAFolderMadeForOtherSources)
+    stand_in_project
+    cp -r "$work/src" "$work/copy"
+    cmake -S "$work/src" -B "$work/src/build" >/dev/null
+    cp -r "$work/src/build" "$work/copy/build"
+    status=0
+    bash "$work/copy/scripts/build.sh" >"$work/out" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || fail "exit status 0"
+    grep -q "was configured for the sources in $work/src, not $work/copy" "$work/out" ||
+        fail "no clear message: $(cat "$work/out")"
+    ;;
+RunStartsTheGameFromTheChosenFolderAndBuildsItAlone)
+    stand_in_project
+    out="$(QUINTRIX_BUILD_DIR="$work/elsewhere" bash "$work/src/scripts/run.sh" saved.qtx 2>&1)" ||
+        fail "run failed: $out"
+    [ "$(echo "$out" | tail -n 1)" = "started from $work/elsewhere with saved.qtx" ] ||
+        fail "started something else: $out"
+    [ ! -e "$work/elsewhere/else-built" ] || fail "built more than the game"
+    [ ! -e "$work/src/build" ] || fail "built in build/ too"
+    ;;
+*)
+    fail "no case '${1:-}'"
+    ;;
+esac
