@@ -8,7 +8,9 @@
 
 #include "app/CommandTable.h"
 #include "engine/ComputerMove.h"
+#include "game/Announcements.h"
 #include "game/GameEnd.h"
+#include "game/PointName.h"
 #include "game/StatusText.h"
 #include "game/TextToInt.h"
 #include "game/Undo.h"
@@ -99,6 +101,23 @@ void TFormMain::AppException(const std::string& message) {
                          0);
 }
 
+std::string TFormMain::AccessibleCellName(int x, int y) {
+    return quintrix::CrossingText(Game, x, y);
+}
+
+std::string TFormMain::AccessibleColumnName(int x) {
+    return quintrix::ColumnName(x);
+}
+
+std::string TFormMain::AccessibleRowName(int y) {
+    return quintrix::RowName(y, Game.GridSize);
+}
+
+void TFormMain::AnnounceStone(int k, bool byAutoplay) {
+    platform_.BoardChanged();
+    platform_.Announce(quintrix::MoveAnnouncement(Game, k, byAutoplay));
+}
+
 void TFormMain::Exit1Click() {
     platform_.CloseMainWindow();
 }
@@ -123,9 +142,12 @@ void TFormMain::StartGame() {
     platform_.SetTimerEnabled(true);
     ResetForNewGame(Game, platform_.GetTickCount());
     PaintGrid();
+    platform_.BoardChanged();
+    platform_.Announce(quintrix::NewGameAnnouncement(Game));
     if (Game.WhoStarts == 1) {
         ComputerMove(Game.BoardCells, Game.MoveList, 1, ZnakComputer(), Game.GridSize, random_);
         PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+        AnnounceStone(Game.MoveNumber, false);
         ++Game.MoveNumber;
         AzurirajSteviloPotez();
     }
@@ -236,6 +258,7 @@ void TFormMain::BoardClick() {
 
     RecordMove(Game, MakeMoveCode(x, y), ZnakHuman());
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+    AnnounceStone(Game.MoveNumber, false);
     ++Game.MoveNumber;
     AzurirajSteviloPotez();
     if (CheckForGameOver()) return;
@@ -244,6 +267,7 @@ void TFormMain::BoardClick() {
     ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakComputer(), Game.GridSize,
                  random_);
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+    AnnounceStone(Game.MoveNumber, false);
     ++Game.MoveNumber;
     AzurirajSteviloPotez();
     CheckForGameOver();
@@ -296,6 +320,7 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
         }
     }
     platform_.RepaintBoard();
+    platform_.Announce(quintrix::GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
 
     if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, 0) ==
         MsgButton::Yes)
@@ -311,6 +336,8 @@ void TFormMain::Undomove1Click() {
     }
     TakeBackPair(Game);
     BoardRepaint(false);
+    platform_.BoardChanged();
+    platform_.Announce(quintrix::UndoAnnouncement(Game));
 }
 
 void TFormMain::Hint1Click() {
@@ -336,6 +363,8 @@ void TFormMain::Hint1Click() {
     std::int16_t sx, sy;
     WhereOnScreen(Geometry(), platform_.GetWindowFrame(), MoveX(hint), MoveY(hint), sx, sy);
     platform_.SetCursorPos({sx, sy});
+    platform_.PointerOnCrossing(MoveX(hint), MoveY(hint));
+    platform_.Announce(quintrix::HintAnnouncement(Game, MoveX(hint), MoveY(hint)));
 }
 
 void TFormMain::Autoplay1Click() {
@@ -363,6 +392,7 @@ void TFormMain::AppIdle() {
         }
         ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, side, Game.GridSize, random_);
         PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+        AnnounceStone(Game.MoveNumber, true);
         ++Game.MoveNumber;
     }
 }
@@ -381,6 +411,7 @@ void TFormMain::MoveCursor(std::int16_t dX, std::int16_t dY) {
     std::int16_t sx, sy;
     WhereOnScreen(g, frame, X, Y, sx, sy);
     platform_.SetCursorPos({sx, sy});
+    platform_.PointerOnCrossing(X, Y);
 }
 
 void TFormMain::Placestone1Click() {
@@ -404,6 +435,8 @@ void TFormMain::UpdateStatusLine() {
     else
         platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);
     platform_.SetSizeText(SizeText(Game.GridSize));
+    platform_.SetAccessibleName("ShapeHumanColor", quintrix::HumanSwatchName(Game));
+    platform_.SetAccessibleName("ShapeComputerColor", quintrix::ComputerSwatchName(Game));
 }
 
 void TFormMain::Timer1Timer() {

@@ -48,6 +48,11 @@ public:
     void Timer1Timer() override;
     void AppIdle() override;
     void AppException(const std::string& message) override;
+    // What a screen reader reads of the board.
+    int AccessibleGridSize() override { return Game.GridSize; }
+    std::string AccessibleCellName(int x, int y) override;
+    std::string AccessibleColumnName(int x) override;
+    std::string AccessibleRowName(int y) override;
 
     // Game menu.
     void New1Click();
@@ -163,6 +168,8 @@ private:
     void SetGridSize(std::uint16_t size);
     void SetWhoStarts(std::uint8_t whoStarts);
     void ColorChange(TColor& colour);
+    // Tells a screen reader of the stone of move `k`, just placed.
+    void AnnounceStone(int k, bool byAutoplay);
 
     Platform& platform_;
     RandomSource& random_;

@@ -60,6 +60,14 @@ public:
     virtual void AppIdle() = 0;
     // An exception escaped a handler; `message` is its text.
     virtual void AppException(const std::string& message) = 0;
+
+    // What a screen reader reads of the board, asked only while one listens: the crossings along
+    // each side, the words for crossing (x, y) (x from the left, y from the top, from 1) and the
+    // names of column x and of the row on line y.
+    virtual int AccessibleGridSize() { return 0; }
+    virtual std::string AccessibleCellName(int /*x*/, int /*y*/) { return {}; }
+    virtual std::string AccessibleColumnName(int /*x*/) { return {}; }
+    virtual std::string AccessibleRowName(int /*y*/) { return {}; }
 };
 
 class Platform {
@@ -135,6 +143,18 @@ public:
         const std::string topic = HelpTopicOf(helpContext);
         return !topic.empty() && ShowHelpTopic(topic);
     }
+
+    // For screen readers; a platform without one ignores these. The words themselves come from
+    // FormEvents::AccessibleCellName and its neighbours.
+    // Stones were placed or taken, or the board got a new size.
+    virtual void BoardChanged() {}
+    // The keyboard pointer now stands on crossing (x, y).
+    virtual void PointerOnCrossing(int /*x*/, int /*y*/) {}
+    // What just happened on the board, for a screen reader to say.
+    virtual void Announce(const std::string& /*text*/) {}
+    // The accessible name of the status line control called `controlName`.
+    virtual void SetAccessibleName(const std::string& /*controlName*/,
+                                   const std::string& /*text*/) {}
 };
 
 }  // namespace quintrix

@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -64,6 +66,10 @@ public:
     std::vector<PictureBoxContent> PictureBoxes;
     std::vector<LicenseContent> LicenseBoxes;
     std::vector<std::string> HelpTopics;  // every topic help was opened at
+    std::vector<std::string> Announcements;
+    int BoardChanges = 0;
+    std::vector<std::pair<int, int>> PointerCrossings;
+    std::map<std::string, std::string> AccessibleNames;
 
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                          int helpContext) override {
@@ -146,6 +152,13 @@ public:
     bool ShowHelpTopic(const std::string& topic) override {
         HelpTopics.push_back(topic);
         return true;
+    }
+
+    void BoardChanged() override { ++BoardChanges; }
+    void PointerOnCrossing(int x, int y) override { PointerCrossings.emplace_back(x, y); }
+    void Announce(const std::string& text) override { Announcements.push_back(text); }
+    void SetAccessibleName(const std::string& control, const std::string& text) override {
+        AccessibleNames[control] = text;
     }
 
     static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {

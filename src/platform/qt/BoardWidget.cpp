@@ -70,4 +70,9 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(PictureCoordinates(event)) && OnClick) OnClick();
 }
 
+void BoardWidget::SetPointerCrossing(int x, int y) {
+    pointerX_ = x;
+    pointerY_ = y;
+}
+
 }  // namespace quintrix

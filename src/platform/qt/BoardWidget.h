@@ -3,12 +3,15 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
 #include "platform/Bitmap.h"
 
 namespace quintrix {
+
+class FormEvents;
 
 class BoardWidget : public QWidget {
 public:
@@ -18,6 +21,17 @@ public:
     std::function<void(int x, int y)> OnMouseDown;  // any button
     std::function<void(int x, int y)> OnMouseMove;  // with or without a button
     std::function<void()> OnClick;                  // left press and release over the board
+
+    // What a screen reader reads of the board (its accessible object is in BoardAccessible.h):
+    // the form that names the crossings, the crossing under the keyboard pointer (0, 0 for
+    // none) and the last thing said about the game.
+    void SetReader(FormEvents* form) { reader_ = form; }
+    FormEvents* Reader() const { return reader_; }
+    void SetPointerCrossing(int x, int y);
+    int PointerX() const { return pointerX_; }
+    int PointerY() const { return pointerY_; }
+    void SetLastSaid(const QString& text) { lastSaid_ = text; }
+    const QString& LastSaid() const { return lastSaid_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +44,10 @@ private:
     const Bitmap& picture_;
     QImage frame_;
     bool leftPressed_ = false;
+    FormEvents* reader_ = nullptr;
+    int pointerX_ = 0;
+    int pointerY_ = 0;
+    QString lastSaid_;
 };
 
 }  // namespace quintrix

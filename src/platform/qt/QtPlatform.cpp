@@ -1,6 +1,7 @@
 // The Qt platform: the main window, its status line and the services behind Platform.
 #include "platform/qt/QtPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -24,6 +25,7 @@
 #include "platform/RunProgram.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BevelPanel.h"
+#include "platform/qt/BoardAccessible.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
 #include "platform/qt/ColorShape.h"
@@ -169,6 +171,8 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
         RunGuarded([this, x, y] { form_->BoardMouseMove(x, y); });
     };
     board_->OnClick = [this] { RunGuarded([this] { form_->BoardClick(); }); };
+    board_->SetReader(&form);
+    InstallBoardAccessibility();
 
     BuildStatusLine(client_);
 
@@ -193,21 +197,26 @@ void QtPlatform::BuildStatusLine(QWidget* client) {
     faceButton_->setObjectName("ButtonStartGame");
     faceButton_->setGeometry(0, 0, 28, 28);
     faceButton_->setToolTip("Does this button look familiar?");
+    faceButton_->setAccessibleName("New game");
     QObject::connect(faceButton_, &QAbstractButton::clicked,
                      [this] { RunGuarded([this] { form_->ButtonStartGameClick(); }); });
 
     BevelPanel* human = AddPanel("StatusLineHuman", {28, 0, 96, 28}, status);
+    human->setAccessibleName("Human");
     humanShape_ = AddShape("ShapeHumanColor", human);
     AddLabel("WhoLabel", "Human", 32, 7, human);
 
     BevelPanel* computer = AddPanel("StatusLineComputer", {122, 0, 96, 28}, status);
+    computer->setAccessibleName("Computer");
     computerShape_ = AddShape("ShapeComputerColor", computer);
     AddLabel("Label2", "Computer", 32, 7, computer);
 
     BevelPanel* size = AddPanel("Panel2", {216, 0, 54, 28}, status);
+    size->setAccessibleName("Board size");
     sizeLabel_ = AddLabel("LabelVelikost", sizeText_, 8, 7, size);
 
     BevelPanel* elapsed = AddPanel("Panel3", {268, 0, 126, 28}, status);
+    elapsed->setAccessibleName("Game time");
     elapsedLabel_ = AddLabel("LabelElapsedTime", elapsedText_, 8, 7, elapsed);
 }
 
@@ -262,6 +271,7 @@ void QtPlatform::ReportException(const std::string& message) {
 
 void QtPlatform::AfterHandler() {
     SyncMenu();
+    SayAnnounced();
     // The form draws into the bitmap without telling anyone, as into an image control that
     // repaints itself when its canvas changes.
     if (board_) board_->update();
@@ -292,6 +302,7 @@ QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
 
 MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                                  int helpContext) {
+    SayAnnounced();
     const RefocusAfterModal refocus(window_.get());
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption = title_;
@@ -579,6 +590,35 @@ bool QtPlatform::ShowHelpTopic(const std::string& topic) {
         help_->setFont(DesignFont(13, false));
     }
     return help_->ShowTopic(topic);
+}
+
+void QtPlatform::BoardChanged() {
+    NotifyBoardCellsChanged(board_);
+}
+
+void QtPlatform::PointerOnCrossing(int x, int y) {
+    if (!board_) return;
+    board_->SetPointerCrossing(x, y);
+    NotifyBoardPointerMoved(board_);
+}
+
+void QtPlatform::Announce(const std::string& text) {
+    if (!announced_.isEmpty()) announced_ += ' ';
+    announced_ += QString::fromStdString(text);
+}
+
+void QtPlatform::SayAnnounced() {
+    if (announced_.isEmpty() || !board_) return;
+    board_->SetLastSaid(announced_);
+    announced_.clear();
+    NotifyBoardSaid(board_);
+}
+
+void QtPlatform::SetAccessibleName(const std::string& controlName, const std::string& text) {
+    if (!window_) return;
+    QWidget* control = window_->findChild<QWidget*>(QString::fromStdString(controlName));
+    const QString name = QString::fromStdString(text);
+    if (control && control->accessibleName() != name) control->setAccessibleName(name);
 }
 
 }  // namespace quintrix

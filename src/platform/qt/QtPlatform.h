@@ -112,8 +112,16 @@ public:
     void ShowPictureBox(const PictureBoxContent& box) override;
     void ShowLicenseBox(const LicenseContent& box) override;
     bool ShowHelpTopic(const std::string& topic) override;
+    void BoardChanged() override;
+    void PointerOnCrossing(int x, int y) override;
+    void Announce(const std::string& text) override;
+    void SetAccessibleName(const std::string& controlName, const std::string& text) override;
 
 private:
+    // Hands what was announced during a handler to the board in one piece, so that a screen
+    // reader says a move and its reply together; done after every handler and before a modal box.
+    void SayAnnounced();
+
     void BuildStatusLine(QWidget* client);
     void ReportException(const std::string& message);
     void AfterHandler();
@@ -142,6 +150,7 @@ private:
     std::unique_ptr<HelpWindow> help_;
     QString lastOpenName_;
     QString lastSaveName_;
+    QString announced_;  // what handlers announced since it was last handed to the board
 
     // Status line values given before the window exists, applied when it is built.
     TColor humanColor_ = 0x00FFFFFF;

@@ -1,0 +1,80 @@
+// The words a screen reader gets: built from the game record alone.
+#include "game/Announcements.h"
+
+#include "game/GameEnd.h"
+#include "game/PointName.h"
+
+namespace quintrix {
+namespace {
+
+std::string ColourOfCell(CellCode cell) {
+    return cell == FirstMoverCell ? "black" : "white";
+}
+
+std::string NameOfMove(const GameRecord& game, int k) {
+    const MoveCode code = game.MoveList[k];
+    return PointName(MoveX(code), MoveY(code), game.GridSize);
+}
+
+bool HumanMoved(const GameRecord& game, int k) {
+    return CellOfMove(k) == ZnakHuman(game.WhoStarts);
+}
+
+}  // namespace
+
+std::string CrossingText(const GameRecord& game, int x, int y) {
+    const std::string name = PointName(x, y, game.GridSize);
+    const CellCode cell = game.BoardCells.at(x, y);
+    if (cell != FirstMoverCell && cell != SecondMoverCell) return name + ", empty";
+    return name + ", " + ColourOfCell(cell) + " stone";
+}
+
+std::string MoveAnnouncement(const GameRecord& game, int k, bool byAutoplay) {
+    const bool human = HumanMoved(game, k);
+    const char* who = !human ? "Computer: " : byAutoplay ? "Autoplay for you: " : "You: ";
+    return who + NameOfMove(game, k);
+}
+
+std::string GameEndAnnouncement(const GameRecord& game, const WinResult& result) {
+    const GameOutcome outcome = OutcomeOf(game, result);
+    if (outcome == GameOutcome::Draw) {
+        if (result.WinX == -1 || result.WinY == -1) return "Draw: the board is full.";
+        return "Draw: no one can make five any more.";
+    }
+    const int lastX = result.WinX + 4 * result.WinDX;
+    const int lastY = result.WinY + 4 * result.WinDY;
+    const std::string five = PointName(result.WinX, result.WinY, game.GridSize) + " to " +
+                             PointName(lastX, lastY, game.GridSize);
+    return (outcome == GameOutcome::ComputerWon ? "Computer wins: " : "You win: ") + five;
+}
+
+std::string UndoAnnouncement(const GameRecord& game) {
+    std::string text = "Taken back:";
+    for (int k = game.MoveNumber; k <= game.MoveNumber + 1; ++k) {
+        text += k == game.MoveNumber ? " " : " and ";
+        text += HumanMoved(game, k) ? "your " : "the computer's ";
+        text += NameOfMove(game, k);
+    }
+    return text;
+}
+
+std::string HintAnnouncement(const GameRecord& game, int x, int y) {
+    return "Hint: " + PointName(x, y, game.GridSize);
+}
+
+std::string NewGameAnnouncement(const GameRecord& game) {
+    const std::string size = std::to_string(game.GridSize);
+    const bool computerOpens = ZnakComputer(game.WhoStarts) == FirstMoverCell;
+    return "New game, " + size + " by " + size + ". " +
+           (computerOpens ? "Computer moves first, with black." : "You move first, with black.");
+}
+
+std::string HumanSwatchName(const GameRecord& game) {
+    return "Your stones: " + ColourOfCell(ZnakHuman(game.WhoStarts));
+}
+
+std::string ComputerSwatchName(const GameRecord& game) {
+    return "Computer's stones: " + ColourOfCell(ZnakComputer(game.WhoStarts));
+}
+
+}  // namespace quintrix

@@ -1,0 +1,37 @@
+// What a screen reader is told about the game: the words for each crossing, each stone placed,
+// the end of a game, an undo, a hint, a new game and the status line's colour swatches.
+#pragma once
+
+#include <string>
+
+#include "game/GameRecord.h"
+#include "game/WinRule.h"
+
+namespace quintrix {
+
+// "K10, black stone", "K10, white stone" or "K11, empty". The first mover's stones are the
+// black ones.
+std::string CrossingText(const GameRecord& game, int x, int y);
+
+// Who placed move `k` and where: "You: K10", "Computer: J9"; a stone that autoplay placed for
+// the human is "Autoplay for you: K10".
+std::string MoveAnnouncement(const GameRecord& game, int k, bool byAutoplay);
+
+// The result and the five: "Computer wins: F6 to K6", "You win: F6 to J10", or a draw.
+std::string GameEndAnnouncement(const GameRecord& game, const WinResult& result);
+
+// After an undo has stepped MoveNumber back by two: the two stones taken, the older one first.
+std::string UndoAnnouncement(const GameRecord& game);
+
+// "Hint: K10".
+std::string HintAnnouncement(const GameRecord& game, int x, int y);
+
+// "New game, 19 by 19. You move first, with black." (or the computer).
+std::string NewGameAnnouncement(const GameRecord& game);
+
+// The accessible names of the status line's two colour swatches: "Your stones: black" and
+// "Computer's stones: white", following who moves first.
+std::string HumanSwatchName(const GameRecord& game);
+std::string ComputerSwatchName(const GameRecord& game);
+
+}  // namespace quintrix

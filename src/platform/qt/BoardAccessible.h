@@ -1,0 +1,23 @@
+// The board as a screen reader sees it: a table of GridSize x GridSize cells, each named by its
+// crossing and what lies there ("K10, black stone"), with the column letters and row numbers as
+// headers. The cell under the keyboard pointer is the focused one, and the board's description
+// holds the last thing said about the game. The objects are built only when an assistive tool
+// asks for them, and the notifications below do nothing while none listens.
+#pragma once
+
+namespace quintrix {
+
+class BoardWidget;
+
+// Lets Qt build the board's accessible object; once per program, before the board is shown.
+void InstallBoardAccessibility();
+
+// Stones were placed or taken or the board got a new size: the cells whose words changed are
+// renamed, or the whole table is rebuilt after a new size.
+void NotifyBoardCellsChanged(BoardWidget* board);
+// The keyboard pointer moved to board->PointerX(), PointerY(): that cell takes the focus.
+void NotifyBoardPointerMoved(BoardWidget* board);
+// board->LastSaid() is new: the board's description changes, and the focused cell's with it.
+void NotifyBoardSaid(BoardWidget* board);
+
+}  // namespace quintrix
