@@ -35,9 +35,11 @@ TEST_P(PointNameOnEverySize, CornersAreNamedFromTheBottomLeft) {
 
 TEST_P(PointNameOnEverySize, NamesJustOffTheBoardAreRefused) {
     const int size = GetParam();
-    const std::string nextColumn(1, static_cast<char>('A' + size));
-    EXPECT_FALSE(ParsePointName(nextColumn + "1", size)) << nextColumn << "1";
-    EXPECT_FALSE(ParsePointName("A" + std::to_string(size + 1), size));
+    const std::string nextColumn{static_cast<char>('A' + size), '1'};
+    std::string rowAbove = "A";
+    rowAbove += std::to_string(size + 1);
+    EXPECT_FALSE(ParsePointName(nextColumn, size)) << nextColumn;
+    EXPECT_FALSE(ParsePointName(rowAbove, size)) << rowAbove;
     EXPECT_FALSE(ParsePointName("A0", size));
 }
 
