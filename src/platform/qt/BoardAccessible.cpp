@@ -16,6 +16,16 @@ namespace {
 
 class BoardTable;
 
+std::function<void(QAccessibleEvent*)>& Watcher() {
+    static std::function<void(QAccessibleEvent*)> watcher;
+    return watcher;
+}
+
+void Raise(QAccessibleEvent* event) {
+    QAccessible::updateAccessibility(event);
+    if (Watcher()) Watcher()(event);
+}
+
 // Asks the form, which may throw like any handler; a screen reader's question must not let an
 // exception into Qt's event loop, so it then gets no words.
 template <typename Ask>
@@ -88,7 +98,9 @@ private:
 // board's size changes.
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table) {}
+    explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table) {
+        TakeNames();
+    }
     ~BoardTable() override { DropParts(); }
 
     BoardWidget* Board() const { return static_cast<BoardWidget*>(widget()); }
@@ -189,16 +201,12 @@ public:
     // the size changed.
     void CellsChanged() {
         const int n = Size();
-        if (n != madeFor_) {
+        if (int(names_.size()) != n * n) {
             DropParts();
+            TakeNames();
             QAccessibleTableModelChangeEvent reset(Board(),
                                                    QAccessibleTableModelChangeEvent::ModelReset);
-            QAccessible::updateAccessibility(&reset);
-        }
-        if (int(names_.size()) != n * n) {
-            names_.assign(n * n, QString());
-            for (int i = 0; i < n * n; ++i)
-                names_[i] = CellName(i / n, i % n);
+            Raise(&reset);
             return;
         }
         for (int i = 0; i < n * n; ++i) {
@@ -206,7 +214,7 @@ public:
             if (name == names_[i]) continue;
             names_[i] = std::move(name);
             QAccessibleEvent event(child(i), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&event);
+            Raise(&event);
         }
     }
 
@@ -214,18 +222,18 @@ public:
         focusSaid_.clear();
         if (QAccessibleInterface* cell = focusChild()) {
             QAccessibleEvent event(cell, QAccessible::Focus);
-            QAccessible::updateAccessibility(&event);
+            Raise(&event);
         }
     }
 
     void Said() {
         QAccessibleEvent boardEvent(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&boardEvent);
+        Raise(&boardEvent);
         // A screen reader speaks the changes of the object it follows, the focused cell.
         focusSaid_ = Board()->LastSaid();
         if (QAccessibleInterface* cell = focusChild()) {
             QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
+            Raise(&event);
         }
     }
 
@@ -245,8 +253,14 @@ private:
         for (QAccessible::Id id : std::as_const(ids_))
             QAccessible::deleteAccessibleInterface(id);
         ids_.clear();
-        names_.clear();
         madeFor_ = -1;
+    }
+    // The cells' words as the reader has them now, to tell it later which ones changed.
+    void TakeNames() {
+        const int n = Size();
+        names_.assign(n * n, QString());
+        for (int i = 0; i < n * n; ++i)
+            names_[i] = CellName(i / n, i % n);
     }
 
     mutable QHash<int, QAccessible::Id> ids_;
@@ -346,7 +360,7 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
 
 // The board's table while an assistive tool listens; nothing is made while none does.
 BoardTable* TableOf(BoardWidget* board) {
-    if (!board || !QAccessible::isActive()) return nullptr;
+    if (!board || !(QAccessible::isActive() || Watcher())) return nullptr;
     return dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(board));
 }
 
@@ -354,6 +368,10 @@ BoardTable* TableOf(BoardWidget* board) {
 
 void InstallBoardAccessibility() {
     QAccessible::installFactory(BoardFactory);
+}
+
+void WatchBoardEvents(std::function<void(QAccessibleEvent*)> watcher) {
+    Watcher() = std::move(watcher);
 }
 
 void NotifyBoardCellsChanged(BoardWidget* board) {

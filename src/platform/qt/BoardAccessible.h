@@ -5,12 +5,21 @@
 // asks for them, and the notifications below do nothing while none listens.
 #pragma once
 
+#include <functional>
+
+class QAccessibleEvent;
+
 namespace quintrix {
 
 class BoardWidget;
 
 // Lets Qt build the board's accessible object; once per program, before the board is shown.
 void InstallBoardAccessibility();
+
+// A listener Qt does not count, such as a test on a platform without an accessibility bridge:
+// while one is set the board follows the game as for an assistive tool, and every event the
+// board raises is handed to it as well as to Qt. An empty function removes it.
+void WatchBoardEvents(std::function<void(QAccessibleEvent*)> watcher);
 
 // Stones were placed or taken or the board got a new size: the cells whose words changed are
 // renamed, or the whole table is rebuilt after a new size.

@@ -603,7 +603,7 @@ void QtPlatform::PointerOnCrossing(int x, int y) {
 }
 
 void QtPlatform::Announce(const std::string& text) {
-    if (!announced_.isEmpty()) announced_ += ' ';
+    if (!announced_.isEmpty()) announced_ += announced_.endsWith('.') ? " " : ". ";
     announced_ += QString::fromStdString(text);
 }
 

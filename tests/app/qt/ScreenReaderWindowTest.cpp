@@ -1,0 +1,247 @@
+// The program in its real window as a screen reader sees it through Qt's accessibility API: the
+// board's table, its cells' names as the game goes, the focus following the keyboard pointer,
+// the words after each move and at a game's end, and the status line's names.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/Main.h"
+#include "platform/qt/BoardAccessible.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/ScriptedRandom.h"
+#include "support/TempFolder.h"
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace quintrix {
+namespace {
+
+bool RunEventsUntil(const std::function<bool()>& done, int ms = 3000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+// The accessibility events the program raised, as a screen reader would get them.
+struct HeardEvent {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QString description;
+};
+std::vector<HeardEvent> heard;
+
+void RecordEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface) return;
+    heard.push_back({event->type(), iface->role(), iface->text(QAccessible::Name),
+                     iface->text(QAccessible::Description)});
+}
+
+class ScreenReaderWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        // The offscreen platform has no accessibility bridge: this test is the listener.
+        WatchBoardEvents(RecordEvent);
+        platform_ = std::make_unique<QtPlatform>("Quintrix");
+        form_ = std::make_unique<TFormMain>(*platform_, random_, folder_.Folders(), Settings{});
+        platform_->CreateMainWindow(*form_, form_->Menu(), form_->BoardPicture());
+        platform_->RunGuarded([this] { form_->FormCreate(); });
+        platform_->ShowMainWindow();
+        window_ = platform_->MainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }));
+        ASSERT_NE(Board(), nullptr) << "a reader has the board before the game goes on";
+        heard.clear();
+    }
+    void TearDown() override {
+        form_->Game.GameRunning = false;
+        platform_.reset();
+        WatchBoardEvents({});
+        heard.clear();
+    }
+
+    QAccessibleInterface* Board() const {
+        return QAccessible::queryAccessibleInterface(platform_->Board());
+    }
+    QAccessibleTableInterface* Table() const { return Board()->tableInterface(); }
+    // The cell of crossing (x, y): rows run from the top line down.
+    QAccessibleInterface* Cell(int x, int y) const { return Table()->cellAt(y - 1, x - 1); }
+    QString CellName(int x, int y) const { return Cell(x, y)->text(QAccessible::Name); }
+
+    QPoint ScreenOf(int x, int y) const {
+        std::int16_t sx, sy;
+        WhereOnScreen(form_->Geometry(), platform_->GetWindowFrame(), x, y, sx, sy);
+        return {sx, sy};
+    }
+
+    std::vector<HeardEvent> Heard(QAccessible::Event type) const {
+        std::vector<HeardEvent> found;
+        for (const HeardEvent& e : heard)
+            if (e.type == type) found.push_back(e);
+        return found;
+    }
+
+    ScriptedRandom random_;
+    TempFolder folder_;
+    std::unique_ptr<QtPlatform> platform_;
+    std::unique_ptr<TFormMain> form_;
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(ScreenReaderWindow, BoardIsATableOfGridSizeSquaredCells) {
+    QAccessibleInterface* board = Board();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->role(), QAccessible::Table);
+    EXPECT_EQ(board->text(QAccessible::Name), "Board, 19 by 19");
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_EQ(Table()->rowCount(), 19);
+    EXPECT_EQ(Table()->columnCount(), 19);
+    int cells = 0;
+    for (int i = 0; i < board->childCount(); ++i) {
+        QAccessibleInterface* child = board->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(child->parent(), board) << i;
+        EXPECT_EQ(board->indexOfChild(child), i);
+        cells += child->role() == QAccessible::Cell;
+    }
+    EXPECT_EQ(cells, 19 * 19);
+    EXPECT_EQ(CellName(1, 1), "A19, empty");
+    EXPECT_EQ(CellName(19, 19), "S1, empty");
+
+    QAccessibleTableCellInterface* corner = Cell(1, 19)->tableCellInterface();
+    ASSERT_NE(corner, nullptr);
+    ASSERT_EQ(corner->columnHeaderCells().size(), 1);
+    ASSERT_EQ(corner->rowHeaderCells().size(), 1);
+    EXPECT_EQ(corner->columnHeaderCells()[0]->text(QAccessible::Name), "A");
+    EXPECT_EQ(corner->rowHeaderCells()[0]->text(QAccessible::Name), "1");
+    EXPECT_EQ(Table()->columnDescription(10), "K");
+    EXPECT_EQ(Table()->rowDescription(9), "10");
+}
+
+TEST_F(ScreenReaderWindow, ACellLiesOverItsCrossing) {
+    const QRect place = Cell(11, 10)->rect();
+    EXPECT_TRUE(place.contains(ScreenOf(11, 10)));
+    EXPECT_EQ(Board()->childAt(ScreenOf(11, 10).x(), ScreenOf(11, 10).y()), Cell(11, 10));
+}
+
+TEST_F(ScreenReaderWindow, CellNamesFollowTheMoves) {
+    QCursor::setPos(ScreenOf(11, 10));
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_EQ(form_->Game.MoveNumber, 3);
+    const MoveCode reply = form_->Game.MoveList[2];
+    EXPECT_EQ(CellName(11, 10), "K10, black stone");
+    EXPECT_TRUE(CellName(MoveX(reply), MoveY(reply)).endsWith(", white stone"));
+    // The changed cells were renamed for the reader.
+    const auto renamed = Heard(QAccessible::NameChanged);
+    ASSERT_EQ(renamed.size(), 2u);
+    EXPECT_EQ(renamed[0].name, "K10, black stone");
+
+    QTest::keyClick(window_, Qt::Key_Backspace);
+    EXPECT_EQ(CellName(11, 10), "K10, empty");
+}
+
+TEST_F(ScreenReaderWindow, FocusedCellFollowsTheKeyboardPointer) {
+    QCursor::setPos(ScreenOf(10, 10));
+    QTest::keyClick(window_, Qt::Key_Right);
+    QTest::keyClick(window_, Qt::Key_PageUp);
+    const auto focus = Heard(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 2u);
+    EXPECT_EQ(focus[0].role, QAccessible::Cell);
+    EXPECT_EQ(focus[0].name, "K10, empty");
+    EXPECT_EQ(focus[1].name, "L11, empty");
+    EXPECT_EQ(Board()->focusChild(), Cell(12, 9));
+    EXPECT_TRUE(Cell(12, 9)->state().focused);
+    EXPECT_FALSE(Cell(11, 10)->state().focused);
+}
+
+TEST_F(ScreenReaderWindow, MoveAndReplyAreSaidTogether) {
+    QCursor::setPos(ScreenOf(11, 10));
+    QTest::keyClick(window_, Qt::Key_Up);  // onto K11, which takes the focus
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_EQ(form_->Game.MoveNumber, 3);
+    const MoveCode reply = form_->Game.MoveList[2];
+    const QString expected =
+        "You: K11. Computer: " + CellName(MoveX(reply), MoveY(reply)).section(',', 0, 0);
+    EXPECT_EQ(Board()->text(QAccessible::Description), expected);
+    EXPECT_EQ(Cell(11, 9)->text(QAccessible::Description), expected)
+        << "the focused cell carries the news";
+    const auto said = Heard(QAccessible::DescriptionChanged);
+    ASSERT_EQ(said.size(), 2u) << "the board and the focused cell, once each";
+    EXPECT_EQ(said[0].description, expected);
+    EXPECT_EQ(said[1].role, QAccessible::Cell);
+
+    QTest::keyClick(window_, Qt::Key_Left);
+    EXPECT_EQ(Cell(10, 9)->text(QAccessible::Description), "")
+        << "news already told is not repeated on the next cell";
+}
+
+TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
+    // The human (code 1) has four on the top line, A19 to D19; the computer's stones lie far
+    // away. The fifth, E19, is placed by the keys.
+    for (MoveCode code : {101, 1501, 201, 1503, 301, 1701, 401, 1703}) {
+        RecordMove(form_->Game, code, CellOfMove(form_->Game.MoveNumber));
+        ++form_->Game.MoveNumber;
+    }
+    QString saidWhenAsked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        saidWhenAsked = Board()->text(QAccessible::Description);
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(10);
+    QCursor::setPos(ScreenOf(5, 1));
+    QTest::keyClick(window_, Qt::Key_Return);
+    answer.stop();
+    EXPECT_FALSE(form_->Game.GameRunning);
+    EXPECT_EQ(saidWhenAsked, "You: E19. You win: A19 to E19");
+}
+
+TEST_F(ScreenReaderWindow, StatusLinePartsAreNamed) {
+    const auto nameOf = [this](const char* objectName) {
+        QWidget* w = window_->findChild<QWidget*>(objectName);
+        return w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(nameOf("ButtonStartGame"), "New game");
+    EXPECT_EQ(nameOf("ShapeHumanColor"), "Your stones: black");
+    EXPECT_EQ(nameOf("ShapeComputerColor"), "Computer's stones: white");
+    EXPECT_EQ(nameOf("Panel2"), "Board size");
+    EXPECT_EQ(nameOf("Panel3"), "Game time");
+    EXPECT_EQ(nameOf("LabelVelikost"), "19x19");
+}
+
+TEST_F(ScreenReaderWindow, ANewSizeRebuildsTheTable) {
+    ASSERT_EQ(Table()->rowCount(), 19);
+    QAccessibleInterface* before = Cell(1, 1);
+    ASSERT_NE(before, nullptr);
+    platform_->RunGuarded([this] { form_->Smallest1Click(); });
+    EXPECT_EQ(Table()->rowCount(), 5);
+    EXPECT_EQ(Board()->childCount(), 5 * 5 + 2 * 5);
+    EXPECT_EQ(CellName(1, 5), "A1, empty");
+    EXPECT_EQ(Table()->cellAt(5, 0), nullptr);
+    EXPECT_EQ(Board()->text(QAccessible::Description),
+              "New game, 5 by 5. You move first, with black.");
+}
+
+}  // namespace
+}  // namespace quintrix
