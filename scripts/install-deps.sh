@@ -10,8 +10,10 @@ group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev
 # Running the game: Qt brings no font of its own; the desktop's tools register the saved-game type.
 group[run]="fonts-dejavu-core
     libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
-# Running the suite: the end-to-end tests drive the program on their own X server.
-group[test]="xvfb xauth xdotool x11-utils imagemagick"
+# Running the suite: the end-to-end tests drive the program on their own X server; the screen
+# reader test adds the session and accessibility buses and a reader's library.
+group[test]="xvfb xauth xdotool x11-utils imagemagick
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
 # The clang build of the suite and the fuzz programs, which the test command runs.
 group[clang]="clang"
 # The checks of the installed game and the Debian package, which the test command runs.

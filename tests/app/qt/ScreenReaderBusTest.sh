@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The game as a screen reader gets it over the real accessibility bus: a private X server, a
+# private session bus with the accessibility bus and registry on it, the game, and a reader
+# that plays a move with real keys. Skips (exit 77) when a tool is missing. Everything it starts
+# runs in its own session and is ended, by process id, when it exits, also on failure.
+set -u
+program="${1:?usage: ScreenReaderBusTest.sh path/to/quintrix}"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+# A session of our own, so that the daemons the buses start on demand can be found again.
+if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
+    exec setsid --wait bash "$0" "$@"
+fi
+
+missing=()
+for tool in Xvfb dbus-daemon xdotool /usr/libexec/at-spi-bus-launcher \
+    /usr/libexec/at-spi2-registryd; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+    missing+=("python3-gi with gir1.2-atspi-2.0")
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "SKIPPED: the accessibility bus test needs ${missing[*]} (scripts/install-deps.sh)"
+    exit 77
+fi
+
+tmp="$(mktemp -d)"
+chmod 700 "$tmp"
+cleanup() {
+    # Every process of this session but this shell, by id.
+    for pid in $(ps -o pid= -s $$); do
+        [ "$pid" != "$$" ] && kill "$pid" 2>/dev/null
+    done
+    sleep 0.3
+    for pid in $(ps -o pid= -s $$); do
+        [ "$pid" != "$$" ] && kill -9 "$pid" 2>/dev/null
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR="$tmp/runtime" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" \
+    XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# A free display number.
+display=""
+for n in $(seq 90 140); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free X display"; exit 1; }
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+export DISPLAY="$display"
+
+dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" >"$tmp/dbus.log" 2>&1 &
+for _ in $(seq 100); do [ -s "$tmp/bus" ] && [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+export DBUS_SESSION_BUS_ADDRESS
+[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "the session bus did not start"; exit 1; }
+/usr/libexec/at-spi-bus-launcher >"$tmp/launcher.log" 2>&1 &
+
+# The game speaks to the bus as it does when a screen reader has switched accessibility on.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$tmp/game.log" 2>&1 &
+
+/usr/bin/python3 "$here/ScreenReaderBusReader.py"
+status=$?
+if [ $status -ne 0 ]; then
+    echo "--- game log"; cat "$tmp/game.log"
+    echo "--- accessibility bus log"; cat "$tmp/launcher.log"
+fi
+exit $status
