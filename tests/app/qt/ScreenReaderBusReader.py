@@ -2,7 +2,9 @@
 # Reads the running game over the accessibility bus as a screen reader does: finds the board's
 # table, checks its cells and headers, then moves the keyboard pointer and places a stone with
 # real key presses and checks what the bus reports: the focused cell's words and the text of
-# the move and the computer's reply. Prints what it heard; exits 0 when all of it was right.
+# the move and the computer's reply. Then it plays the game to its end from what the bus reports
+# alone and checks that the end is said with a five that the cells show. Prints what it heard;
+# exits 0 when all of it was right.
 import re
 import subprocess
 import sys
@@ -69,6 +71,7 @@ check(table.get_column_description(10) == "K", "column 11 is described as K")
 check(table.get_row_description(0) == "19", "the top row is described as 19")
 
 heard = []
+focus = {"name": ""}  # the cell that has the focus now
 
 
 def on_event(event):
@@ -77,6 +80,8 @@ def on_event(event):
     description = source.get_description() if source is not None else ""
     data = event.any_data if isinstance(event.any_data, str) else ""
     heard.append((event.type, event.detail1, name, description, data))
+    if event.type.startswith("object:state-changed:focused") and event.detail1 == 1:
+        focus["name"] = name
 
 
 listener = Atspi.EventListener.new(on_event)
@@ -140,6 +145,56 @@ if crossing:
     row = 19 - int(crossing[1:])
     now = table.get_accessible_at(row, column).get_name()
     check(now == crossing + ", black stone", f"the played cell now reads '{now}'")
+
+
+
+# The rest of a game, played from what the bus reports alone: the focused cell says where the
+# pointer is, the cells say which crossings are free, the words say when the game is over.
+def parse(name):
+    """'K10, empty' -> (row, column, content) of the table."""
+    crossing, content = name.split(", ", 1)
+    return 19 - int(crossing[1:]), ord(crossing[0]) - ord("A"), content
+
+
+def walk_to(row, column):
+    here_row, here_column, _ = parse(focus["name"])
+    while (here_row, here_column) != (row, column):
+        step = ("Down" if row > here_row else "Up" if row < here_row else
+                "Right" if column > here_column else "Left")
+        before = len(focus_events())
+        key(step, lambda: len(focus_events()) > before)
+        here_row, here_column, _ = parse(focus["name"])
+
+
+ending = ""
+for _ in range(120):
+    ends = [t for t in (h[4] or h[3] for h in description_events())
+            if "wins:" in t or "win:" in t or "Draw:" in t]
+    if ends:
+        ending = ends[-1]
+        break
+    here_row, here_column, _ = parse(focus["name"])
+    free = [(abs(r - here_row) + abs(c - here_column), r, c)
+            for r in range(19) for c in range(19)
+            if table.get_accessible_at(r, c).get_name().endswith(", empty")]
+    _, row, column = min(free)
+    walk_to(row, column)
+    before = len(description_events())
+    key("Return", lambda: len(description_events()) > before)
+
+print("the game ended with:", ending)
+check(ending != "", "the end of the game is said")
+five = re.search(r"(Computer wins|You win): ([A-S]\d{1,2}) to ([A-S]\d{1,2})", ending)
+if five:
+    colour = "white" if five.group(1) == "Computer wins" else "black"
+    first, last = parse(five.group(2) + ", x"), parse(five.group(3) + ", x")
+    dr = (last[0] > first[0]) - (last[0] < first[0])
+    dc = (last[1] > first[1]) - (last[1] < first[1])
+    names = [table.get_accessible_at(first[0] + k * dr, first[1] + k * dc).get_name()
+             for k in range(5)]
+    check(all(n.endswith(", " + colour + " stone") for n in names),
+          f"the five said is on the board: {names}")
+subprocess.run(["xdotool", "key", "Escape"])  # "No" to the new game question
 
 listener.deregister("object:state-changed:focused")
 sys.exit(1 if failures else 0)
