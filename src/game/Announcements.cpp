@@ -69,6 +69,17 @@ std::string NewGameAnnouncement(const GameRecord& game) {
            (computerOpens ? "Computer moves first, with black." : "You move first, with black.");
 }
 
+std::string LoadedGameAnnouncement(const GameRecord& game) {
+    const std::string size = std::to_string(game.GridSize);
+    const int stones = game.MoveNumber - 1;
+    const bool humanNext = CellOfMove(game.MoveNumber) == ZnakHuman(game.WhoStarts);
+    std::string text = "Game loaded, " + size + " by " + size + ", ";
+    text += std::to_string(stones) + (stones == 1 ? " stone. " : " stones. ");
+    text += humanNext ? "Your move, with " : "Computer's move, with ";
+    text += ColourOfCell(CellOfMove(game.MoveNumber)) + ".";
+    return text;
+}
+
 std::string HumanSwatchName(const GameRecord& game) {
     return "Your stones: " + ColourOfCell(ZnakHuman(game.WhoStarts));
 }

@@ -29,6 +29,9 @@ std::string HintAnnouncement(const GameRecord& game, int x, int y);
 // "New game, 19 by 19. You move first, with black." (or the computer).
 std::string NewGameAnnouncement(const GameRecord& game);
 
+// After a saved game was opened: "Game loaded, 19 by 19, 12 stones. Your move, with black."
+std::string LoadedGameAnnouncement(const GameRecord& game);
+
 // The accessible names of the status line's two colour swatches: "Your stones: black" and
 // "Computer's stones: white", following who moves first.
 std::string HumanSwatchName(const GameRecord& game);

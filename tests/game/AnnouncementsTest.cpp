@@ -94,6 +94,15 @@ TEST(Announcements, NewGameSaysSizeAndWhoMovesFirst) {
     EXPECT_EQ(NewGameAnnouncement(g), "New game, 13 by 13. Computer moves first, with black.");
 }
 
+TEST(Announcements, LoadedGameSaysSizeStonesAndWhoseMove) {
+    EXPECT_EQ(LoadedGameAnnouncement(GameOf({1110, 1011})),
+              "Game loaded, 19 by 19, 2 stones. Your move, with black.");
+    EXPECT_EQ(LoadedGameAnnouncement(GameOf({1110}, 1)),
+              "Game loaded, 19 by 19, 1 stone. Your move, with white.");
+    EXPECT_EQ(LoadedGameAnnouncement(GameOf({1110})),
+              "Game loaded, 19 by 19, 1 stone. Computer's move, with white.");
+}
+
 TEST(Announcements, SwatchNamesFollowWhoMovesFirst) {
     GameRecord g = GameOf({});
     EXPECT_EQ(HumanSwatchName(g), "Your stones: black");
