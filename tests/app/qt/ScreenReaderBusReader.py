@@ -16,6 +16,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 failures = []
+deadline = time.time() + 60  # well inside the test's own time limit, so the script cleans up
 
 
 def check(ok, what):
@@ -112,6 +113,9 @@ def pump_until(done, seconds=10):
 
 
 def key(name, done):
+    if time.time() > deadline:
+        check(False, "the game answered within a minute")
+        sys.exit(1)
     subprocess.run(["xdotool", "key", name])
     pump_until(done)
     pump_until(lambda: False, 0.3)  # and what follows at once

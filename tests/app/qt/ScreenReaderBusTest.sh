@@ -1,16 +1,11 @@
 #!/usr/bin/env bash
 # The game as a screen reader gets it over the real accessibility bus: a private X server, a
 # private session bus with the accessibility bus and registry on it, the game, and a reader
-# that plays a move with real keys. Skips (exit 77) when a tool is missing. Everything it starts
+# that plays a whole game with real keys from what the bus reports. Skips (exit 77) when a tool is missing. Everything it starts
 # runs in its own session and is ended, by process id, when it exits, also on failure.
 set -u
 program="${1:?usage: ScreenReaderBusTest.sh path/to/quintrix}"
 here="$(cd "$(dirname "$0")" && pwd)"
-
-# A session of our own, so that the daemons the buses start on demand can be found again.
-if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
-    exec setsid --wait bash "$0" "$@"
-fi
 
 missing=()
 for tool in Xvfb dbus-daemon xdotool /usr/libexec/at-spi-bus-launcher \
@@ -22,6 +17,11 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
     echo "SKIPPED: the accessibility bus test needs ${missing[*]} (scripts/install-deps.sh)"
     exit 77
+fi
+
+# A session of our own, so that the daemons the buses start on demand can be found again.
+if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
+    exec setsid --wait bash "$0" "$@"
 fi
 
 tmp="$(mktemp -d)"
@@ -44,17 +44,26 @@ export XDG_RUNTIME_DIR="$tmp/runtime" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/con
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# A free display number.
+# A free display; another test may take the same number at the same moment, so a server that
+# does not come up is followed by the next number.
 display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+start=$((90 + RANDOM % 100))
+for n in $(seq "$start" $((start + 40))); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
 done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+[ -n "$display" ] || { echo "no X server could be started"; cat "$tmp/xvfb.log"; exit 1; }
 export DISPLAY="$display"
 
 dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" >"$tmp/dbus.log" 2>&1 &
-for _ in $(seq 100); do [ -s "$tmp/bus" ] && [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+for _ in $(seq 100); do [ -s "$tmp/bus" ] && break; sleep 0.05; done
 DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
 export DBUS_SESSION_BUS_ADDRESS
 [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "the session bus did not start"; exit 1; }
