@@ -102,20 +102,20 @@ void TFormMain::AppException(const std::string& message) {
 }
 
 std::string TFormMain::AccessibleCellName(int x, int y) {
-    return quintrix::CrossingText(Game, x, y);
+    return CrossingText(Game, x, y);
 }
 
 std::string TFormMain::AccessibleColumnName(int x) {
-    return quintrix::ColumnName(x);
+    return ColumnName(x);
 }
 
 std::string TFormMain::AccessibleRowName(int y) {
-    return quintrix::RowName(y, Game.GridSize);
+    return RowName(y, Game.GridSize);
 }
 
 void TFormMain::AnnounceStone(int k, bool byAutoplay) {
     platform_.BoardChanged();
-    platform_.Announce(quintrix::MoveAnnouncement(Game, k, byAutoplay));
+    platform_.Announce(MoveAnnouncement(Game, k, byAutoplay));
 }
 
 void TFormMain::Exit1Click() {
@@ -143,7 +143,7 @@ void TFormMain::StartGame() {
     ResetForNewGame(Game, platform_.GetTickCount());
     PaintGrid();
     platform_.BoardChanged();
-    platform_.Announce(quintrix::NewGameAnnouncement(Game));
+    platform_.Announce(NewGameAnnouncement(Game));
     if (Game.WhoStarts == 1) {
         ComputerMove(Game.BoardCells, Game.MoveList, 1, ZnakComputer(), Game.GridSize, random_);
         PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
@@ -320,7 +320,7 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
         }
     }
     platform_.RepaintBoard();
-    platform_.Announce(quintrix::GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
+    platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
 
     if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, 0) ==
         MsgButton::Yes)
@@ -337,7 +337,7 @@ void TFormMain::Undomove1Click() {
     TakeBackPair(Game);
     BoardRepaint(false);
     platform_.BoardChanged();
-    platform_.Announce(quintrix::UndoAnnouncement(Game));
+    platform_.Announce(UndoAnnouncement(Game));
 }
 
 void TFormMain::Hint1Click() {
@@ -364,7 +364,7 @@ void TFormMain::Hint1Click() {
     WhereOnScreen(Geometry(), platform_.GetWindowFrame(), MoveX(hint), MoveY(hint), sx, sy);
     platform_.SetCursorPos({sx, sy});
     platform_.PointerOnCrossing(MoveX(hint), MoveY(hint));
-    platform_.Announce(quintrix::HintAnnouncement(Game, MoveX(hint), MoveY(hint)));
+    platform_.Announce(HintAnnouncement(Game, MoveX(hint), MoveY(hint)));
 }
 
 void TFormMain::Autoplay1Click() {
@@ -435,8 +435,8 @@ void TFormMain::UpdateStatusLine() {
     else
         platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);
     platform_.SetSizeText(SizeText(Game.GridSize));
-    platform_.SetAccessibleName("ShapeHumanColor", quintrix::HumanSwatchName(Game));
-    platform_.SetAccessibleName("ShapeComputerColor", quintrix::ComputerSwatchName(Game));
+    platform_.SetAccessibleName("ShapeHumanColor", HumanSwatchName(Game));
+    platform_.SetAccessibleName("ShapeComputerColor", ComputerSwatchName(Game));
 }
 
 void TFormMain::Timer1Timer() {
