@@ -569,6 +569,8 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     }
     ApplySavedGame(Game, std::get<SavedGame>(read), platform_.GetTickCount());
     BoardRepaint(false);
+    platform_.BoardChanged();
+    platform_.Announce(LoadedGameAnnouncement(Game));
     platform_.SetTimerEnabled(true);
     CheckForGameOver();
 }

@@ -5,6 +5,7 @@
 
 #include "app/FormFixture.h"
 #include "game/PointName.h"
+#include "support/SavedGameBytes.h"
 
 namespace quintrix {
 namespace {
@@ -124,6 +125,20 @@ TEST_F(FormTest, ScreenReader_CellNamesFollowTheBoard) {
     EXPECT_EQ(Form->AccessibleCellName(1, 19), "A1, empty");
     EXPECT_EQ(Form->AccessibleColumnName(21), "U");
     EXPECT_EQ(Form->AccessibleRowName(1), "19");
+}
+
+TEST_F(FormTest, ScreenReader_OpenedGameSaysWhatLiesThereAndWhoseMoveItIs) {
+    const auto file = Folder.Path() / "two.qtx";
+    WriteBytes(file, Words({SignatureQT, SignatureX, 13, 0, 3, 3, 1, 0, 0, 707, 808}));
+    Form->StartGame();
+    const int changes = Platform.BoardChanges;
+    Platform.OpenAnswers = {file.string()};
+    Form->Open1Click();
+    ASSERT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Platform.Announcements.back(),
+              "Game loaded, 13 by 13, 2 stones. Your move, with black.");
+    EXPECT_EQ(Platform.BoardChanges, changes + 1);
+    EXPECT_EQ(Form->AccessibleCellName(8, 8), "H6, white stone");
 }
 
 TEST_F(FormTest, ScreenReader_SwatchNamesFollowWhoStarts) {
