@@ -1,9 +1,11 @@
 // The settings file on disk: created with its folder, edited in place, and replaced whole or not
 // at all when the disk refuses the write.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -48,6 +50,42 @@ Settings SomeOptions() {
 }
 
 const std::string OldText = "[Other]\nkeep=me\n[Quintrix]\nGridSize=7\n";
+
+// Whether saving to `file` is refused. Root reads and writes any file whatever its mode, so a
+// root run saves in a child process that first becomes the unprivileged user nobody, to whom
+// everything under `top` is given: then only the modes stop the save, as they stop a user.
+testing::AssertionResult SaveIsRefused(const fs::path& top, const fs::path& file) {
+    if (geteuid() != 0) {
+        if (SaveSettings(file, SomeOptions())) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the save went through";
+    }
+    constexpr uid_t Nobody = 65534;
+    if (::chown(top.c_str(), Nobody, Nobody) != 0)
+        return testing::AssertionFailure() << "cannot give " << top << " to nobody";
+    for (const auto& entry : fs::recursive_directory_iterator(top))
+        if (::lchown(entry.path().c_str(), Nobody, Nobody) != 0)
+            return testing::AssertionFailure() << "cannot give " << entry.path() << " to nobody";
+    const pid_t child = ::fork();
+    if (child < 0) return testing::AssertionFailure() << "fork: " << std::strerror(errno);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(Nobody, Nobody, Nobody) != 0 ||
+            ::setresuid(Nobody, Nobody, Nobody) != 0)
+            ::_exit(2);
+        ::_exit(SaveSettings(file, SomeOptions()) ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return testing::AssertionFailure() << "waitpid: " << std::strerror(errno);
+    if (!WIFEXITED(status)) return testing::AssertionFailure() << "the saving child crashed";
+    switch (WEXITSTATUS(status)) {
+        case 0:
+            return testing::AssertionSuccess();
+        case 1:
+            return testing::AssertionFailure() << "the save went through (as nobody)";
+        default:
+            return testing::AssertionFailure() << "the child could not become nobody";
+    }
+}
 
 class SettingsFile : public testing::Test {
 protected:
@@ -113,23 +151,21 @@ TEST_F(SettingsFile, AFileOfMoreThanAMegabyteIsNeitherReadNorReplaced) {
 }
 
 TEST_F(SettingsFile, AnUnreadableFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root, which reads any file_";
     WriteFile(file_, OldText);
     fs::permissions(file_, fs::perms::none);
-    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_TRUE(SaveIsRefused(folder_.Path(), file_));
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadFile(file_), OldText);
 }
 
 TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root, which may write any file_";
     WriteFile(file_, OldText);
     fs::permissions(file_, fs::perms::owner_read);
-    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_TRUE(SaveIsRefused(folder_.Path(), file_));
     EXPECT_EQ(ReadFile(file_), OldText);
 }
 
-// A write that stops midway, as on a full disk: the limit on file_ sizes makes every write past
+// A write that stops midway, as on a full disk: the limit on file sizes makes every write past
 // a few bytes fail, for this process only.
 TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
     WriteFile(file_, OldText);
@@ -149,7 +185,7 @@ TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
     EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
-// A small file_ system of its own, mounted on a fresh folder; mounting needs root (or the right
+// A small file system of its own, mounted on a fresh folder; mounting needs root (or the right
 // capability), so the tests that need one skip without it.
 class SmallDisk {
 public:
@@ -165,9 +201,6 @@ public:
     }
     bool Mounted() const { return mounted_; }
     const std::string& Why() const { return why_; }
-    bool MakeReadOnly() {
-        return ::mount(nullptr, where_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
     // Fills what is left of the disk.
     void Fill() {
         std::ofstream filler(where_ / "filler", std::ios::binary);
@@ -193,21 +226,12 @@ TEST_F(SettingsFile, AFullDiskIsReportedAndTheOldFileIsIntact) {
 }
 
 TEST_F(SettingsFile, AReadOnlyFolderIsReportedAndTheOldFileIsIntact) {
-    const fs::path config = folder_.Path() / "config";
-    std::unique_ptr<SmallDisk> disk;
-    if (geteuid() == 0) {
-        // Root writes into any folder whatever its mode; a read-only file_ system stops it too.
-        disk = std::make_unique<SmallDisk>(config);
-        if (!disk->Mounted()) GTEST_SKIP() << "running as root and cannot mount: " << disk->Why();
-        WriteFile(file_, OldText);
-        ASSERT_TRUE(disk->MakeReadOnly());
-    } else {
-        WriteFile(file_, OldText);
-        fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    }
-    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    WriteFile(file_, OldText);
+    fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_TRUE(SaveIsRefused(folder_.Path(), file_));
+    fs::permissions(file_.parent_path(), fs::perms::owner_all);
     EXPECT_EQ(ReadFile(file_), OldText);
-    if (!disk) fs::permissions(file_.parent_path(), fs::perms::owner_all);
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
 }  // namespace
