@@ -259,7 +259,7 @@ std::string Brain::Restart(std::string_view rest) {
 std::string Brain::About(std::string_view rest) const {
     if (!rest.empty()) return Error("ABOUT takes no arguments");
     return std::string(R"(name="Quintrix", version=")") + QUINTRIX_VERSION +
-           R"(", author="Quintrix developers", country="International")";
+           R"(", author="The Quintrix authors", country="International")";
 }
 
 void Brain::OpenBoard(std::string_view rest) {

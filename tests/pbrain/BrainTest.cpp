@@ -112,7 +112,7 @@ TEST(Brain, ScriptedSessionAnswersEachCommand) {
     };
     const std::vector<Step> steps = {
         {"ABOUT",
-         R"(name="Quintrix", version="\d+\.\d+\.\d+", author="Quintrix developers", country="[^"]+")"},
+         R"(name="Quintrix", version="\d+\.\d+\.\d+", author="The Quintrix authors", country="[^"]+")"},
         {"INFO timeout_turn 5000", NoReply},
         {"INFO no_such_key 1", NoReply},
         {"START 15", "OK"},
