@@ -5,6 +5,7 @@
 #   QUINTRIX_COMPILER=clang  clang++ instead of the system's g++ (gcc, the default, also accepted)
 #   QUINTRIX_BUILD_TYPE=T    CMake build type (Release; Debug under the sanitizers)
 #   QUINTRIX_WERROR=1        compiler warnings fail the build
+#   QUINTRIX_JOBS=N          build with N jobs at once (one for each processor unless told)
 # shellcheck shell=bash disable=SC2034 # the variables are for the scripts that source this
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -37,3 +38,4 @@ else
 fi
 configure_args+=(-DCMAKE_BUILD_TYPE="$build_type")
 build="${QUINTRIX_BUILD_DIR:-$root/build$suffix}"
+jobs="${QUINTRIX_JOBS:-$(nproc)}"

@@ -52,4 +52,4 @@ if [ -z "$generator" ]; then
 fi
 
 cmake -S "$root" -B "$build" -G "$generator" "${configure_args[@]}" ${cmake_args[@]+"${cmake_args[@]}"} >/dev/null
-cmake --build "$build" -j"$(nproc)" ${targets[@]+"${targets[@]}"}
+cmake --build "$build" -j"$jobs" ${targets[@]+"${targets[@]}"}

@@ -12,12 +12,14 @@ if ! command -v clang++ >/dev/null; then
     echo "fuzz.sh: clang++ is not installed (apt-get install clang); nothing fuzzed" >&2
     exit 1
 fi
-jobs=$(nproc)
+# The shared build logic, so that the folder keeps the generator it was made with (Ninja when
+# installed, Make otherwise); at most 8 jobs, as the fuzz build shares the machine.
+jobs="${QUINTRIX_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DQUINTRIX_FUZZ=ON \
-    -DQUINTRIX_BUILD_GUI=OFF -DQUINTRIX_BUILD_TESTS=OFF -DQUINTRIX_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$jobs" >/dev/null
+QUINTRIX_BUILD_DIR="$build" QUINTRIX_COMPILER=clang QUINTRIX_SANITIZE=0 \
+    QUINTRIX_BUILD_TYPE=RelWithDebInfo QUINTRIX_JOBS="$jobs" "$root/scripts/build.sh" \
+    -DQUINTRIX_FUZZ=ON -DQUINTRIX_BUILD_GUI=OFF -DQUINTRIX_BUILD_TESTS=OFF \
+    -DQUINTRIX_BUILD_BENCH=OFF >/dev/null
 
 failed=0
 for program in "$build"/bin/quintrix_fuzz_*; do
