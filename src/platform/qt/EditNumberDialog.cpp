@@ -36,13 +36,14 @@ EditNumberDialog::EditNumberDialog(QWidget* parent)
     ok_ = new QPushButton("OK", this);
     ok_->setObjectName("OKBtn");
     ok_->setGeometry(32, 101, 77, 27);
+    // OK is the default while the edit field has the focus; a focused button, OK or Cancel,
+    // is the one Enter presses (both are auto-default, as buttons in a dialog are).
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setObjectName("CancelBtn");
     cancel_->setGeometry(116, 101, 77, 27);
-    cancel_->setAutoDefault(false);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -175,6 +175,56 @@ TEST_F(Dialogs, NumberDialogIsKeptAndLaidOutAsDesigned) {
     EXPECT_EQ(again, seen);
 }
 
+// Enter presses the button that has the keyboard focus; from the edit field it presses OK.
+struct EnterCase {
+    const char* Name;
+    bool NumberDialog;  // else the colour dialog
+    const char* FocusOn;
+    Qt::Key Key;
+    bool Accepted;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class EnterInADialog : public QtWindowTest, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterInADialog, PressesTheFocusedButton) {
+    const EnterCase& c = GetParam();
+    bool found = false;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        auto* target = modal->findChild<QWidget*>(c.FocusOn);
+        if (!target) return false;
+        found = true;
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, c.Key);
+        return true;
+    });
+    bool accepted = false;
+    if (c.NumberDialog) {
+        std::string text = "9";
+        accepted = platform_->EditNumber("Grid size", "Enter new grid size:", text);
+    } else {
+        TColor color = MakeColor(0x80, 0x80, 0x00);
+        accepted = platform_->ChooseColor(color);
+    }
+    ASSERT_FALSE(answerer.TimedOut());
+    ASSERT_TRUE(found);
+    EXPECT_EQ(accepted, c.Accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, EnterInADialog,
+    testing::Values(
+        EnterCase{"NumberEditReturnIsOk", true, "EditNumber", Qt::Key_Return, true},
+        EnterCase{"NumberOkReturnIsOk", true, "OKBtn", Qt::Key_Return, true},
+        EnterCase{"NumberCancelReturnCancels", true, "CancelBtn", Qt::Key_Return, false},
+        EnterCase{"NumberCancelKeypadEnterCancels", true, "CancelBtn", Qt::Key_Enter, false},
+        EnterCase{"ColourOkReturnIsOk", false, "OKBtn", Qt::Key_Return, true},
+        EnterCase{"ColourCancelReturnCancels", false, "CancelBtn", Qt::Key_Return, false}),
+    [](const testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.Name); });
+
 // Finds the game's own colour dialog among the modal windows.
 ColorDialog* AsColorDialog(QWidget* modal) {
     if (!modal || modal->objectName() != "ColorDialog") return nullptr;
