@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/qt/BitmapImage.h"
+
 namespace quintrix {
 
 QFont DesignFont(int pixelSize, bool bold, bool narrow) {
@@ -46,14 +48,7 @@ QIcon HelpGlyph() {
 }
 
 QPixmap PixmapOf(const Bitmap& picture) {
-    QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
-    const Pixel* source = picture.data();
-    for (int y = 0; y < picture.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.Width(); ++x)
-            line[x] = 0xFF000000u | *source++;
-    }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(ImageOf(picture));
 }
 
 void CentreOnScreen(QWidget* window) {

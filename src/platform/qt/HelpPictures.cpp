@@ -11,6 +11,7 @@
 #include "game/Random.h"
 #include "platform/Bitmap.h"
 #include "platform/Canvas.h"
+#include "platform/qt/BitmapImage.h"
 #include "view/BoardPainter.h"
 #include "view/FacePictures.h"
 #include "view/Geometry.h"
@@ -34,17 +35,6 @@ public:
 constexpr std::pair<int, int> WonGame[] = {{7, 7}, {8, 7}, {8, 6},  {6, 6}, {6, 8},
                                            {7, 6}, {9, 5}, {10, 4}, {5, 9}};
 constexpr int WonGameMoves = sizeof(WonGame) / sizeof(WonGame[0]);
-
-QImage ImageOf(const Bitmap& picture) {
-    QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
-    const Pixel* source = picture.data();
-    for (int y = 0; y < picture.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.Width(); ++x)
-            line[x] = 0xFF000000u | *source++;
-    }
-    return image;
-}
 
 // The board after the first `moves` moves of the won game, the last stone ringed unless the
 // game is over, then crossed out.
