@@ -5,7 +5,7 @@
 #   QUINTRIX_COMPILER=clang  clang++ instead of the system's g++ (gcc, the default, also accepted)
 #   QUINTRIX_BUILD_TYPE=T    CMake build type (Release; Debug under the sanitizers)
 #   QUINTRIX_WERROR=1        compiler warnings fail the build
-#   QUINTRIX_JOBS=N          build with N jobs at once (one for each processor unless told)
+#   QUINTRIX_JOBS=N          build and test with N jobs at once (one for each processor unless told)
 # shellcheck shell=bash disable=SC2034 # the variables are for the scripts that source this
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 

@@ -16,7 +16,7 @@ chmod 700 "$runtime"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config" \
     HOME="$runtime/home"
 mkdir -p "$XDG_CONFIG_HOME" "$HOME"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 
 # The readers of user files under libFuzzer for a short fixed time, when clang is there. The
 # fuzz programs have a build of their own, so the sanitizer and clang variants of the suite leave
