@@ -1,19 +1,14 @@
 // The Qt platform: the main window, its status line and the services behind Platform.
 #include "platform/qt/QtPlatform.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <chrono>
 #include <exception>
@@ -37,6 +32,7 @@
 #include "platform/qt/LicenseDialog.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/MenuBinder.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/PictureBoxDialog.h"
 
 namespace quintrix {
@@ -96,34 +92,6 @@ ColorShape* AddShape(const char* name, QWidget* parent) {
     shape->setObjectName(name);
     shape->setGeometry(8, 8, 20, 12);
     return shape;
-}
-
-struct ButtonChoice {
-    MsgButtons Flag;
-    QMessageBox::StandardButton Button;
-    MsgButton Result;
-};
-
-// In the order the buttons stand in a box.
-constexpr ButtonChoice ButtonChoices[] = {
-    {MbYes, QMessageBox::Yes, MsgButton::Yes},
-    {MbNo, QMessageBox::No, MsgButton::No},
-    {MbOk, QMessageBox::Ok, MsgButton::Ok},
-    {MbCancel, QMessageBox::Cancel, MsgButton::Cancel},
-    {MbHelp, QMessageBox::Help, MsgButton::Help},
-};
-
-// What Esc and the window's Close answer: Cancel, else No, else OK, else the first button there.
-const ButtonChoice& EscapeChoice(MsgButtons buttons) {
-    for (MsgButtons preferred : {MbCancel, MbNo, MbOk}) {
-        for (const ButtonChoice& choice : ButtonChoices) {
-            if (choice.Flag == preferred && (buttons & preferred)) return choice;
-        }
-    }
-    for (const ButtonChoice& choice : ButtonChoices) {
-        if (buttons & choice.Flag) return choice;
-    }
-    return ButtonChoices[2];
 }
 
 }  // namespace
@@ -304,58 +272,8 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
                                  int helpContext) {
     SayAnnounced();
     const RefocusAfterModal refocus(window_.get());
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString caption = title_;
-    switch (type) {
-        case MsgType::Warning:
-            icon = QMessageBox::Warning;
-            caption = "Warning";
-            break;
-        case MsgType::Error:
-            icon = QMessageBox::Critical;
-            caption = "Error";
-            break;
-        case MsgType::Information:
-            icon = QMessageBox::Information;
-            caption = "Information";
-            break;
-        case MsgType::Confirmation:
-            icon = QMessageBox::Question;
-            caption = "Confirm";
-            break;
-        case MsgType::Plain:
-            break;
-    }
-    if ((buttons & (MbOk | MbCancel | MbYes | MbNo | MbHelp)) == 0) buttons = MbOk;
-
-    QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton,
-                    window_ ? window_.get() : nullptr);
-    box.setTextFormat(Qt::PlainText);
-    for (const ButtonChoice& choice : ButtonChoices) {
-        if (buttons & choice.Flag) box.addButton(choice.Button);
-    }
-    if (buttons & MbHelp) {
-        // Help opens the topic beside the box, which stays open for its answer. The box then
-        // blocks only the main window, so that the help window can be read and scrolled.
-        QAbstractButton* help = box.button(QMessageBox::Help);
-        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
-        QObject::connect(help, &QAbstractButton::clicked, &box,
+    return RunMessageBox(window_.get(), title_, text, type, buttons,
                          [this, helpContext] { ShowHelpContext(helpContext); });
-        box.setWindowModality(Qt::WindowModal);
-    }
-    const ButtonChoice& escape = EscapeChoice(buttons);
-    box.setEscapeButton(box.button(escape.Button));
-    // A plain box belongs to the program rather than to the window: it opens mid-screen.
-    if (type == MsgType::Plain) {
-        box.adjustSize();
-        CentreOnScreen(&box);
-    }
-    box.exec();
-    const QAbstractButton* clicked = box.clickedButton();
-    for (const ButtonChoice& choice : ButtonChoices) {
-        if (clicked && clicked == box.button(choice.Button)) return choice.Result;
-    }
-    return escape.Result;
 }
 
 std::uint32_t QtPlatform::GetTickCount() {

@@ -1,0 +1,98 @@
+// The message boxes on QMessageBox.
+#include "platform/qt/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include "platform/qt/DialogLook.h"
+
+namespace quintrix {
+
+namespace {
+
+struct ButtonChoice {
+    MsgButtons Flag;
+    QMessageBox::StandardButton Button;
+    MsgButton Result;
+};
+
+// In the order the buttons stand in a box.
+constexpr ButtonChoice ButtonChoices[] = {
+    {MbYes, QMessageBox::Yes, MsgButton::Yes},
+    {MbNo, QMessageBox::No, MsgButton::No},
+    {MbOk, QMessageBox::Ok, MsgButton::Ok},
+    {MbCancel, QMessageBox::Cancel, MsgButton::Cancel},
+    {MbHelp, QMessageBox::Help, MsgButton::Help},
+};
+
+// What Esc and the window's Close answer: Cancel, else No, else OK, else the first button there.
+const ButtonChoice& EscapeChoice(MsgButtons buttons) {
+    for (MsgButtons preferred : {MbCancel, MbNo, MbOk}) {
+        for (const ButtonChoice& choice : ButtonChoices) {
+            if (choice.Flag == preferred && (buttons & preferred)) return choice;
+        }
+    }
+    for (const ButtonChoice& choice : ButtonChoices) {
+        if (buttons & choice.Flag) return choice;
+    }
+    return ButtonChoices[2];
+}
+
+}  // namespace
+
+MsgButton RunMessageBox(QWidget* parent, const QString& plainCaption, const std::string& text,
+                        MsgType type, MsgButtons buttons, const std::function<void()>& onHelp) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption = plainCaption;
+    switch (type) {
+        case MsgType::Warning:
+            icon = QMessageBox::Warning;
+            caption = "Warning";
+            break;
+        case MsgType::Error:
+            icon = QMessageBox::Critical;
+            caption = "Error";
+            break;
+        case MsgType::Information:
+            icon = QMessageBox::Information;
+            caption = "Information";
+            break;
+        case MsgType::Confirmation:
+            icon = QMessageBox::Question;
+            caption = "Confirm";
+            break;
+        case MsgType::Plain:
+            break;
+    }
+    if ((buttons & (MbOk | MbCancel | MbYes | MbNo | MbHelp)) == 0) buttons = MbOk;
+
+    QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    for (const ButtonChoice& choice : ButtonChoices) {
+        if (buttons & choice.Flag) box.addButton(choice.Button);
+    }
+    if (buttons & MbHelp) {
+        // The box's own Help would answer it; this one only opens the help.
+        QAbstractButton* help = box.button(QMessageBox::Help);
+        QObject::disconnect(help, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(help, &QAbstractButton::clicked, &box, [&onHelp] {
+            if (onHelp) onHelp();
+        });
+        box.setWindowModality(Qt::WindowModal);
+    }
+    const ButtonChoice& escape = EscapeChoice(buttons);
+    box.setEscapeButton(box.button(escape.Button));
+    // A plain box belongs to the program rather than to the window: it opens mid-screen.
+    if (type == MsgType::Plain) {
+        box.adjustSize();
+        CentreOnScreen(&box);
+    }
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    for (const ButtonChoice& choice : ButtonChoices) {
+        if (clicked && clicked == box.button(choice.Button)) return choice.Result;
+    }
+    return escape.Result;
+}
+
+}  // namespace quintrix
