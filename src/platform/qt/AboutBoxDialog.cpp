@@ -83,15 +83,7 @@ QPixmap LetteredName(const QString& name) {
 }
 
 AboutBoxDialog::AboutBoxDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName("FormAboutBox");
-    setWindowTitle("About");
-    setPalette(ClassicPalette());
-    setFont(DesignFont());
-    setFixedSize(ClientWidth, ClientHeight);
-
+    : FixedDialog(parent, "FormAboutBox", "About", {ClientWidth, ClientHeight}) {
     auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
     panel1->setObjectName("Panel1");
     panel1->setGeometry(9, 10, 569, 217);
@@ -192,8 +184,7 @@ void AboutBoxDialog::Run(const AboutBoxContent& content, std::function<void()> b
     for (std::size_t i = 0; i < authors_.size(); ++i)
         Fill(authors_[i], content.Authors[i]);
     bitBtn1Click_ = std::move(bitBtn1Click);
-    CentreOnScreen(this);
-    exec();
+    ExecCentred();
     bitBtn1Click_ = nullptr;
 }
 

@@ -2,19 +2,19 @@
 // the button that opens the authors' pictures.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "platform/DialogContent.h"
+#include "platform/qt/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace quintrix {
 
-class AboutBoxDialog : public QDialog {
+class AboutBoxDialog : public FixedDialog {
     Q_OBJECT
 
 public:

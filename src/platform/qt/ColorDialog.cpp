@@ -1,13 +1,10 @@
 // The colour dialog, laid out at fixed pixel places in the classic grey of the other dialogs.
 #include "platform/qt/ColorDialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <array>
 
-#include "platform/qt/BevelPanel.h"
 #include "platform/qt/SwatchGrid.h"
 
 namespace quintrix {
@@ -52,14 +49,7 @@ std::span<const QRgb> ColorDialog::BasicColors() {
 }
 
 ColorDialog::ColorDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName("ColorDialog");
-    setWindowTitle("Color");
-    setPalette(ClassicPalette());
-    setFixedSize(DialogWidth, DialogHeight);
-
+    : FixedDialog(parent, "ColorDialog", "Color", {DialogWidth, DialogHeight}) {
     basic_ = new SwatchGrid(Columns, BasicRows, this);
     basic_->setObjectName("BasicColors");
     basic_->setAccessibleName("Basic colors");
@@ -101,12 +91,7 @@ ColorDialog::ColorDialog(QWidget* parent)
 
 bool ColorDialog::Run(QRgb& color) {
     SelectColor(color);
-    QRect frame = frameGeometry();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    if (exec() != QDialog::Accepted) return false;
+    if (!ExecCentred()) return false;
     color = current_;
     return true;
 }

@@ -3,9 +3,10 @@
 // kept for as long as the dialog lives.
 #pragma once
 
-#include <QDialog>
 #include <QRgb>
 #include <span>
+
+#include "platform/qt/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ namespace quintrix {
 
 class SwatchGrid;
 
-class ColorDialog : public QDialog {
+class ColorDialog : public FixedDialog {
 public:
     static constexpr int Columns = 8;
     static constexpr int BasicRows = 6;

@@ -1,25 +1,16 @@
 // The number-entry dialog, laid out at its designed pixel places.
 #include "platform/qt/EditNumberDialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include "platform/qt/BevelPanel.h"
 
 namespace quintrix {
 
 EditNumberDialog::EditNumberDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName("DlgEditNumber");
-    setWindowTitle("Edit Number");
-    setPalette(ClassicPalette());
-    setFixedSize(225, 141);
-
+    : FixedDialog(parent, "DlgEditNumber", "Edit Number", {225, 141}) {
     auto* panel = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
     panel->setObjectName("Panel1");
     panel->setGeometry(16, 14, 193, 73);
@@ -52,12 +43,7 @@ bool EditNumberDialog::Run(const QString& caption, const QString& prompt, QStrin
     label_->setText(prompt);
     label_->adjustSize();
     edit_->setText(text);
-    QRect frame = frameGeometry();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
-    if (exec() != QDialog::Accepted) return false;
+    if (!ExecCentred()) return false;
     text = edit_->text();
     return true;
 }

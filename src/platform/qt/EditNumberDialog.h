@@ -2,7 +2,7 @@
 // nothing; the command that opens it reads the text back.
 #pragma once
 
-#include <QDialog>
+#include "platform/qt/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace quintrix {
 
-class EditNumberDialog : public QDialog {
+class EditNumberDialog : public FixedDialog {
 public:
     explicit EditNumberDialog(QWidget* parent);
 

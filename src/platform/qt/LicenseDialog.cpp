@@ -24,15 +24,7 @@ QLabel* AddWrappedLabel(const char* name, QRect place, QWidget* parent) {
 }  // namespace
 
 LicenseDialog::LicenseDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName("FormLicense");
-    setWindowTitle("license");
-    setPalette(ClassicPalette());
-    setFont(DesignFont());
-    setFixedSize(ClientWidth, ClientHeight);
-
+    : FixedDialog(parent, "FormLicense", "license", {ClientWidth, ClientHeight}) {
     auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
     panel1->setObjectName("Panel1");
     panel1->setGeometry(9, 10, 361, 129);
@@ -50,9 +42,8 @@ void LicenseDialog::Run(const LicenseContent& content) {
     setWindowTitle(QString::fromStdString(content.Caption));
     label1_->setText(QString::fromStdString(content.Label1));
     label2_->setText(QString::fromStdString(content.Label2));
-    CentreOnScreen(this);
     ok_->setFocus(Qt::OtherFocusReason);
-    exec();
+    ExecCentred();
 }
 
 }  // namespace quintrix

@@ -1,16 +1,15 @@
 // The licence window: two word-wrapped paragraphs of terms in a bevelled panel, and OK.
 #pragma once
 
-#include <QDialog>
-
 #include "platform/DialogContent.h"
+#include "platform/qt/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace quintrix {
 
-class LicenseDialog : public QDialog {
+class LicenseDialog : public FixedDialog {
     Q_OBJECT
 
 public:

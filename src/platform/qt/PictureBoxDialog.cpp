@@ -10,11 +10,9 @@
 namespace quintrix {
 
 PictureBoxDialog::PictureBoxDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    setObjectName("SlikiceBox");
-    setPalette(ClassicPalette());
+    : FixedDialog(parent, "SlikiceBox", QString(), {ClientWidth, ClientHeight},
+                  Qt::Dialog | Qt::FramelessWindowHint) {
     setFont(DesignFont(13, true));
-    setFixedSize(ClientWidth, ClientHeight);
 
     auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
     panel1->setObjectName("Panel1");
@@ -50,9 +48,8 @@ void PictureBoxDialog::Run(const PictureBoxContent& content) {
         images_[i]->setPixmap(PixmapOf(content.Portraits[i]));
         images_[i]->setToolTip(QString::fromStdString(content.Names[i]));
     }
-    CentreOnScreen(this);
     ok_->setFocus(Qt::OtherFocusReason);
-    exec();
+    ExecCentred();
 }
 
 }  // namespace quintrix

@@ -2,17 +2,17 @@
 // hints, and OK.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "platform/DialogContent.h"
+#include "platform/qt/FixedDialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace quintrix {
 
-class PictureBoxDialog : public QDialog {
+class PictureBoxDialog : public FixedDialog {
     Q_OBJECT
 
 public:

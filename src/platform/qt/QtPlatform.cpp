@@ -67,11 +67,6 @@ TColor ToTColor(const QColor& c) {
     return MakeColor(c.red(), c.green(), c.blue());
 }
 
-// The designed face is an 8-point bold sans-serif, 11 pixels high at 96 dots per inch.
-QFont WindowFont() {
-    return DesignFont();
-}
-
 QLabel* AddLabel(const char* name, const QString& text, int x, int y, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -115,7 +110,7 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
     form_ = &form;
     window_ = std::make_unique<quintrix::MainWindow>();
     window_->setWindowTitle(title_);
-    window_->setFont(WindowFont());
+    window_->setFont(DesignFont());
     window_->OnFirstShow = [this] { RunGuarded([this] { form_->FormShow(); }); };
     window_->OnClose = [this] {
         timer1_->stop();
@@ -389,10 +384,7 @@ void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) {
     const RefocusAfterModal refocus(window_.get());
-    if (!editNumber_) {
-        editNumber_ = new EditNumberDialog(window_.get());
-        editNumber_->setFont(WindowFont());
-    }
+    if (!editNumber_) editNumber_ = new EditNumberDialog(window_.get());
     QString value = QString::fromStdString(text);
     if (!editNumber_->Run(QString::fromStdString(caption), QString::fromStdString(prompt), value))
         return false;
@@ -402,10 +394,7 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
 
 bool QtPlatform::ChooseColor(TColor& color) {
     const RefocusAfterModal refocus(window_.get());
-    if (!colorDialog_) {
-        colorDialog_ = new ColorDialog(window_.get());
-        colorDialog_->setFont(WindowFont());
-    }
+    if (!colorDialog_) colorDialog_ = new ColorDialog(window_.get());
     QRgb chosen = ToQColor(color).rgb();
     if (!colorDialog_->Run(chosen)) return false;
     color = ToTColor(QColor(chosen));
