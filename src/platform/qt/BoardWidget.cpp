@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/BoardPicture.h"
+#include "platform/qt/BitmapImage.h"
 
 namespace quintrix {
 
@@ -35,15 +36,7 @@ void BoardWidget::paintEvent(QPaintEvent*) {
     const int h = picture_.Height();
     if (w < width() || h < height()) painter.fillRect(rect(), Qt::black);
     if (w == 0 || h == 0) return;
-    // The bitmap's pixels carry no alpha; copy them with an opaque one so that every kind of
-    // backing store shows them exactly.
-    if (frame_.width() != w || frame_.height() != h) frame_ = QImage(w, h, QImage::Format_RGB32);
-    const Pixel* source = picture_.data();
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(frame_.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            line[x] = 0xFF000000u | *source++;
-    }
+    CopyBitmapInto(picture_, frame_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(0, 0, w, h), frame_);
 }

@@ -20,6 +20,7 @@
 #include "platform/RunProgram.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BevelPanel.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
@@ -340,14 +341,7 @@ void QtPlatform::RepaintBoard() {
 }
 
 void QtPlatform::CopyToClipboard(const Bitmap& picture) {
-    QImage image(picture.Width(), picture.Height(), QImage::Format_RGB32);
-    const Pixel* source = picture.data();
-    for (int y = 0; y < picture.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.Width(); ++x)
-            line[x] = 0xFF000000u | *source++;
-    }
-    QGuiApplication::clipboard()->setImage(image);
+    QGuiApplication::clipboard()->setImage(ImageOf(picture));
 }
 
 void QtPlatform::SetStatusColors(TColor human, TColor computer) {
