@@ -14,15 +14,15 @@ namespace quintrix {
 
 // The names and places of one author's panel and of what it holds.
 struct AboutBoxDialog::PanelLayout {
-    const char* panel;
-    int left;
-    const char* picturePanel;
-    const char* image;
-    const char* partsPanel;
-    std::vector<const char*> parts;
-    const char* bevel;
-    std::array<const char*, 2> addressLines;
-    int addressLeft;
+    const char* Panel;
+    int Left;
+    const char* PicturePanel;
+    const char* Image;
+    const char* PartsPanel;
+    std::vector<const char*> Parts;
+    const char* Bevel;
+    std::array<const char*, 2> AddressLines;
+    int AddressLeft;
 };
 
 namespace {
@@ -135,45 +135,45 @@ AboutBoxDialog::AboutBoxDialog(QWidget* parent)
 AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const PanelLayout& layout) {
     Panel result;
     auto* panel = new BevelPanel(Bevel::None, Bevel::Raised, parent);
-    panel->setObjectName(layout.panel);
-    panel->setGeometry(layout.left, 60, 265, 145);
+    panel->setObjectName(layout.Panel);
+    panel->setGeometry(layout.Left, 60, 265, 145);
     // The authors' panels are in the regular face; the rest of the box is bold.
     panel->setFont(DesignFont(11, false, true));
 
     auto* picturePanel = new BevelPanel(Bevel::None, Bevel::Lowered, panel);
-    picturePanel->setObjectName(layout.picturePanel);
+    picturePanel->setObjectName(layout.PicturePanel);
     picturePanel->setGeometry(55, 8, 154, 24);
-    result.namePicture = new QLabel(picturePanel);
-    result.namePicture->setObjectName(layout.image);
-    result.namePicture->setGeometry(2, 2, 150, 20);
+    result.NamePicture = new QLabel(picturePanel);
+    result.NamePicture->setObjectName(layout.Image);
+    result.NamePicture->setGeometry(2, 2, 150, 20);
 
     auto* parts = new BevelPanel(Bevel::None, Bevel::Lowered, panel);
-    parts->setObjectName(layout.partsPanel);
+    parts->setObjectName(layout.PartsPanel);
     parts->setGeometry(55, 37, 154, 55);
     // The labels stand one under the other, the group in the middle of the panel.
     const int lineHeight = 15;
-    int top = (55 - lineHeight * static_cast<int>(layout.parts.size())) / 2;
-    for (const char* name : layout.parts) {
-        result.parts.push_back(AddLabel(name, 6, top, parts));
+    int top = (55 - lineHeight * static_cast<int>(layout.Parts.size())) / 2;
+    for (const char* name : layout.Parts) {
+        result.Parts.push_back(AddLabel(name, 6, top, parts));
         top += lineHeight;
     }
 
     auto* bevel = new BevelLine(panel);
-    bevel->setObjectName(layout.bevel);
+    bevel->setObjectName(layout.Bevel);
     bevel->setGeometry(10, 98, 245, 2);
 
-    result.addressLines[0] = AddLabel(layout.addressLines[0], layout.addressLeft, 106, panel);
-    result.addressLines[1] = AddLabel(layout.addressLines[1], layout.addressLeft, 122, panel);
+    result.AddressLines[0] = AddLabel(layout.AddressLines[0], layout.AddressLeft, 106, panel);
+    result.AddressLines[1] = AddLabel(layout.AddressLines[1], layout.AddressLeft, 122, panel);
     return result;
 }
 
 void AboutBoxDialog::Fill(Panel& panel, const AuthorPanel& author) {
-    panel.namePicture->setPixmap(LetteredName(QString::fromStdString(author.Name)));
-    panel.namePicture->setToolTip(QString::fromStdString(author.Name));
-    for (std::size_t i = 0; i < panel.parts.size(); ++i)
-        SetText(panel.parts[i], i < author.Parts.size() ? author.Parts[i] : std::string());
-    for (std::size_t i = 0; i < panel.addressLines.size(); ++i)
-        SetText(panel.addressLines[i], author.AddressLines[i]);
+    panel.NamePicture->setPixmap(LetteredName(QString::fromStdString(author.Name)));
+    panel.NamePicture->setToolTip(QString::fromStdString(author.Name));
+    for (std::size_t i = 0; i < panel.Parts.size(); ++i)
+        SetText(panel.Parts[i], i < author.Parts.size() ? author.Parts[i] : std::string());
+    for (std::size_t i = 0; i < panel.AddressLines.size(); ++i)
+        SetText(panel.AddressLines[i], author.AddressLines[i]);
 }
 
 void AboutBoxDialog::Run(const AboutBoxContent& content, std::function<void()> bitBtn1Click) {

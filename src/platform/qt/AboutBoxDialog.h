@@ -35,9 +35,9 @@ protected:
 
 private:
     struct Panel {
-        QLabel* namePicture = nullptr;
-        std::vector<QLabel*> parts;
-        std::array<QLabel*, 2> addressLines{};
+        QLabel* NamePicture = nullptr;
+        std::vector<QLabel*> Parts;
+        std::array<QLabel*, 2> AddressLines{};
     };
     struct PanelLayout;
     static Panel BuildAuthorPanel(QWidget* parent, const PanelLayout& layout);

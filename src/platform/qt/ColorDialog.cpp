@@ -78,8 +78,8 @@ ColorDialog::ColorDialog(QWidget* parent)
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     for (SwatchGrid* grid : {basic_, custom_}) {
-        grid->onSelected = [this, grid](int index) { Picked(grid, index); };
-        grid->onActivated = [this, grid](int index) {
+        grid->OnSelected = [this, grid](int index) { Picked(grid, index); };
+        grid->OnActivated = [this, grid](int index) {
             Picked(grid, index);
             accept();
         };

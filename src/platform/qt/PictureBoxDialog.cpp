@@ -22,16 +22,16 @@ PictureBoxDialog::PictureBoxDialog(QWidget* parent)
     panel1->setPalette(olive);
 
     const struct {
-        const char* panel;
-        const char* image;
-        int left;
+        const char* Panel;
+        const char* Image;
+        int Left;
     } frames[] = {{"Panel2", "Image1", 15}, {"Panel3", "Image2", 135}};
     for (std::size_t i = 0; i < images_.size(); ++i) {
         auto* frame = new BevelPanel(Bevel::None, Bevel::Lowered, panel1);
-        frame->setObjectName(frames[i].panel);
-        frame->setGeometry(frames[i].left, 14, 106, 139);
+        frame->setObjectName(frames[i].Panel);
+        frame->setGeometry(frames[i].Left, 14, 106, 139);
         images_[i] = new QLabel(frame);
-        images_[i]->setObjectName(frames[i].image);
+        images_[i]->setObjectName(frames[i].Image);
         images_[i]->setGeometry(2, 2, 102, 135);
     }
 

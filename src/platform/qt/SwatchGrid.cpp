@@ -45,7 +45,7 @@ int SwatchGrid::IndexAt(QPoint p) const {
 
 void SwatchGrid::UserSelects(int index) {
     SetSelected(index);
-    if (onSelected) onSelected(index);
+    if (OnSelected) OnSelected(index);
 }
 
 namespace {
@@ -101,7 +101,7 @@ void SwatchGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     const int index = IndexAt(event->position().toPoint());
     if (index < 0) return;
     UserSelects(index);
-    if (onActivated) onActivated(index);
+    if (OnActivated) OnActivated(index);
 }
 
 void SwatchGrid::keyPressEvent(QKeyEvent* event) {

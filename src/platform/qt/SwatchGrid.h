@@ -27,16 +27,16 @@ public:
 
     // The selected swatch, or -1 for none.
     int Selected() const { return selected_; }
-    // Selects `index` (-1 for none) without telling onSelected.
+    // Selects `index` (-1 for none) without telling OnSelected.
     void SetSelected(int index);
 
     // Where swatch `index` lies in the grid's own coordinates.
     QRect CellRect(int index) const;
 
     // The user selected swatch `index`, by the mouse or the keyboard.
-    std::function<void(int index)> onSelected;
+    std::function<void(int index)> OnSelected;
     // The user double-clicked swatch `index`.
-    std::function<void(int index)> onActivated;
+    std::function<void(int index)> OnActivated;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
