@@ -42,10 +42,10 @@ bool RunEventsUntil(const std::function<bool()>& done, int ms = 3000) {
 
 // The accessibility events the program raised, as a screen reader would get them.
 struct HeardEvent {
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-    QString description;
+    QAccessible::Event Type;
+    QAccessible::Role Role;
+    QString Name;
+    QString Description;
 };
 std::vector<HeardEvent> heard;
 
@@ -96,7 +96,7 @@ protected:
     std::vector<HeardEvent> Heard(QAccessible::Event type) const {
         std::vector<HeardEvent> found;
         for (const HeardEvent& e : heard)
-            if (e.type == type) found.push_back(e);
+            if (e.Type == type) found.push_back(e);
         return found;
     }
 
@@ -153,7 +153,7 @@ TEST_F(ScreenReaderWindow, CellNamesFollowTheMoves) {
     // The changed cells were renamed for the reader.
     const auto renamed = Heard(QAccessible::NameChanged);
     ASSERT_EQ(renamed.size(), 2u);
-    EXPECT_EQ(renamed[0].name, "K10, black stone");
+    EXPECT_EQ(renamed[0].Name, "K10, black stone");
 
     QTest::keyClick(window_, Qt::Key_Backspace);
     EXPECT_EQ(CellName(11, 10), "K10, empty");
@@ -165,9 +165,9 @@ TEST_F(ScreenReaderWindow, FocusedCellFollowsTheKeyboardPointer) {
     QTest::keyClick(window_, Qt::Key_PageUp);
     const auto focus = Heard(QAccessible::Focus);
     ASSERT_EQ(focus.size(), 2u);
-    EXPECT_EQ(focus[0].role, QAccessible::Cell);
-    EXPECT_EQ(focus[0].name, "K10, empty");
-    EXPECT_EQ(focus[1].name, "L11, empty");
+    EXPECT_EQ(focus[0].Role, QAccessible::Cell);
+    EXPECT_EQ(focus[0].Name, "K10, empty");
+    EXPECT_EQ(focus[1].Name, "L11, empty");
     EXPECT_EQ(Board()->focusChild(), Cell(12, 9));
     EXPECT_TRUE(Cell(12, 9)->state().focused);
     EXPECT_FALSE(Cell(11, 10)->state().focused);
@@ -186,8 +186,8 @@ TEST_F(ScreenReaderWindow, MoveAndReplyAreSaidTogether) {
         << "the focused cell carries the news";
     const auto said = Heard(QAccessible::DescriptionChanged);
     ASSERT_EQ(said.size(), 2u) << "the board and the focused cell, once each";
-    EXPECT_EQ(said[0].description, expected);
-    EXPECT_EQ(said[1].role, QAccessible::Cell);
+    EXPECT_EQ(said[0].Description, expected);
+    EXPECT_EQ(said[1].Role, QAccessible::Cell);
 
     QTest::keyClick(window_, Qt::Key_Left);
     EXPECT_EQ(Cell(10, 9)->text(QAccessible::Description), "")

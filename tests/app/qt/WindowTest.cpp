@@ -353,22 +353,22 @@ TEST_F(ProgramWindow, HelpMenuItemsOpenTheirTopics) {
 
 TEST_F(ProgramWindow, F1OnAHighlightedMenuItemOpensThatItemsTopic) {
     struct Case {
-        const char* menu;
-        const char* item;
-        const char* topic;
+        const char* Menu;
+        const char* Item;
+        const char* Topic;
     };
     const Case cases[] = {{"Game1", "Hint1", "game_menu#hint"},
                           {"Colors1", "Winnersmarks1", "options_interface#winners_marks"},
                           {"Help1", "About1", "help_menu#about"}};
     for (const Case& c : cases) {
-        QMenu* menu = platform_->MenuOf(c.menu);
+        QMenu* menu = platform_->MenuOf(c.Menu);
         menu->popup(window_->mapToGlobal(QPoint(20, 20)));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << c.item;
-        menu->setActiveAction(platform_->ActionOf(c.item));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu)) << c.Item;
+        menu->setActiveAction(platform_->ActionOf(c.Item));
         QTest::keyClick(menu, Qt::Key_F1);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.item << ": the menu closes";
-        EXPECT_TRUE(RunEventsUntil([&] { return ShownHelpPage(*platform_) == HelpUrlOf(c.topic); }))
-            << c.item;
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.Item << ": the menu closes";
+        EXPECT_TRUE(RunEventsUntil([&] { return ShownHelpPage(*platform_) == HelpUrlOf(c.Topic); }))
+            << c.Item;
     }
     EXPECT_EQ(form_->FormAboutBox, nullptr) << "F1 on About... opened help, not the box";
 }

@@ -37,9 +37,9 @@ PictureBoxContent SamplePictures() {
 
 // A modal window's state as the answer found it.
 struct Seen {
-    QWidget* window = nullptr;
-    QString title;
-    QPoint centre;
+    QWidget* Window = nullptr;
+    QString Title;
+    QPoint Centre;
 };
 
 // Answers the modal window of class `T` by pressing `key` on it; other modal windows are left
@@ -63,8 +63,8 @@ QPoint ScreenCentre() {
 }
 
 void ExpectCentred(const Seen& seen) {
-    EXPECT_LE((seen.centre - ScreenCentre()).manhattanLength(), 4)
-        << seen.title.toStdString() << " is not centred on the screen";
+    EXPECT_LE((seen.Centre - ScreenCentre()).manhattanLength(), 4)
+        << seen.Title.toStdString() << " is not centred on the screen";
 }
 
 QString TextOf(QWidget* dialog, const char* label) {
@@ -73,18 +73,18 @@ QString TextOf(QWidget* dialog, const char* label) {
 }
 
 struct Place {
-    const char* name;
-    QRect geometry;
+    const char* Name;
+    QRect Geometry;
 };
 
 void ExpectPlaces(QWidget* dialog, std::initializer_list<Place> places) {
     for (const Place& place : places) {
-        auto* widget = dialog->findChild<QWidget*>(place.name);
-        ASSERT_NE(widget, nullptr) << place.name;
-        if (place.geometry.size().isEmpty()) {
-            EXPECT_EQ(widget->pos(), place.geometry.topLeft()) << place.name;
+        auto* widget = dialog->findChild<QWidget*>(place.Name);
+        ASSERT_NE(widget, nullptr) << place.Name;
+        if (place.Geometry.size().isEmpty()) {
+            EXPECT_EQ(widget->pos(), place.Geometry.topLeft()) << place.Name;
         } else {
-            EXPECT_EQ(widget->geometry(), place.geometry) << place.name;
+            EXPECT_EQ(widget->geometry(), place.Geometry) << place.Name;
         }
     }
 }
@@ -142,42 +142,42 @@ TEST_F(AboutDialogs, AboutBoxIsLaidOutAsDesigned) {
     }));
     platform_->ShowAboutBox(SampleAbout(), nullptr);
     ASSERT_TRUE(answerer.Answered());
-    EXPECT_EQ(seen.title, "About Quintrix Test");
+    EXPECT_EQ(seen.Title, "About Quintrix Test");
     EXPECT_TRUE(okFocused);
     ExpectCentred(seen);
 }
 
 TEST_F(AboutDialogs, EnterAndEscCloseEachWindowWhichIsMadeOnce) {
     struct Case {
-        const char* name;
-        Qt::Key key;
+        const char* Name;
+        Qt::Key Key;
     };
     for (const Case c : {Case{"Enter", Qt::Key_Return}, Case{"Esc", Qt::Key_Escape}}) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         Seen about, license, pictures;
         {
-            ModalAnswerer answerer(PressOn<AboutBoxDialog>(c.key, about));
-            platform_->ShowAboutBox(SampleAbout(std::string("About ") + c.name), nullptr);
+            ModalAnswerer answerer(PressOn<AboutBoxDialog>(c.Key, about));
+            platform_->ShowAboutBox(SampleAbout(std::string("About ") + c.Name), nullptr);
             EXPECT_TRUE(answerer.Answered());
             EXPECT_FALSE(answerer.TimedOut());
         }
         {
-            ModalAnswerer answerer(PressOn<LicenseDialog>(c.key, license));
-            platform_->ShowLicenseBox({std::string(c.name) + " license", "one", "two"});
+            ModalAnswerer answerer(PressOn<LicenseDialog>(c.Key, license));
+            platform_->ShowLicenseBox({std::string(c.Name) + " license", "one", "two"});
             EXPECT_TRUE(answerer.Answered());
             EXPECT_FALSE(answerer.TimedOut());
         }
         {
-            ModalAnswerer answerer(PressOn<PictureBoxDialog>(c.key, pictures));
+            ModalAnswerer answerer(PressOn<PictureBoxDialog>(c.Key, pictures));
             platform_->ShowPictureBox(SamplePictures());
             EXPECT_TRUE(answerer.Answered());
             EXPECT_FALSE(answerer.TimedOut());
         }
-        EXPECT_EQ(about.window, platform_->AboutBox());
-        EXPECT_EQ(license.window, platform_->LicenseBox());
-        EXPECT_EQ(pictures.window, platform_->PictureBox());
-        EXPECT_EQ(about.title, QString("About ") + c.name) << "the caption of this showing";
-        EXPECT_EQ(license.title, QString(c.name) + " license");
+        EXPECT_EQ(about.Window, platform_->AboutBox());
+        EXPECT_EQ(license.Window, platform_->LicenseBox());
+        EXPECT_EQ(pictures.Window, platform_->PictureBox());
+        EXPECT_EQ(about.Title, QString("About ") + c.Name) << "the caption of this showing";
+        EXPECT_EQ(license.Title, QString(c.Name) + " license");
         for (QWidget* w : {platform_->AboutBox(), platform_->LicenseBox(), platform_->PictureBox()})
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
@@ -229,8 +229,8 @@ TEST_F(AboutDialogs, PictureWindowOpensAboveTheAboutBoxAndClosesBackToIt) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(aboutOpenBelow) << "the About box stays open under the pictures";
     EXPECT_TRUE(aboutStillOpenAfter) << "closing the pictures returns to the About box";
-    ASSERT_NE(pictures.window, nullptr);
-    EXPECT_EQ(pictures.window->parentWidget(), aboutBox) << "it stands above the About box";
+    ASSERT_NE(pictures.Window, nullptr);
+    EXPECT_EQ(pictures.Window->parentWidget(), aboutBox) << "it stands above the About box";
     ExpectCentred(pictures);
 }
 
@@ -256,7 +256,7 @@ TEST_F(AboutDialogs, LicenseWindowIsLaidOutAsDesignedAndItsTermsFit) {
     }));
     platform_->ShowLicenseBox(terms);
     ASSERT_TRUE(answerer.Answered());
-    EXPECT_EQ(seen.title, "Quintrix Test license");
+    EXPECT_EQ(seen.Title, "Quintrix Test license");
     ExpectCentred(seen);
 }
 

@@ -21,9 +21,9 @@ constexpr QRgb AlsoNotBasic = 0xFF654321;
 
 // What the dialog showed when it opened.
 struct Opened {
-    int basicSelected = -2;
-    int customSelected = -2;
-    QWidget* focus = nullptr;
+    int BasicSelected = -2;
+    int CustomSelected = -2;
+    QWidget* Focus = nullptr;
 };
 
 // Opens `dialog` on `color`, records what it shows, then lets `act` work on it; returns what Run
@@ -78,9 +78,9 @@ TEST(ColorDialog, OpensWithTheBasicColourCarriedInSelected) {
         Opened opened;
         EXPECT_TRUE(RunDialog(
             dialog, color, [](ColorDialog& d) { d.OkButton()->click(); }, &opened));
-        EXPECT_EQ(opened.basicSelected, BasicIndex(start)) << std::hex << start;
-        EXPECT_EQ(opened.customSelected, -1);
-        EXPECT_EQ(opened.focus, dialog.Basic());
+        EXPECT_EQ(opened.BasicSelected, BasicIndex(start)) << std::hex << start;
+        EXPECT_EQ(opened.CustomSelected, -1);
+        EXPECT_EQ(opened.Focus, dialog.Basic());
         EXPECT_EQ(color, start);
     }
 }
@@ -97,9 +97,9 @@ TEST(ColorDialog, AColourThatIsNoBasicOneIsPlacedAmongTheCustomOnesAndKept) {
             d.OkButton()->click();
         },
         &opened));
-    EXPECT_EQ(opened.basicSelected, -1);
-    EXPECT_EQ(opened.customSelected, 0);
-    EXPECT_EQ(opened.focus, dialog.Custom());
+    EXPECT_EQ(opened.BasicSelected, -1);
+    EXPECT_EQ(opened.CustomSelected, 0);
+    EXPECT_EQ(opened.Focus, dialog.Custom());
     EXPECT_EQ(color, Teal);
     EXPECT_EQ(dialog.Custom()->ColorAt(0), NotBasic);
 
@@ -120,7 +120,7 @@ TEST(ColorDialog, AColourThatIsNoBasicOneIsPlacedAmongTheCustomOnesAndKept) {
     // Carried in again, it is found where it is rather than placed twice.
     EXPECT_TRUE(RunDialog(
         dialog, color, [](ColorDialog& d) { d.OkButton()->click(); }, &opened));
-    EXPECT_EQ(opened.customSelected, 0);
+    EXPECT_EQ(opened.CustomSelected, 0);
     EXPECT_EQ(dialog.Custom()->ColorAt(2), White);
 }
 
@@ -136,14 +136,14 @@ TEST(ColorDialog, CustomPlacesAreReusedInTurnOnceAllSixteenAreTaken) {
 }
 
 struct KeyCase {
-    const char* name;
-    QRgb start;
-    std::vector<Qt::Key> keys;
-    QRgb chosen;
+    const char* Name;
+    QRgb Start;
+    std::vector<Qt::Key> Keys;
+    QRgb Chosen;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class ColorDialogKeys : public ::testing::TestWithParam<KeyCase> {};
@@ -151,13 +151,13 @@ class ColorDialogKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(ColorDialogKeys, ArrowsMoveTheSelectionAndEnterPicks) {
     const KeyCase& c = GetParam();
     ColorDialog dialog(nullptr);
-    QRgb color = c.start;
+    QRgb color = c.Start;
     EXPECT_TRUE(RunDialog(dialog, color, [&c](ColorDialog& d) {
-        for (Qt::Key key : c.keys)
+        for (Qt::Key key : c.Keys)
             Press(d, {key});
         Press(d, {Qt::Key_Return});
     }));
-    EXPECT_EQ(color, c.chosen) << std::hex << color;
+    EXPECT_EQ(color, c.Chosen) << std::hex << color;
 }
 
 // Black opens at the start of the bottom row.
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                               0xFFFF80FF},
                       KeyCase{"EnterAloneKeepsTheColour", Red, {}, Red},
                       KeyCase{"WithinTheCustomRow", NotBasic, {Qt::Key_Down}, White}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.Name); });
 
 TEST(ColorDialog, TabLeadsFromTheBasicColoursToTheCustomOnes) {
     ColorDialog dialog(nullptr);
@@ -200,12 +200,12 @@ TEST(ColorDialog, DoubleClickPicksAndCloses) {
 }
 
 struct LeaveCase {
-    const char* name;
-    void (*leave)(ColorDialog& dialog);
+    const char* Name;
+    void (*Leave)(ColorDialog& dialog);
 };
 
 void PrintTo(const LeaveCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class ColorDialogLeaves : public ::testing::TestWithParam<LeaveCase> {};
@@ -216,7 +216,7 @@ TEST_P(ColorDialogLeaves, WithoutAChoiceTheColourStays) {
     EXPECT_FALSE(RunDialog(dialog, color, [](ColorDialog& d) {
         Press(d, {Qt::Key_Up, Qt::Key_Left});
         ClickSwatch(d.Basic(), BasicIndex(Red));
-        GetParam().leave(d);
+        GetParam().Leave(d);
     }));
     EXPECT_EQ(color, Olive);
 }
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.CancelButton()->setFocus();
                       QTest::keyClick(d.CancelButton(), Qt::Key_Return);
                   }}),
-    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quintrix
