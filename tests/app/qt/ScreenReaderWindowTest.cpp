@@ -7,8 +7,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +16,7 @@
 #include "app/Main.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/QtEvents.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
 
@@ -29,16 +28,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace quintrix {
 namespace {
 
-bool RunEventsUntil(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
+// How long the program's window gets to reach a state before a test gives up.
+constexpr int WindowWaitMs = 3000;
 
 // The accessibility events the program raised, as a screen reader would get them.
 struct HeardEvent {
@@ -68,7 +59,7 @@ protected:
         platform_->ShowMainWindow();
         window_ = platform_->MainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }));
+        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }, WindowWaitMs));
         ASSERT_NE(Board(), nullptr) << "a reader has the board before the game goes on";
         heard.clear();
     }

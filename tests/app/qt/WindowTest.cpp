@@ -6,8 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +23,7 @@
 #include "platform/qt/HelpPages.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/QtEvents.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
 
@@ -32,16 +31,8 @@ namespace quintrix {
 
 namespace {
 
-bool RunEventsUntil(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms) {
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return done();
-}
+// How long the program's window gets to reach a state before a test gives up.
+constexpr int WindowWaitMs = 3000;
 
 class ProgramWindow : public testing::Test {
 protected:
@@ -53,7 +44,7 @@ protected:
         platform_->ShowMainWindow();
         window_ = platform_->MainWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }));
+        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }, WindowWaitMs));
     }
     void TearDown() override {
         form_->Game.GameRunning = false;
@@ -199,7 +190,8 @@ TEST_F(ProgramWindow, StatusLineAtStart) {
 
 TEST_F(ProgramWindow, ClockTicksWhileTheGameRuns) {
     form_->Game.StartTick -= 61000;  // as if the game had begun a minute ago
-    ASSERT_TRUE(RunEventsUntil([this] { return Label("LabelElapsedTime") == "00:01:01"; }));
+    ASSERT_TRUE(
+        RunEventsUntil([this] { return Label("LabelElapsedTime") == "00:01:01"; }, WindowWaitMs));
 }
 
 TEST_F(ProgramWindow, KeyboardPlay_ArrowsThenEnterPlacesTheStone) {
@@ -236,10 +228,12 @@ TEST_F(ProgramWindow, MouseClickPlaysAndBoardShowsThePicture) {
     const QPoint at(RoundPixel(7 * form_->StepX()), RoundPixel(7 * form_->StepY()));
     QTest::mouseClick(board, Qt::LeftButton, {}, at);
     EXPECT_EQ(form_->Game.MoveList[1], 707);
-    ASSERT_TRUE(RunEventsUntil([&] {
-        const QImage shown = board->grab().toImage();
-        return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form_->Colors.BlackColor);
-    }));
+    ASSERT_TRUE(RunEventsUntil(
+        [&] {
+            const QImage shown = board->grab().toImage();
+            return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form_->Colors.BlackColor);
+        },
+        WindowWaitMs));
 }
 
 // The three ways the window closes; each writes the options as they stand, once.
@@ -367,7 +361,8 @@ TEST_F(ProgramWindow, F1OnAHighlightedMenuItemOpensThatItemsTopic) {
         menu->setActiveAction(platform_->ActionOf(c.Item));
         QTest::keyClick(menu, Qt::Key_F1);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << c.Item << ": the menu closes";
-        EXPECT_TRUE(RunEventsUntil([&] { return ShownHelpPage(*platform_) == HelpUrlOf(c.Topic); }))
+        EXPECT_TRUE(RunEventsUntil([&] { return ShownHelpPage(*platform_) == HelpUrlOf(c.Topic); },
+                                   WindowWaitMs))
             << c.Item;
     }
     EXPECT_EQ(form_->FormAboutBox, nullptr) << "F1 on About... opened help, not the box";

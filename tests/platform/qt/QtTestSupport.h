@@ -8,8 +8,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -23,24 +21,9 @@
 #include "platform/Bitmap.h"
 #include "platform/Menu.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/QtEvents.h"
 
 namespace quintrix {
-
-// Runs the event loop for `ms` milliseconds, letting it block and report idle like the main loop.
-inline void RunEventsFor(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until `done` holds or `ms` milliseconds pass; returns `done()`.
-inline bool RunEventsUntil(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        RunEventsFor(5);
-    return done();
-}
 
 class RecordingForm : public FormEvents {
 public:
