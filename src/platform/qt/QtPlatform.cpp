@@ -6,7 +6,6 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
@@ -19,12 +18,10 @@
 #include "platform/BoardPicture.h"
 #include "platform/RunProgram.h"
 #include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/BevelPanel.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
-#include "platform/qt/ColorShape.h"
 #include "platform/qt/DialogLook.h"
 #include "platform/qt/EditNumberDialog.h"
 #include "platform/qt/FaceButton.h"
@@ -35,6 +32,7 @@
 #include "platform/qt/MenuBinder.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/PictureBoxDialog.h"
+#include "platform/qt/StatusLine.h"
 
 namespace quintrix {
 
@@ -58,36 +56,13 @@ private:
 };
 
 constexpr int ClientWidth = BoardPictureWidth;
-constexpr int StatusHeight = 27;
-constexpr int ClientHeight = BoardPictureHeight + StatusHeight;
+constexpr int ClientHeight = BoardPictureHeight + StatusLine::Height;
 
 QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 TColor ToTColor(const QColor& c) {
     return MakeColor(c.red(), c.green(), c.blue());
-}
-
-QLabel* AddLabel(const char* name, const QString& text, int x, int y, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-BevelPanel* AddPanel(const char* name, QRect place, QWidget* parent) {
-    auto* panel = new BevelPanel(Bevel::Raised, Bevel::Lowered, parent);
-    panel->setObjectName(name);
-    panel->setGeometry(place);
-    return panel;
-}
-
-ColorShape* AddShape(const char* name, QWidget* parent) {
-    auto* shape = new ColorShape(parent);
-    shape->setObjectName(name);
-    shape->setGeometry(8, 8, 20, 12);
-    return shape;
 }
 
 }  // namespace
@@ -138,7 +113,9 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
     board_->SetReader(&form);
     InstallBoardAccessibility();
 
-    BuildStatusLine(client_);
+    status_.Build(client_);
+    QObject::connect(status_.StartButton(), &QAbstractButton::clicked,
+                     [this] { RunGuarded([this] { form_->ButtonStartGameClick(); }); });
 
     menus_ = new MenuBinder(menu, window_->menuBar(), window_.get(),
                             [this](const std::function<void()>& handler) { RunGuarded(handler); });
@@ -149,53 +126,14 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
     idle_ = std::make_unique<IdleNotifier>([this] {
         if (form_ && window_ && !window_->HasClosed()) RunGuarded([this] { form_->AppIdle(); });
     });
-    ApplyStatus();
+    ApplyWindowColor();
 }
 
-void QtPlatform::BuildStatusLine(QWidget* client) {
-    auto* status = new BevelPanel(Bevel::None, Bevel::None, client);
-    status->setObjectName("Panel1");
-    status->setGeometry(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
-
-    faceButton_ = new FaceButton(status);
-    faceButton_->setObjectName("ButtonStartGame");
-    faceButton_->setGeometry(0, 0, 28, 28);
-    faceButton_->setToolTip("Does this button look familiar?");
-    faceButton_->setAccessibleName("New game");
-    QObject::connect(faceButton_, &QAbstractButton::clicked,
-                     [this] { RunGuarded([this] { form_->ButtonStartGameClick(); }); });
-
-    BevelPanel* human = AddPanel("StatusLineHuman", {28, 0, 96, 28}, status);
-    human->setAccessibleName("Human");
-    humanShape_ = AddShape("ShapeHumanColor", human);
-    AddLabel("WhoLabel", "Human", 32, 7, human);
-
-    BevelPanel* computer = AddPanel("StatusLineComputer", {122, 0, 96, 28}, status);
-    computer->setAccessibleName("Computer");
-    computerShape_ = AddShape("ShapeComputerColor", computer);
-    AddLabel("Label2", "Computer", 32, 7, computer);
-
-    BevelPanel* size = AddPanel("Panel2", {216, 0, 54, 28}, status);
-    size->setAccessibleName("Board size");
-    sizeLabel_ = AddLabel("LabelVelikost", sizeText_, 8, 7, size);
-
-    BevelPanel* elapsed = AddPanel("Panel3", {268, 0, 126, 28}, status);
-    elapsed->setAccessibleName("Game time");
-    elapsedLabel_ = AddLabel("LabelElapsedTime", elapsedText_, 8, 7, elapsed);
-}
-
-void QtPlatform::ApplyStatus() {
-    if (!window_) return;
+void QtPlatform::ApplyWindowColor() {
+    if (!client_) return;
     QPalette palette = client_->palette();
     palette.setColor(QPalette::Window, ToQColor(windowColor_));
     client_->setPalette(palette);
-    humanShape_->SetColor(ToQColor(humanColor_));
-    computerShape_->SetColor(ToQColor(computerColor_));
-    sizeLabel_->setText(sizeText_);
-    sizeLabel_->adjustSize();
-    elapsedLabel_->setText(elapsedText_);
-    elapsedLabel_->adjustSize();
-    faceButton_->SetFaces(faceStrip_, numGlyphs_);
 }
 
 void QtPlatform::ShowMainWindow() {
@@ -252,7 +190,7 @@ QWidget* QtPlatform::Board() const {
     return board_;
 }
 QAbstractButton* QtPlatform::StartButton() const {
-    return faceButton_;
+    return status_.StartButton();
 }
 QMenuBar* QtPlatform::MenuBar() const {
     return window_ ? window_->menuBar() : nullptr;
@@ -317,7 +255,7 @@ WindowFrame QtPlatform::GetWindowFrame() {
 
 void QtPlatform::SetWindowColor(TColor color) {
     windowColor_ = color;
-    ApplyStatus();
+    ApplyWindowColor();
 }
 
 void QtPlatform::MinimizeApplication() {
@@ -345,34 +283,19 @@ void QtPlatform::CopyToClipboard(const Bitmap& picture) {
 }
 
 void QtPlatform::SetStatusColors(TColor human, TColor computer) {
-    humanColor_ = human;
-    computerColor_ = computer;
-    if (window_) {
-        humanShape_->SetColor(ToQColor(human));
-        computerShape_->SetColor(ToQColor(computer));
-    }
+    status_.SetColors(ToQColor(human), ToQColor(computer));
 }
 
 void QtPlatform::SetSizeText(const std::string& text) {
-    sizeText_ = QString::fromStdString(text);
-    if (window_ && sizeLabel_->text() != sizeText_) {
-        sizeLabel_->setText(sizeText_);
-        sizeLabel_->adjustSize();
-    }
+    status_.SetSizeText(QString::fromStdString(text));
 }
 
 void QtPlatform::SetElapsedText(const std::string& text) {
-    elapsedText_ = QString::fromStdString(text);
-    if (window_ && elapsedLabel_->text() != elapsedText_) {
-        elapsedLabel_->setText(elapsedText_);
-        elapsedLabel_->adjustSize();
-    }
+    status_.SetElapsedText(QString::fromStdString(text));
 }
 
 void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
-    faceStrip_ = strip;
-    numGlyphs_ = numGlyphs;
-    if (faceButton_) faceButton_->SetFaces(strip, numGlyphs);
+    status_.SetFace(strip, numGlyphs);
 }
 
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,

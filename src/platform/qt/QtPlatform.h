@@ -15,11 +15,11 @@
 #include "platform/Bitmap.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
+#include "platform/qt/StatusLine.h"
 
 class QAbstractButton;
 class QAction;
 class QFileDialog;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -28,9 +28,7 @@ class QWidget;
 namespace quintrix {
 
 class BoardWidget;
-class ColorShape;
 class EditNumberDialog;
-class FaceButton;
 class IdleNotifier;
 class MainWindow;
 class MenuBinder;
@@ -122,21 +120,16 @@ private:
     // reader says a move and its reply together; done after every handler and before a modal box.
     void SayAnnounced();
 
-    void BuildStatusLine(QWidget* client);
     void ReportException(const std::string& message);
     void AfterHandler();
-    void ApplyStatus();
+    void ApplyWindowColor();
 
     QString title_;
     FormEvents* form_ = nullptr;
     std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
-    FaceButton* faceButton_ = nullptr;
-    ColorShape* humanShape_ = nullptr;
-    ColorShape* computerShape_ = nullptr;
-    QLabel* sizeLabel_ = nullptr;
-    QLabel* elapsedLabel_ = nullptr;
+    StatusLine status_;
     MenuBinder* menus_ = nullptr;
     std::unique_ptr<QTimer> timer1_;
     std::unique_ptr<IdleNotifier> idle_;
@@ -152,14 +145,7 @@ private:
     QString lastSaveName_;
     QString announced_;  // what handlers announced since it was last handed to the board
 
-    // Status line values given before the window exists, applied when it is built.
-    TColor humanColor_ = 0x00FFFFFF;
-    TColor computerColor_ = 0x00000000;
-    TColor windowColor_ = 0x00C0C0C0;
-    QString sizeText_ = "00x00";
-    QString elapsedText_ = "00:00:00";
-    Bitmap faceStrip_;
-    int numGlyphs_ = 0;
+    TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
 };
 
 // True when another instance of the program already runs; otherwise this process takes the lock
