@@ -22,6 +22,8 @@ HelpWindow::HelpWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), beside_(
     setWindowTitle("Quintrix Help");
     // An open help window does not keep the program running once the main window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Pages are read at length: the regular face, larger than the dialogs' bold one.
+    setFont(DesignFont(13, false));
     resize(620, 540);
 
     back_ = new QPushButton("&Back", this);

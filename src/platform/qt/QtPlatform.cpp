@@ -409,10 +409,7 @@ void QtPlatform::ShowLicenseBox(const LicenseContent& box) {
 }
 
 bool QtPlatform::ShowHelpTopic(const std::string& topic) {
-    if (!help_) {
-        help_ = std::make_unique<HelpWindow>(window_.get());
-        help_->setFont(DesignFont(13, false));
-    }
+    if (!help_) help_ = std::make_unique<HelpWindow>(window_.get());
     return help_->ShowTopic(topic);
 }
 
