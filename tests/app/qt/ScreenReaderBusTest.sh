@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game as a screen reader gets it over the real accessibility bus: a private X server, a
 # private session bus with the accessibility bus and registry on it, the game, and a reader
-# that plays a whole game with real keys from what the bus reports. Skips (exit 77) when a tool is missing. Everything it starts
-# runs in its own session and is ended, by process id, when it exits, also on failure.
+# that plays a whole game with real keys from what the bus reports. Skips (exit 77) when a tool
+# is missing. Everything it starts runs in its own session and is ended, by process id, when it
+# exits, also on failure.
 set -u
 program="${1:?usage: ScreenReaderBusTest.sh path/to/quintrix}"
 here="$(cd "$(dirname "$0")" && pwd)"
