@@ -2,6 +2,7 @@
 // Back, Forward and Contents work, every link and picture of every page resolves, F1 in a menu
 // opens the highlighted item's topic, and a message box's Help button opens its topic while the
 // box stays open.
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
@@ -64,6 +65,16 @@ TEST(HelpPages, EveryPictureOfAPageLoads) {
         }
     }
     EXPECT_GE(pictures, 3);
+}
+
+// The Save As help once said a bare name gets ".QTX" while the dialog adds ".qtx", the spelling
+// a case-sensitive file system keeps.
+TEST(HelpPages, SaveAsHelpNamesTheExtensionTheSaveDialogAdds) {
+    QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("game_menu.html"))));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains("without an extension gets \".qtx\""));
+    EXPECT_FALSE(text.contains("\".QTX\""));
 }
 
 TEST(HelpPages, EveryPageCanBeReachedFromTheContents) {
