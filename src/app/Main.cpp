@@ -572,6 +572,9 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     platform_.BoardChanged();
     platform_.Announce(LoadedGameAnnouncement(Game));
     platform_.SetTimerEnabled(true);
+    // A decided game ends again below before the clock has ticked: show its time now, not the
+    // previous game's.
+    Timer1Timer();
     CheckForGameOver();
 }
 

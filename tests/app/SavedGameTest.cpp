@@ -130,6 +130,22 @@ TEST_F(SavedGameFormTest, FinishedGameEndsAgainAtLoad) {
     EXPECT_EQ(Platform.Face, &Form->ImageSmilieWin());
 }
 
+// A finished game ends again inside the load, before the clock has ticked once, and the clock
+// used to go on showing the time of the game that was on the board before.
+TEST_F(SavedGameFormTest, FinishedGameLoadedShowsItsOwnPlayingTime) {
+    WriteBytes(File("won.qtx"), Words({SignatureQT, SignatureX, 9, 0, 10, 10, 1, 1, 20000, 303, 909,
+                                       403, 908, 503, 907, 603, 906, 703}));
+    Platform.Tick = 1000;
+    Form->StartGame();
+    Platform.Tick = 4000;
+    Form->Timer1Timer();
+    ASSERT_EQ(Platform.ElapsedText, "00:00:03");
+    Platform.Answers = {MsgButton::No};
+    Open(File("won.qtx"));
+    ASSERT_FALSE(Platform.TimerEnabled);
+    EXPECT_EQ(Platform.ElapsedText, "00:01:25");  // 65535 + 20000 ms
+}
+
 TEST_F(SavedGameFormTest, SmallGameOverALargeOneShowsOnlyTheLoadedGame) {
     Game().GridSize = 21;
     Form->StartGame();
