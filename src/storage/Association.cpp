@@ -1,8 +1,6 @@
 // The association files in the freedesktop layout, and the lines that edit mimeapps.list.
 #include "storage/Association.h"
 
-#include <system_error>
-
 #include "storage/AtomicFile.h"
 
 namespace quintrix {
@@ -141,18 +139,13 @@ std::string WithDefaultApplication(std::string_view mimeappsList) {
 std::optional<std::filesystem::path> WriteAssociation(const UserFolders& folders,
                                                       const std::string& programPath) {
     const std::filesystem::path mimeapps = MimeAppsListFile(folders);
-    std::string existing;
-    std::error_code error;
-    if (std::filesystem::exists(mimeapps, error)) {
-        const std::optional<std::string> read = ReadFileLimited(mimeapps, MaxMimeAppsBytes);
-        if (!read || read->size() > MaxMimeAppsBytes) return mimeapps;
-        existing = *read;
-    }
+    const std::optional<std::string> existing = ReadWholeFile(mimeapps, MaxMimeAppsBytes);
+    if (!existing) return mimeapps;
     if (!WriteFileAtomically(MimePackageFile(folders), MimePackageText()))
         return MimePackageFile(folders);
     if (!WriteFileAtomically(DesktopEntryFile(folders), DesktopEntryText(programPath)))
         return DesktopEntryFile(folders);
-    if (!WriteFileAtomically(mimeapps, WithDefaultApplication(existing))) return mimeapps;
+    if (!WriteFileAtomically(mimeapps, WithDefaultApplication(*existing))) return mimeapps;
     return std::nullopt;
 }
 

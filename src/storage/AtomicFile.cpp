@@ -131,4 +131,12 @@ std::optional<std::string> ReadFileLimited(const std::filesystem::path& file, st
     return bytes;
 }
 
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t limit) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return std::string();
+    std::optional<std::string> bytes = ReadFileLimited(file, limit);
+    if (bytes && bytes->size() > limit) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace quintrix

@@ -21,4 +21,8 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 // file that is too long without reading all of it. Nothing when it cannot be opened or read.
 std::optional<std::string> ReadFileLimited(const std::filesystem::path& file, std::size_t limit);
 
+// The whole of a file: empty when there is no such file; nothing when it is there but cannot be
+// read, or is longer than `limit` bytes.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t limit);
+
 }  // namespace quintrix

@@ -36,23 +36,17 @@ constexpr std::size_t LongestSettingsFile = 1 << 20;
 }  // namespace
 
 Settings LoadSettings(const std::filesystem::path& file) {
-    const std::optional<std::string> text = ReadFileLimited(file, LongestSettingsFile);
-    if (!text || text->size() > LongestSettingsFile) return Settings{};
-    return ParseSettings(*text);
+    const std::optional<std::string> text = ReadWholeFile(file, LongestSettingsFile);
+    return text ? ParseSettings(*text) : Settings{};
 }
 
 std::optional<SettingsWriteError> SaveSettings(const std::filesystem::path& file,
                                                const Settings& settings) {
-    std::string text;
-    std::error_code error;
-    if (std::filesystem::exists(file, error)) {
-        // A file that is there but cannot be read whole is not replaced: what else it holds
-        // would be lost.
-        const std::optional<std::string> old = ReadFileLimited(file, LongestSettingsFile);
-        if (!old || old->size() > LongestSettingsFile) return SettingsWriteError{file};
-        text = *old;
-    }
-    if (!WriteFileAtomically(file, WriteSettings(text, settings))) return SettingsWriteError{file};
+    // A file that is there but cannot be read whole is not replaced: what else it holds would be
+    // lost.
+    const std::optional<std::string> old = ReadWholeFile(file, LongestSettingsFile);
+    if (!old || !WriteFileAtomically(file, WriteSettings(*old, settings)))
+        return SettingsWriteError{file};
     return std::nullopt;
 }
 
