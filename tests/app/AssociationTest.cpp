@@ -1,6 +1,7 @@
 // Options > Register QTX extension: the question, the files, and telling the desktop.
 #include "app/FormFixture.h"
 #include "storage/Association.h"
+#include "support/FileBytes.h"
 #include "support/SavedGameBytes.h"
 
 namespace quintrix {

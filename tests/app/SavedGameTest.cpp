@@ -1,6 +1,7 @@
 // Save As, Open and a game named at start-up, against the scripted platform and real files.
 #include "app/FormFixture.h"
 #include "storage/SavedGame.h"
+#include "support/FileBytes.h"
 #include "support/SavedGameBytes.h"
 
 namespace quintrix {

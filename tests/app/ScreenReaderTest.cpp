@@ -5,6 +5,7 @@
 
 #include "app/FormFixture.h"
 #include "game/PointName.h"
+#include "support/FileBytes.h"
 #include "support/SavedGameBytes.h"
 
 namespace quintrix {

@@ -1,25 +1,11 @@
 // The settings file around the main window: read into the options at start-up, written from them
 // when the window closes, and a refused write reported without keeping the window open.
-#include <fstream>
-#include <sstream>
-
 #include "app/FormFixture.h"
 #include "storage/Settings.h"
+#include "support/FileBytes.h"
 
 namespace quintrix {
 namespace {
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 class SettingsAtClose : public FormTest {
 protected:
@@ -30,7 +16,7 @@ protected:
 
 TEST_F(SettingsAtClose, NoFileWritesTheDefaultTextAtClose) {
     Form->FormClose();
-    EXPECT_EQ(ReadFile(File()),
+    EXPECT_EQ(ReadBytes(File()),
               "[Quintrix]\nWhiteColor=16777215\nBlackColor=0\nGridColor=0\nWinMarksColor=255\n"
               "BoardColor=32896\nWhoStarts=0\nEscAction=1\nGridSize=19\nMarkLastStone=1\n"
               "HumanizeStones=0\nComputerDelay=0\n");
@@ -61,11 +47,11 @@ TEST_F(SettingsAtClose, OptionsSetByMenuCommandsComeBackInTheNextWindow) {
     EXPECT_EQ(Form->Colors.WhiteColor, 0x0000FF00u);
     EXPECT_EQ(Form->Colors.BoardColor, 0x00123456u);
     EXPECT_EQ(Form->CurrentSettings(), before);
-    EXPECT_NE(ReadFile(File()).find("WhiteColor=65280\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(File()).find("WhiteColor=65280\n"), std::string::npos);
 }
 
 TEST_F(SettingsAtClose, OddValuesInTheFileActAsMappedAndAreWrittenBackMapped) {
-    WriteFile(File(), "[Quintrix]\nEscAction=7\nGridSize=4\nWhiteColor=0x00FF00\n");
+    WriteBytes(File(), "[Quintrix]\nEscAction=7\nGridSize=4\nWhiteColor=0x00FF00\n");
     Restart();
     Form->FormShow();
     EXPECT_EQ(Form->Game.GridSize, 5);
@@ -73,7 +59,7 @@ TEST_F(SettingsAtClose, OddValuesInTheFileActAsMappedAndAreWrittenBackMapped) {
     EXPECT_EQ(Platform.Minimized, 1);
     EXPECT_EQ(Platform.Closed, 0);
     Form->FormClose();
-    const std::string text = ReadFile(File());
+    const std::string text = ReadBytes(File());
     EXPECT_NE(text.find("EscAction=1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("GridSize=5\n"), std::string::npos) << text;
     EXPECT_NE(text.find("WhiteColor=65280\n"), std::string::npos) << text;
@@ -93,14 +79,14 @@ TEST_F(SettingsAtClose, DefaultColorsAreTheColorsOfAFileWithoutThem) {
 }
 
 TEST_F(SettingsAtClose, ARefusedWriteIsReportedThroughTheExceptionHandler) {
-    WriteFile(File().parent_path(), "a file where the folder should be");
+    WriteBytes(File().parent_path(), "a file where the folder should be");
     Form->FormClose();
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Text,
               "Unable to write to " + File().string() + "\nYou should report this as a bug!");
     EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
     EXPECT_EQ(Platform.Messages[0].Buttons, MbOk);
-    EXPECT_EQ(ReadFile(File().parent_path()), "a file where the folder should be");
+    EXPECT_EQ(ReadBytes(File().parent_path()), "a file where the folder should be");
 }
 
 }  // namespace

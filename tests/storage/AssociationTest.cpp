@@ -8,6 +8,7 @@
 #include "platform/RunProgram.h"
 #include "storage/Association.h"
 #include "storage/SavedGame.h"
+#include "support/FileBytes.h"
 #include "support/RunCapture.h"
 #include "support/SavedGameBytes.h"
 #include "support/TempFolder.h"

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "storage/SavedGame.h"
+#include "support/FileBytes.h"
 #include "support/SavedGameBytes.h"
 #include "support/TempFolder.h"
 

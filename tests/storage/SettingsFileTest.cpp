@@ -11,27 +11,15 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "storage/Settings.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& file, const std::string& text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
 
 // Everything in `folder` but the given file: a left-over temporary file shows up here.
 std::vector<std::string> OtherEntries(const fs::path& folder, const fs::path& file) {
@@ -105,15 +93,15 @@ TEST_F(SettingsFile, AFolderInPlaceOfTheFileLoadsTheDefaults) {
 TEST_F(SettingsFile, SaveCreatesTheFolderAndTheFileWithNothingLeftBeside) {
     ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
     EXPECT_EQ(LoadSettings(file_), SomeOptions());
-    EXPECT_EQ(ReadFile(file_).substr(0, 11), "[Quintrix]\n");
+    EXPECT_EQ(ReadBytes(file_).substr(0, 11), "[Quintrix]\n");
     EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
 TEST_F(SettingsFile, SaveKeepsOtherSectionsAndThePermissions) {
-    WriteFile(file_, OldText);
+    WriteBytes(file_, OldText);
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
-    const std::string text = ReadFile(file_);
+    const std::string text = ReadBytes(file_);
     EXPECT_EQ(text.substr(0, 38), "[Other]\nkeep=me\n[Quintrix]\nGridSize=13");
     EXPECT_EQ(LoadSettings(file_), SomeOptions());
     EXPECT_EQ(fs::status(file_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
@@ -121,7 +109,7 @@ TEST_F(SettingsFile, SaveKeepsOtherSectionsAndThePermissions) {
 
 TEST_F(SettingsFile, ASymbolicLinkStaysALinkAndItsTargetIsWritten) {
     const fs::path elsewhere = folder_.Path() / "dotfiles" / "qtx.ini";
-    WriteFile(elsewhere, OldText);
+    WriteBytes(elsewhere, OldText);
     fs::create_directories(file_.parent_path());
     fs::create_symlink(elsewhere, file_);
     ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
@@ -131,9 +119,9 @@ TEST_F(SettingsFile, ASymbolicLinkStaysALinkAndItsTargetIsWritten) {
 
 // Paths the write cannot go to: each is reported and leaves what was there.
 TEST_F(SettingsFile, AFileInPlaceOfTheFolderIsReported) {
-    WriteFile(file_.parent_path(), "not a folder");
+    WriteBytes(file_.parent_path(), "not a folder");
     EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
-    EXPECT_EQ(ReadFile(file_.parent_path()), "not a folder");
+    EXPECT_EQ(ReadBytes(file_.parent_path()), "not a folder");
 }
 
 TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsReported) {
@@ -144,31 +132,31 @@ TEST_F(SettingsFile, AFolderInPlaceOfTheFileIsReported) {
 
 TEST_F(SettingsFile, AFileOfMoreThanAMegabyteIsNeitherReadNorReplaced) {
     const std::string huge = "[Quintrix]\nGridSize=7\n" + std::string(1 << 20, ';') + "\n";
-    WriteFile(file_, huge);
+    WriteBytes(file_, huge);
     EXPECT_EQ(LoadSettings(file_), Settings{});
     EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
-    EXPECT_EQ(ReadFile(file_), huge);
+    EXPECT_EQ(ReadBytes(file_), huge);
 }
 
 TEST_F(SettingsFile, AnUnreadableFileIsNotReplaced) {
-    WriteFile(file_, OldText);
+    WriteBytes(file_, OldText);
     fs::permissions(file_, fs::perms::none);
     EXPECT_TRUE(SaveIsRefused(folder_.Path(), file_));
     fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(ReadFile(file_), OldText);
+    EXPECT_EQ(ReadBytes(file_), OldText);
 }
 
 TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
-    WriteFile(file_, OldText);
+    WriteBytes(file_, OldText);
     fs::permissions(file_, fs::perms::owner_read);
     EXPECT_TRUE(SaveIsRefused(folder_.Path(), file_));
-    EXPECT_EQ(ReadFile(file_), OldText);
+    EXPECT_EQ(ReadBytes(file_), OldText);
 }
 
 // A write that stops midway, as on a full disk: the limit on file sizes makes every write past
 // a few bytes fail, for this process only.
 TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
-    WriteFile(file_, OldText);
+    WriteBytes(file_, OldText);
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -181,7 +169,7 @@ TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->File, file_);
-    EXPECT_EQ(ReadFile(file_), OldText);
+    EXPECT_EQ(ReadBytes(file_), OldText);
     EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
@@ -218,19 +206,19 @@ private:
 TEST_F(SettingsFile, AFullDiskIsReportedAndTheOldFileIsIntact) {
     SmallDisk disk(folder_.Path() / "config");
     if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Why();
-    WriteFile(file_, OldText);
+    WriteBytes(file_, OldText);
     disk.Fill();
     EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
-    EXPECT_EQ(ReadFile(file_), OldText);
+    EXPECT_EQ(ReadBytes(file_), OldText);
     EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 
 TEST_F(SettingsFile, AReadOnlyFolderIsReportedAndTheOldFileIsIntact) {
-    WriteFile(file_, OldText);
+    WriteBytes(file_, OldText);
     fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_TRUE(SaveIsRefused(folder_.Path(), file_));
     fs::permissions(file_.parent_path(), fs::perms::owner_all);
-    EXPECT_EQ(ReadFile(file_), OldText);
+    EXPECT_EQ(ReadBytes(file_), OldText);
     EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
 }
 

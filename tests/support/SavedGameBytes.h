@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -22,15 +20,5 @@ inline std::string Words(std::initializer_list<std::uint16_t> words) {
 // "QTX " as its two words.
 constexpr std::uint16_t SignatureQT = 'Q' | ('T' << 8);
 constexpr std::uint16_t SignatureX = 'X' | (' ' << 8);
-
-inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-inline std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 }  // namespace quintrix

@@ -8,11 +8,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
-#include <fstream>
-#include <sstream>
 
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {
@@ -39,13 +38,6 @@ void BeTheRunningInstance() {
 }
 Q_COREAPP_STARTUP_FUNCTION(BeTheRunningInstance)
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
     const std::filesystem::path runtime = folder.Path() / "runtime";
     std::filesystem::create_directories(runtime);
@@ -55,17 +47,16 @@ TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
     setenv("XDG_DATA_HOME", folder.Folders().DataHome.c_str(), 1);
     setenv("HOME", folder.Path().c_str(), 1);
     const std::filesystem::path file = folder.Folders().SettingsFile();
-    std::filesystem::create_directories(file.parent_path());
     // A write would change this: GridSize 4 is written back as 5, and the other keys added.
     const std::string before = "[Quintrix]\nGridSize=4\n";
-    std::ofstream(file, std::ios::binary) << before;
+    WriteBytes(file, before);
 
     char name[] = "quintrix";
     char* argv[] = {name, nullptr};
     int argc = 1;
     EXPECT_EQ(RunQuintrix(argc, argv), 0);
     EXPECT_EQ(shownText.toStdString(), "Quintrix\nis already running.");
-    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(ReadBytes(file), before);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/Main.h"
 #include "app/Program.h"
+#include "support/FileBytes.h"
 #include "support/SavedGameBytes.h"
 #include "support/TempFolder.h"
 
