@@ -114,20 +114,14 @@ public:
     }
     bool EditNumber(const std::string&, const std::string&, std::string& text) override {
         NumberDialogTexts.push_back(text);
-        if (NumberAnswers.empty()) return false;
-        auto answer = NumberAnswers.front();
-        NumberAnswers.pop_front();
-        if (!answer) return false;
-        text = *answer;
-        return true;
+        const auto answer = Next(NumberAnswers);
+        if (answer) text = *answer;
+        return answer.has_value();
     }
     bool ChooseColor(TColor& color) override {
-        if (ColorAnswers.empty()) return false;
-        auto answer = ColorAnswers.front();
-        ColorAnswers.pop_front();
-        if (!answer) return false;
-        color = *answer;
-        return true;
+        const auto answer = Next(ColorAnswers);
+        if (answer) color = *answer;
+        return answer.has_value();
     }
     std::optional<std::string> OpenFileName() override {
         ++OpenDialogs;
@@ -161,7 +155,9 @@ public:
         AccessibleNames[control] = text;
     }
 
-    static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {
+    // The next scripted answer of a dialog; nothing (Cancel) once the script has run out.
+    template <class Answer>
+    static std::optional<Answer> Next(std::deque<std::optional<Answer>>& queue) {
         if (queue.empty()) return std::nullopt;
         auto answer = queue.front();
         queue.pop_front();
