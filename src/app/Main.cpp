@@ -592,8 +592,6 @@ void TFormMain::RegisterQTXExtension1Click() {
         platform_.RunDesktopTool(command);
 }
 
-// ---- Commands that come with later work: present, and quiet for now ----
-
 // ---- Help ----
 
 void TFormMain::Contents1Click() {
