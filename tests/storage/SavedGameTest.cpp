@@ -1,19 +1,17 @@
 // Saved games: the exact bytes written, the checks a file must pass, and what a load rebuilds.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 #include "storage/SavedGame.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/SavedGameBytes.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {
 namespace {
 
-// A running 15 x 15 game with three stones, computer opening, saved `elapsed` ms after its start.
+// A running 15 x 15 game with three stones, computer opening, started at tick 5000.
 GameRecord ThreeStoneGame() {
     GameRecord game;
     game.GridSize = 15;
@@ -242,32 +240,13 @@ TEST_F(SavedGameFile, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
     EXPECT_EQ(ReadBytes(File("games/real.qtx")), EncodeSavedGame(saved));
 }
 
-// Fails every write past `bytes` bytes in this process, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
-
 TEST_F(SavedGameFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     const auto file = File("game.qtx");
     WriteBytes(file, Good);
     bool written = true;
     {
         const FileSizeLimit full(20);
+        ASSERT_TRUE(full.Applied());
         written = WriteSavedGameFile(file, SavedGameOf(ThreeStoneGame(), 6000));
     }
     EXPECT_FALSE(written);

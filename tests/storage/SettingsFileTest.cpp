@@ -3,17 +3,16 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 
 #include "storage/Settings.h"
 #include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {
@@ -157,15 +156,12 @@ TEST_F(SettingsFile, AReadOnlyFileIsNotReplaced) {
 // a few bytes fail, for this process only.
 TEST_F(SettingsFile, AWriteThatStopsMidwayIsReportedAndTheOldFileIsIntact) {
     WriteBytes(file_, OldText);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const auto error = SaveSettings(file_, SomeOptions());
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    std::optional<SettingsWriteError> error;
+    {
+        const FileSizeLimit tiny(16);
+        ASSERT_TRUE(tiny.Applied());
+        error = SaveSettings(file_, SomeOptions());
+    }
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->File, file_);
