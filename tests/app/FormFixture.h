@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/Main.h"
+#include "support/PlayMoves.h"
 #include "support/ScriptedPlatform.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"
@@ -46,13 +47,7 @@ public:
 
     // Puts the given moves on the board as moves 1, 2, ... of a running game (odd moves get code
     // 1), leaving the next move to whoever has it.
-    void Play(std::initializer_list<MoveCode> moves) {
-        for (MoveCode code : moves) {
-            RecordMove(Game(), code, CellOfMove(Game().MoveNumber));
-            ++Game().MoveNumber;
-            AzurirajSteviloPotez(Game());
-        }
-    }
+    void Play(std::initializer_list<MoveCode> moves) { PlayMoves(Game(), moves); }
 
     int Stones() const {
         int n = 0;

@@ -7,6 +7,7 @@
 
 #include "game/Announcements.h"
 #include "game/Undo.h"
+#include "support/PlayMoves.h"
 
 namespace quintrix {
 namespace {
@@ -17,11 +18,7 @@ GameRecord GameOf(std::initializer_list<MoveCode> moves, std::uint8_t whoStarts 
     g.GridSize = 19;
     g.WhoStarts = whoStarts;
     g.GameRunning = true;
-    for (MoveCode code : moves) {
-        RecordMove(g, code, CellOfMove(g.MoveNumber));
-        ++g.MoveNumber;
-        AzurirajSteviloPotez(g);
-    }
+    PlayMoves(g, moves);
     return g;
 }
 

@@ -5,6 +5,7 @@
 #include "storage/SavedGame.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/PlayMoves.h"
 #include "support/SavedGameBytes.h"
 #include "support/TempFolder.h"
 
@@ -17,11 +18,7 @@ GameRecord ThreeStoneGame() {
     game.GridSize = 15;
     game.WhoStarts = 1;
     ResetForNewGame(game, 5000);
-    for (MoveCode code : {808, 809, 907}) {
-        RecordMove(game, code, CellOfMove(game.MoveNumber));
-        ++game.MoveNumber;
-        AzurirajSteviloPotez(game);
-    }
+    PlayMoves(game, {808, 809, 907});
     game.MaxUndos = 3;
     return game;
 }
