@@ -16,29 +16,29 @@ namespace {
 
 // The window on the largest board with every other crossing of its top half taken.
 struct Window {
-    Window() : platform("Quintrix"), form(platform, random, folder.Folders(), Settings{}) {
-        platform.CreateMainWindow(form, form.Menu(), form.BoardPicture());
-        form.FormCreate();
-        form.Largest1Click();
+    Window() : Platform("Quintrix"), Form(Platform, Random, Folder.Folders(), Settings{}) {
+        Platform.CreateMainWindow(Form, Form.Menu(), Form.BoardPicture());
+        Form.FormCreate();
+        Form.Largest1Click();
         for (int k = 1; k <= 100; ++k) {
-            RecordMove(form.Game, MakeMoveCode(1 + (2 * k) % 21, 1 + (2 * k) / 21), CellOfMove(k));
-            ++form.Game.MoveNumber;
+            RecordMove(Form.Game, MakeMoveCode(1 + (2 * k) % 21, 1 + (2 * k) / 21), CellOfMove(k));
+            ++Form.Game.MoveNumber;
         }
     }
-    ClockSeededRandom random{7};
-    TempFolder folder;
-    QtPlatform platform;
-    TFormMain form;
+    ClockSeededRandom Random{7};
+    TempFolder Folder;
+    QtPlatform Platform;
+    TFormMain Form;
 };
 
 // One stone placed and taken again, each told as the game tells it.
 void PlaceAndTake(Window& w) {
-    w.form.Game.BoardCells.at(21, 21) = FirstMoverCell;
-    w.platform.BoardChanged();
-    w.platform.Announce("You: U1");
-    w.platform.RunGuarded([] {});
-    w.form.Game.BoardCells.at(21, 21) = EmptyCell;
-    w.platform.BoardChanged();
+    w.Form.Game.BoardCells.at(21, 21) = FirstMoverCell;
+    w.Platform.BoardChanged();
+    w.Platform.Announce("You: U1");
+    w.Platform.RunGuarded([] {});
+    w.Form.Game.BoardCells.at(21, 21) = EmptyCell;
+    w.Platform.BoardChanged();
 }
 
 void BM_MoveToldWithNoReader(benchmark::State& state) {

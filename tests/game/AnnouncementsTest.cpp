@@ -43,11 +43,11 @@ TEST(Announcements, MoveSaysWhoPlayedWhere) {
 }
 
 struct EndCase {
-    const char* label;
-    std::uint8_t whoStarts;
-    WinResult result;
-    bool noOneCanWin;
-    const char* text;
+    const char* Label;
+    std::uint8_t WhoStarts;
+    WinResult Result;
+    bool NoOneCanWin;
+    const char* Text;
 };
 
 class GameEndAnnouncementTest : public testing::TestWithParam<EndCase> {};
@@ -55,12 +55,12 @@ class GameEndAnnouncementTest : public testing::TestWithParam<EndCase> {};
 TEST_P(GameEndAnnouncementTest, SaysTheResultAndTheFive) {
     const EndCase& c = GetParam();
     // The first mover owns the top row's first five crossings, the second mover the left column.
-    GameRecord g = GameOf({101, 102, 201, 103, 301, 104, 401, 105, 501}, c.whoStarts);
-    g.NoOneCanWin = c.noOneCanWin;
-    EXPECT_EQ(GameEndAnnouncement(g, c.result), c.text);
+    GameRecord g = GameOf({101, 102, 201, 103, 301, 104, 401, 105, 501}, c.WhoStarts);
+    g.NoOneCanWin = c.NoOneCanWin;
+    EXPECT_EQ(GameEndAnnouncement(g, c.Result), c.Text);
 }
 
-const EndCase endCases[] = {
+const EndCase EndCases[] = {
     {"HumanFiveAcross", 0, {1, 1, 1, 0}, false, "You win: A19 to E19"},
     {"ComputerFiveAcross", 1, {1, 1, 1, 0}, false, "Computer wins: A19 to E19"},
     {"FiveDownTheBoardRunsTopToBottom", 0, {1, 2, 0, 1}, false, "Computer wins: A18 to A14"},
@@ -68,9 +68,9 @@ const EndCase endCases[] = {
     {"NoLineCanBecomeFive", 0, {19, 19, 0, 0}, true, "Draw: no one can make five any more."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ends, GameEndAnnouncementTest, testing::ValuesIn(endCases),
+INSTANTIATE_TEST_SUITE_P(Ends, GameEndAnnouncementTest, testing::ValuesIn(EndCases),
                          [](const testing::TestParamInfo<EndCase>& info) {
-                             return std::string(info.param.label);
+                             return std::string(info.param.Label);
                          });
 
 TEST(Announcements, UndoNamesBothStonesTakenBack) {

@@ -58,25 +58,25 @@ TEST(PointName, LowerCaseIsAccepted) {
 }
 
 struct BadName {
-    const char* label;
-    const char* text;
+    const char* Label;
+    const char* Text;
 };
 
 class PointNameRefuses : public testing::TestWithParam<BadName> {};
 
 TEST_P(PointNameRefuses, TextThatNamesNoCrossing) {
-    EXPECT_FALSE(ParsePointName(GetParam().text, 19)) << GetParam().text;
+    EXPECT_FALSE(ParsePointName(GetParam().Text, 19)) << GetParam().Text;
 }
 
-const BadName badNames[] = {
+const BadName BadNames[] = {
     {"Empty", ""},          {"LetterOnly", "K"},      {"NumberOnly", "10"},
     {"LeadingZero", "K05"}, {"TrailingText", "K10x"}, {"TwoLetters", "KK1"},
     {"Blank", "K 1"},       {"Sign", "K-1"},          {"NotALetter", "@1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Texts, PointNameRefuses, testing::ValuesIn(badNames),
+INSTANTIATE_TEST_SUITE_P(Texts, PointNameRefuses, testing::ValuesIn(BadNames),
                          [](const testing::TestParamInfo<BadName>& info) {
-                             return std::string(info.param.label);
+                             return std::string(info.param.Label);
                          });
 
 }  // namespace
