@@ -7,8 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
+
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -43,27 +44,6 @@ long RunProbe(bool play) {
     return std::atol(buffer);
 }
 
-// A home folder for the probe, removed when the benchmarks end.
-class TemporaryHome {
-public:
-    TemporaryHome() {
-        char name[] = "/tmp/quintrix-bench-home-XXXXXX";
-        if (!mkdtemp(name)) {
-            std::fprintf(stderr, "no temporary home folder for the probe\n");
-            std::exit(1);
-        }
-        path_ = name;
-    }
-    ~TemporaryHome() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 void PrepareEnvironment() {
     if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
@@ -72,10 +52,10 @@ void PrepareEnvironment() {
     }
     // The probe is the real program, which writes its settings when it closes: never into the
     // user's own configuration.
-    static const TemporaryHome home;
+    static const TempFolder home;
     setenv("HOME", home.Path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home.Path() / "config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home.Path() / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", home.Folders().ConfigHome.c_str(), 1);
+    setenv("XDG_DATA_HOME", home.Folders().DataHome.c_str(), 1);
 }
 
 // Without --play the probe leaves as soon as its window is up; with it, after a whole game.
