@@ -1,5 +1,6 @@
 // The main window's operations: starting games, a human move and the computer's reply, the end
-// of a game, undo, hint, autoplay, keyboard play, the status line and the board picture.
+// of a game, undo, hint, autoplay, keyboard play, the status line, the board picture, the
+// options, saved games, the file association and help.
 #include "app/Main.h"
 
 #include <algorithm>
