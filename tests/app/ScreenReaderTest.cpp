@@ -14,7 +14,7 @@ namespace {
 // The announcement of move `k`, worked out from the record, for checking the form's choice.
 std::string Said(const GameRecord& g, const char* who, int k) {
     const MoveCode code = g.MoveList[k];
-    return who + quintrix::PointName(MoveX(code), MoveY(code), g.GridSize);
+    return who + PointName(MoveX(code), MoveY(code), g.GridSize);
 }
 
 TEST_F(FormTest, ScreenReader_HumanMoveAndReplyAreSaidInOrder) {
@@ -71,7 +71,7 @@ TEST_F(FormTest, ScreenReader_UndoSaysWhatWasTakenBack) {
     Form->StartGame();
     ClickPoint(11, 10);
     const std::string reply =
-        quintrix::PointName(MoveX(Game().MoveList[2]), MoveY(Game().MoveList[2]), Game().GridSize);
+        PointName(MoveX(Game().MoveList[2]), MoveY(Game().MoveList[2]), Game().GridSize);
     const int changes = Platform.BoardChanges;
     Form->Item("Undomove1").Click();
     EXPECT_EQ(Platform.Announcements.back(), "Taken back: your K10 and the computer's " + reply);
@@ -89,7 +89,7 @@ TEST_F(FormTest, ScreenReader_HintSaysItsCrossingAndFocusesIt) {
     std::int16_t x, y, px, py;
     ScreenToMouse(Platform.Frame, Platform.Cursor.X, Platform.Cursor.Y, x, y);
     WhereOnBoard(Form->Geometry(), x, y, px, py);
-    EXPECT_EQ(Platform.Announcements.back(), "Hint: " + quintrix::PointName(px, py, 19));
+    EXPECT_EQ(Platform.Announcements.back(), "Hint: " + PointName(px, py, 19));
     ASSERT_FALSE(Platform.PointerCrossings.empty());
     EXPECT_EQ(Platform.PointerCrossings.back(), std::make_pair(int{px}, int{py}));
 }
@@ -122,7 +122,7 @@ TEST_F(FormTest, ScreenReader_CellNamesFollowTheBoard) {
     EXPECT_EQ(Form->AccessibleGridSize(), 19);
     EXPECT_EQ(Form->AccessibleCellName(11, 10), "K10, black stone");
     EXPECT_EQ(Form->AccessibleCellName(MoveX(reply), MoveY(reply)),
-              quintrix::PointName(MoveX(reply), MoveY(reply), 19) + ", white stone");
+              PointName(MoveX(reply), MoveY(reply), 19) + ", white stone");
     EXPECT_EQ(Form->AccessibleCellName(1, 19), "A1, empty");
     EXPECT_EQ(Form->AccessibleColumnName(21), "U");
     EXPECT_EQ(Form->AccessibleRowName(1), "19");
