@@ -78,10 +78,9 @@ IniFile IniFile::Parse(std::string_view text) {
     return file;
 }
 
-std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key,
-                                            bool& found) const {
-    found = false;
-    std::optional<std::size_t> insertAt;
+std::optional<IniFile::KeyPlace> IniFile::FindKey(std::string_view section,
+                                                  std::string_view key) const {
+    std::optional<KeyPlace> insertAt;
     bool inSection = false;
     bool firstSectionDone = false;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
@@ -89,24 +88,20 @@ std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::strin
         if (line.Kind == LineKind::Section) {
             if (inSection) firstSectionDone = true;
             inSection = SameName(line.Name, section);
-            if (inSection && !insertAt) insertAt = i + 1;
+            if (inSection && !insertAt) insertAt = KeyPlace{i + 1, false};
         } else if (inSection && line.Kind == LineKind::Key) {
-            if (SameName(line.Name, key)) {
-                found = true;
-                return i;
-            }
+            if (SameName(line.Name, key)) return KeyPlace{i, true};
             // A new key goes after the last key of the first section of that name.
-            if (!firstSectionDone) insertAt = i + 1;
+            if (!firstSectionDone) insertAt = KeyPlace{i + 1, false};
         }
     }
     return insertAt;
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
-    bool found = false;
-    const std::optional<std::size_t> at = FindKey(section, key, found);
-    if (!found) return std::nullopt;
-    const std::string& text = lines_[*at].Text;
+    const std::optional<KeyPlace> at = FindKey(section, key);
+    if (!at || !at->Found) return std::nullopt;
+    const std::string& text = lines_[at->Line].Text;
     return std::string(Trim(std::string_view(text).substr(text.find('=') + 1)));
 }
 
@@ -125,11 +120,10 @@ void IniFile::InsertLine(std::size_t at, std::string text) {
 }
 
 void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
-    bool found = false;
-    const std::optional<std::size_t> at = FindKey(section, key, found);
-    if (found) {
+    const std::optional<KeyPlace> at = FindKey(section, key);
+    if (at && at->Found) {
         // Keep the key as it is spelled and spaced, and the blanks after the equals sign.
-        std::string& text = lines_[*at].Text;
+        std::string& text = lines_[at->Line].Text;
         std::size_t start = text.find('=') + 1;
         while (start < text.size() && IsBlank(text[start]))
             ++start;
@@ -141,7 +135,7 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     line += '=';
     line += value;
     if (at) {
-        InsertLine(*at, line);
+        InsertLine(at->Line, line);
         return;
     }
     if (!lines_.empty() && !Trim(lines_.back().Text).empty())

@@ -37,11 +37,15 @@ private:
         std::string Name;  // the section's name, or the key
     };
 
+    // Where a key stands (Found), or where a new key of its section goes.
+    struct KeyPlace {
+        std::size_t Line = 0;
+        bool Found = false;
+    };
+
     static Line MakeLine(std::string text, std::string ending, bool first);
-    // The index of the key's line, or of the place a new key of the section goes, or nothing
-    // when the section is missing.
-    std::optional<std::size_t> FindKey(std::string_view section, std::string_view key,
-                                       bool& found) const;
+    // Nothing when the section is missing.
+    std::optional<KeyPlace> FindKey(std::string_view section, std::string_view key) const;
     void InsertLine(std::size_t at, std::string text);
     std::string NewLineEnding() const;
 
