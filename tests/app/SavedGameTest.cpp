@@ -242,7 +242,6 @@ TEST_F(SavedGameFormTest, OpenCancelledDoesNothing) {
 
 TEST_F(SavedGameFormTest, FirstParameterIsLoadedInPlaceOfANewGame) {
     const auto file = File("mes parties/jeu à moi.qtx");
-    std::filesystem::create_directories(file.parent_path());
     WriteBytes(file, Words({SignatureQT, SignatureX, 11, 0, 2, 2, 1, 0, 0, 606}));
     Form = std::make_unique<TFormMain>(Platform, Random, Folder.Folders(), Settings{},
                                        std::vector<std::string>{file.string(), "ignored"});

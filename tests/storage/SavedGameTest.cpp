@@ -228,7 +228,6 @@ TEST_F(SavedGameFile, OverwriteReplacesTheWholeFileAndKeepsItsMode) {
 }
 
 TEST_F(SavedGameFile, SavingThroughALinkReplacesTheLinkedFileAndKeepsTheLink) {
-    std::filesystem::create_directory(File("games"));
     WriteBytes(File("games/real.qtx"), Good);
     std::filesystem::create_symlink("games/real.qtx", File("link.qtx"));
     const SavedGame saved = SavedGameOf(ThreeStoneGame(), 6000);
