@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/qt/ProgramWindow.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/QtPlatform.h"
-#include "support/QtEvents.h"
-#include "support/ScriptedRandom.h"
-#include "support/TempFolder.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -27,9 +25,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace quintrix {
 namespace {
-
-// How long the program's window gets to reach a state before a test gives up.
-constexpr int WindowWaitMs = 3000;
 
 // The accessibility events the program raised, as a screen reader would get them.
 struct HeardEvent {
@@ -47,25 +42,18 @@ void RecordEvent(QAccessibleEvent* event) {
                      iface->text(QAccessible::Description)});
 }
 
-class ScreenReaderWindow : public testing::Test {
+class ScreenReaderWindow : public ProgramWindow {
 protected:
     void SetUp() override {
         // The offscreen platform has no accessibility bridge: this test is the listener.
         WatchBoardEvents(RecordEvent);
-        platform_ = std::make_unique<QtPlatform>("Quintrix");
-        form_ = std::make_unique<TFormMain>(*platform_, random_, folder_.Folders(), Settings{});
-        platform_->CreateMainWindow(*form_, form_->Menu(), form_->BoardPicture());
-        platform_->RunGuarded([this] { form_->FormCreate(); });
-        platform_->ShowMainWindow();
-        window_ = platform_->MainWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }, WindowWaitMs));
+        ProgramWindow::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(Board(), nullptr) << "a reader has the board before the game goes on";
         heard.clear();
     }
     void TearDown() override {
-        form_->Game.GameRunning = false;
-        platform_.reset();
+        ProgramWindow::TearDown();
         WatchBoardEvents({});
         heard.clear();
     }
@@ -78,24 +66,12 @@ protected:
     QAccessibleInterface* Cell(int x, int y) const { return Table()->cellAt(y - 1, x - 1); }
     QString CellName(int x, int y) const { return Cell(x, y)->text(QAccessible::Name); }
 
-    QPoint ScreenOf(int x, int y) const {
-        std::int16_t sx, sy;
-        WhereOnScreen(form_->Geometry(), platform_->GetWindowFrame(), x, y, sx, sy);
-        return {sx, sy};
-    }
-
     std::vector<HeardEvent> Heard(QAccessible::Event type) const {
         std::vector<HeardEvent> found;
         for (const HeardEvent& e : heard)
             if (e.Type == type) found.push_back(e);
         return found;
     }
-
-    ScriptedRandom random_;
-    TempFolder folder_;
-    std::unique_ptr<QtPlatform> platform_;
-    std::unique_ptr<TFormMain> form_;
-    QWidget* window_ = nullptr;
 };
 
 TEST_F(ScreenReaderWindow, BoardIsATableOfGridSizeSquaredCells) {

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,54 +18,15 @@
 
 #include "app/CommandTable.h"
 #include "app/Main.h"
+#include "app/qt/ProgramWindow.h"
 #include "platform/HelpTopics.h"
 #include "platform/qt/HelpPages.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtPlatform.h"
-#include "support/QtEvents.h"
-#include "support/ScriptedRandom.h"
-#include "support/TempFolder.h"
 
 namespace quintrix {
 
 namespace {
-
-// How long the program's window gets to reach a state before a test gives up.
-constexpr int WindowWaitMs = 3000;
-
-class ProgramWindow : public testing::Test {
-protected:
-    void SetUp() override {
-        platform_ = std::make_unique<QtPlatform>("Quintrix");
-        form_ = std::make_unique<TFormMain>(BasePlatform(), random_, folder_.Folders(), Settings{});
-        platform_->CreateMainWindow(*form_, form_->Menu(), form_->BoardPicture());
-        platform_->RunGuarded([this] { form_->FormCreate(); });
-        platform_->ShowMainWindow();
-        window_ = platform_->MainWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
-        ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }, WindowWaitMs));
-    }
-    void TearDown() override {
-        form_->Game.GameRunning = false;
-        platform_.reset();
-    }
-    Platform& BasePlatform() { return *platform_; }
-
-    QString Label(const char* name) const { return window_->findChild<QLabel*>(name)->text(); }
-
-    // The screen position of board point (x, y).
-    QPoint ScreenOf(int x, int y) const {
-        std::int16_t sx, sy;
-        WhereOnScreen(form_->Geometry(), platform_->GetWindowFrame(), x, y, sx, sy);
-        return {sx, sy};
-    }
-
-    ScriptedRandom random_;
-    TempFolder folder_;
-    std::unique_ptr<QtPlatform> platform_;
-    std::unique_ptr<TFormMain> form_;
-    QWidget* window_ = nullptr;
-};
 
 // The menu bar as a player sees it: each visible menu's entries in order, with their shortcuts.
 struct Entry {
