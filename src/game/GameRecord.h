@@ -39,6 +39,12 @@ inline std::uint8_t ZnakComputer(std::uint8_t whoStarts) {
     return whoStarts == 1 ? 1 : 2;
 }
 
+// The WhoStarts code the settings and saved-game files keep for a number: 1 (the computer
+// starts) and 2 as they are, anything else 0.
+constexpr std::uint8_t WhoStartsCode(unsigned value) {
+    return value == 1 || value == 2 ? static_cast<std::uint8_t>(value) : 0;
+}
+
 // Raises HighestMoveNumber to MoveNumber.
 void AzurirajSteviloPotez(GameRecord& game);
 

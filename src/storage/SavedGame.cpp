@@ -42,7 +42,7 @@ bool MovesArePlayable(const SavedGame& saved) {
 SavedGame SavedGameOf(const GameRecord& game, std::uint32_t tick) {
     SavedGame saved;
     saved.GridSize = game.GridSize;
-    saved.WhoStarted = game.WhoStarts == 1 ? 1 : game.WhoStarts == 2 ? 2 : 0;
+    saved.WhoStarted = WhoStartsCode(game.WhoStarts);
     saved.MoveNumber = game.MoveNumber;
     saved.HighestMoveNumber = game.HighestMoveNumber;
     saved.MaxUndos = game.MaxUndos;

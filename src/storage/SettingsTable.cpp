@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Board.h"
+#include "game/GameRecord.h"
 
 namespace quintrix {
 
@@ -44,7 +45,7 @@ std::int64_t Mapped(SettingMapping mapping, std::int32_t value) {
         case SettingMapping::Colour:
             return static_cast<std::uint32_t>(value);
         case SettingMapping::WhoStarts:
-            return low16 == 1 || low16 == 2 ? low16 : 0;
+            return WhoStartsCode(low16);
         case SettingMapping::EscAction:
             return low16 == 0 || low16 == 2 ? low16 : 1;
         case SettingMapping::GridSize:
