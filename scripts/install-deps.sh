@@ -11,16 +11,17 @@ group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev
 group[run]="fonts-dejavu-core
     libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
 # Running the suite: the end-to-end tests drive the program on their own X server; the screen
-# reader test adds the session and accessibility buses and a reader's library.
+# reader test adds the session and accessibility buses, a reader's library, and ps to find what
+# it started.
 group[test]="xvfb xauth xdotool x11-utils imagemagick
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0"
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps"
 # The clang build of the suite and the fuzz programs, which the test command runs.
 group[clang]="clang"
 # The checks of the installed game and the Debian package, which the test command runs.
 group[checks]="desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
     lintian"
-# The formatting check.
-group[format]="clang-format"
+# The formatting check and the shell scripts' check.
+group[format]="clang-format shellcheck"
 order=(build run test clang checks format)
 
 [ $# -gt 0 ] || set -- "${order[@]}"

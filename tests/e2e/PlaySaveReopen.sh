@@ -52,7 +52,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display"
     >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 
 # The player's own folders, empty at the first start.
 home="$work/home"
@@ -62,7 +63,8 @@ export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/
     XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 # In a sanitizer build the exit's leak check must not count what the system's libraries keep.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 has_window() { [ -n "$(visible "$1")" ]; }
@@ -216,9 +218,10 @@ sleep 0.5
 shot restarted
 read -r line_x line_y < <(crossing $grid 1 7)
 read -r old_x _ < <(crossing 19 1 7)
-[ "$(pixel restarted "$line_x" "$line_y")" = "#000000" ] &&
-    [ "$(pixel restarted "$old_x" "$line_y")" != "#000000" ] ||
+if [ "$(pixel restarted "$line_x" "$line_y")" != "#000000" ] ||
+    [ "$(pixel restarted "$old_x" "$line_y")" = "#000000" ]; then
     fail "a new start did not keep the 13 x 13 board"
+fi
 quit_by_menu
 echo "a new start kept the 13 x 13 board"
 echo "passed: played, saved, reopened and restarted with the settings kept"

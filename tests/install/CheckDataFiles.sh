@@ -37,7 +37,8 @@ metainfo)
     grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "the saved-game type is not provided"
     # The screenshot the software centre fetches is the one kept with the sources.
     shot="$(sed -n 's|.*<image[^>]*>https://quintrix.org/\(.*\)</image>.*|\1|p' "$metainfo")"
-    [ -n "$shot" ] && [ -f "$source/data/$shot" ] || fail "screenshot '$shot' is not in data/"
+    [ -n "$shot" ] || fail "the metainfo names no screenshot on https://quintrix.org/"
+    [ -f "$source/data/$shot" ] || fail "screenshot '$shot' is not in data/"
     ;;
 mime)
     need xmllint libxml2-utils

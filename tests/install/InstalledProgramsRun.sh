@@ -34,6 +34,7 @@ done
 # elsewhere with them in place. The command keeps the shell's process id.
 hidden() {
     if unshare --mount true 2>/dev/null; then
+        # shellcheck disable=SC2016 # the inner shell expands its own arguments
         exec unshare --mount -- sh -c 'mount -t tmpfs none "$1" && mount -t tmpfs none "$2" &&
             shift 2 && exec "$@"' hide "$build" "$source" "$@"
     fi

@@ -97,7 +97,7 @@ cached_generator() {
 case "${1:-}" in
 InstallDepsSkipsWhatIsInstalled)
     fake_tools 1000 no
-    printf '%s\n' clang-format >"$work/installed"
+    printf '%s\n' clang-format shellcheck >"$work/installed"
     install_deps format
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
     [ ! -s "$work/calls" ] || fail "apt-get was called: $(cat "$work/calls")"
@@ -106,15 +106,15 @@ InstallDepsAsRootUsesAptGetNoninteractive)
     fake_tools 0 no
     install_deps clang format
     [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
-    grep -q "^apt-get install .* clang clang-format DEBIAN_FRONTEND=noninteractive by=user$" \
-        "$work/calls" || fail "no noninteractive install of clang clang-format: $(cat "$work/calls")"
+    grep -q "^apt-get install .* clang clang-format shellcheck DEBIAN_FRONTEND=noninteractive by=user$" \
+        "$work/calls" || fail "no noninteractive install of clang clang-format shellcheck: $(cat "$work/calls")"
     ;;
 InstallDepsThroughSudoKeepsNoninteractive)
     fake_tools 1000 yes
     printf '%s\n' clang >"$work/installed"
     FAKE_ROOT="$work" PATH="$work/bin:$PATH" bash "$scripts/install-deps.sh" clang format \
         >"$work/out" 2>"$work/err" || fail "exit status $?: $(cat "$work/err")"
-    grep -q "^apt-get install .* clang-format DEBIAN_FRONTEND=noninteractive by=sudo$" \
+    grep -q "^apt-get install .* clang-format shellcheck DEBIAN_FRONTEND=noninteractive by=sudo$" \
         "$work/calls" || fail "no noninteractive install through sudo: $(cat "$work/calls")"
     ! grep -q "install.* clang " "$work/calls" || fail "installed clang, which was there already"
     ;;
@@ -123,8 +123,8 @@ InstallDepsWithoutSudoSaysWhatToRunAsRoot)
     install_deps clang format
     [ "$status" -ne 0 ] || fail "exit status 0 with nothing installed"
     [ ! -s "$work/calls" ] || fail "apt-get was called: $(cat "$work/calls")"
-    grep -q "missing: clang clang-format$" "$work/err" || fail "no list of missing packages: $(cat "$work/err")"
-    grep -q "^    apt-get update && apt-get install -y --no-install-recommends clang clang-format$" \
+    grep -q "missing: clang clang-format shellcheck$" "$work/err" || fail "no list of missing packages: $(cat "$work/err")"
+    grep -q "^    apt-get update && apt-get install -y --no-install-recommends clang clang-format shellcheck$" \
         "$work/err" || fail "no command to run as root: $(cat "$work/err")"
     ;;
 InstallDepsRejectsAnUnknownGroup)

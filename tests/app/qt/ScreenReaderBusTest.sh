@@ -4,12 +4,12 @@
 # that plays a whole game with real keys from what the bus reports. Skips (exit 77) when a tool
 # is missing. Everything it starts runs in its own session and is ended, by process id, when it
 # exits, also on failure.
-set -u
+set -euo pipefail
 program="${1:?usage: ScreenReaderBusTest.sh path/to/quintrix}"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 missing=()
-for tool in Xvfb dbus-daemon xdotool /usr/libexec/at-spi-bus-launcher \
+for tool in Xvfb dbus-daemon xdotool ps setsid /usr/libexec/at-spi-bus-launcher \
     /usr/libexec/at-spi2-registryd; do
     command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
@@ -22,46 +22,43 @@ fi
 
 # A session of our own, so that the daemons the buses start on demand can be found again.
 if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
-    exec setsid --wait bash "$0" "$@"
+    status=0
+    setsid --wait bash "$0" "$@" || status=$?
+    exit "$status"
 fi
 
 tmp="$(mktemp -d)"
 chmod 700 "$tmp"
+# Every process of this session but this shell, by id.
+# shellcheck disable=SC2317 # called from the exit trap
+end_session() {
+    local signal="$1" pid
+    for pid in $(ps -o pid= -s $$); do
+        [ "$pid" = "$$" ] || kill "-$signal" "$pid" 2>/dev/null || true
+    done
+}
+# shellcheck disable=SC2317 # the exit trap
 cleanup() {
-    # Every process of this session but this shell, by id.
-    for pid in $(ps -o pid= -s $$); do
-        [ "$pid" != "$$" ] && kill "$pid" 2>/dev/null
-    done
+    end_session TERM
     sleep 0.3
-    for pid in $(ps -o pid= -s $$); do
-        [ "$pid" != "$$" ] && kill -9 "$pid" 2>/dev/null
-    done
+    end_session KILL
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 export XDG_RUNTIME_DIR="$tmp/runtime" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" \
     XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
 mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# A free display; another test may take the same number at the same moment, so a server that
-# does not come up is followed by the next number.
-display=""
-start=$((90 + RANDOM % 100))
-for n in $(seq "$start" $((start + 40))); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X$n" ] && break
-        kill -0 "$xvfb" 2>/dev/null || break
-        sleep 0.05
-    done
-    if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no X server could be started"; cat "$tmp/xvfb.log"; exit 1; }
-export DISPLAY="$display"
+# An X server on a display number it picks itself, so runs side by side never meet.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" \
+    >"$tmp/xvfb.log" 2>&1 &
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+[ -s "$tmp/display" ] || { echo "no X server could be started"; cat "$tmp/xvfb.log"; exit 1; }
+DISPLAY=":$(head -n 1 "$tmp/display")"
+export DISPLAY
 
 dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" >"$tmp/dbus.log" 2>&1 &
 for _ in $(seq 100); do [ -s "$tmp/bus" ] && break; sleep 0.05; done
@@ -73,10 +70,10 @@ export DBUS_SESSION_BUS_ADDRESS
 # The game speaks to the bus as it does when a screen reader has switched accessibility on.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$tmp/game.log" 2>&1 &
 
-/usr/bin/python3 "$here/ScreenReaderBusReader.py"
-status=$?
-if [ $status -ne 0 ]; then
+status=0
+/usr/bin/python3 "$here/ScreenReaderBusReader.py" || status=$?
+if [ "$status" -ne 0 ]; then
     echo "--- game log"; cat "$tmp/game.log"
     echo "--- accessibility bus log"; cat "$tmp/launcher.log"
 fi
-exit $status
+exit "$status"
