@@ -22,8 +22,14 @@ fi
 
 # A session of our own, so that the daemons the buses start on demand can be found again.
 if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
+    setsid bash "$0" "$@" &
+    session=$!
+    # A stop asked of this shell (CTest's time limit, Ctrl+C) reaches the session, which then
+    # ends what it started; its own end is awaited.
+    trap 'kill -TERM "$session" 2>/dev/null || true' INT TERM
     status=0
-    setsid --wait bash "$0" "$@" || status=$?
+    wait "$session" || status=$?
+    while kill -0 "$session" 2>/dev/null; do wait "$session" || status=$?; done
     exit "$status"
 fi
 
