@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package build/package/quintrix_VERSION_ARCH.deb from a fresh Release build.
+# Builds the game (build.sh, Release unless told) and makes the Debian package
+# build/package/quintrix_VERSION_ARCH.deb from it.
 # Install it with: sudo apt-get install ./build/package/quintrix_*.deb
 set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
