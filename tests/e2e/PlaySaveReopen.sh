@@ -27,7 +27,10 @@ cleanup() {
     done
     # Keep the screenshots of a failed run where the developer finds them.
     if [ "$status" != 0 ] && [ "$status" != 77 ]; then
-        rm -rf "$artifacts" && mkdir -p "$artifacts" && cp "$work"/*.png "$work"/*.log "$artifacts"/ 2>/dev/null
+        rm -rf "$artifacts"
+        mkdir -p "$artifacts"
+        # A run that failed early has no screenshot yet; the temporary folder goes all the same.
+        cp "$work"/*.png "$work"/*.log "$artifacts"/ 2>/dev/null || true
         echo "screenshots and logs of the failed run: $artifacts" >&2
     fi
     rm -rf "$work"
