@@ -7,6 +7,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quintrix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quintrix authors")
+# Also the package's Maintainer field.
 set(CPACK_PACKAGE_CONTACT "The Quintrix authors <maintainers@quintrix.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five in a row against the computer")
 # Debian's programs of the games section live in /usr/games.
@@ -15,7 +16,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quintrix authors <maintainers@quintrix.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quintrix.org/)
