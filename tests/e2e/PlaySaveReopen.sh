@@ -11,11 +11,10 @@ set -euo pipefail
 game="$(cd "$1" && pwd)/bin/quintrix"
 artifacts="$(cd "$1" && pwd)/Testing/e2e"
 
-for tool in Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick convert:imagemagick \
-    compare:imagemagick; do
-    command -v "${tool%%:*}" >/dev/null ||
-        { echo "SKIPPED: ${tool%%:*} is not installed (Debian package ${tool#*:})"; exit 77; }
-done
+# shellcheck source=tests/support/ScriptTest.sh
+source "$(dirname "$0")/../support/ScriptTest.sh"
+need Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick convert:imagemagick \
+    compare:imagemagick
 
 work="$(mktemp -d)"
 xvfb_pid="" game_pid=""
@@ -37,18 +36,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-fail() { echo "FAILED: $*" >&2; exit 1; }
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-    local seconds="$1"
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # An X server on a display number it picks itself, so runs side by side never meet.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \

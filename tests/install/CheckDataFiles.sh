@@ -11,16 +11,14 @@ desktop="$source/data/$id.desktop"
 mime="$source/data/$id.xml"
 metainfo="$build/data/$id.metainfo.xml"
 
-fail() { echo "FAILED: $*" >&2; exit 1; }
-need() {
-    command -v "$1" >/dev/null || { echo "SKIPPED: $1 is not installed (Debian package $2)"; exit 77; }
-}
+# shellcheck source=tests/support/ScriptTest.sh
+source "$(dirname "$0")/../support/ScriptTest.sh"
 # The value of KEY in the desktop entry.
 key() { sed -n "s/^$1=//p" "$desktop"; }
 
 case "$what" in
 desktop)
-    need desktop-file-validate desktop-file-utils
+    need desktop-file-validate:desktop-file-utils
     desktop-file-validate "$desktop" || fail "desktop-file-validate reports the errors above"
     [ "$(key Exec)" = "quintrix %f" ] || fail "Exec is '$(key Exec)'"
     [ "$(key Icon)" = "$id" ] || fail "Icon is '$(key Icon)'"
@@ -30,7 +28,7 @@ desktop)
     [ -f "$source/data/icons/$(key Icon).svg" ] || fail "no icon file for Icon=$(key Icon)"
     ;;
 metainfo)
-    need appstreamcli appstream
+    need appstreamcli:appstream
     appstreamcli validate --no-net "$metainfo" || fail "appstreamcli reports the errors above"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the launchable is not the desktop entry $id.desktop"
@@ -41,7 +39,7 @@ metainfo)
     [ -f "$source/data/$shot" ] || fail "screenshot '$shot' is not in data/"
     ;;
 mime)
-    need xmllint libxml2-utils
+    need xmllint:libxml2-utils
     xmllint --noout "$mime" || fail "the saved-game type is not well-formed XML"
     # Debian ships no schema of the format; validate against one where a system has it.
     for schema in /usr/share/shared-mime-info/shared-mime-info.rng \
@@ -50,7 +48,7 @@ mime)
             xmllint --noout --relaxng "$schema" "$mime" || fail "$mime breaks $schema"
         fi
     done
-    need update-mime-database shared-mime-info
+    need update-mime-database:shared-mime-info
     # The desktop's own compiler must take the file and give the type its globs and magic.
     data="$(mktemp -d)"
     trap 'rm -rf "$data"' EXIT
@@ -68,7 +66,7 @@ mime)
     [ -f "$source/data/icons/application-x-quintrix-game.svg" ] || fail "no icon file for the type"
     ;;
 man)
-    need groff groff-base
+    need groff:groff-base
     for page in "$build"/data/man/*.6; do
         warnings="$(groff -man -ww -z -Tutf8 "$page" 2>&1)"
         [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"

@@ -6,11 +6,9 @@
 # Exit status 77 means skipped: a packaging tool is not installed.
 set -euo pipefail
 source="$1" build="$2" version="$3"
-fail() { echo "FAILED: $*" >&2; exit 1; }
-for tool in cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev; do
-    command -v "${tool%%:*}" >/dev/null ||
-        { echo "SKIPPED: ${tool%%:*} is not installed (Debian package ${tool#*:})"; exit 77; }
-done
+# shellcheck source=tests/support/ScriptTest.sh
+source "$(dirname "$0")/../support/ScriptTest.sh"
+need cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

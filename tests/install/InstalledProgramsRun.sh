@@ -4,6 +4,8 @@
 # nothing they need at run time can come from those folders.
 # Usage: InstalledProgramsRun.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
+# shellcheck source=tests/support/ScriptTest.sh
+source "$(dirname "$0")/../support/ScriptTest.sh"
 source="$(cd "$1" && pwd)" build="$(cd "$2" && pwd)"
 work="$(mktemp -d)"
 game_pid=""
@@ -15,7 +17,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null

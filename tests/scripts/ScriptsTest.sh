@@ -3,16 +3,14 @@
 # run.sh over a small stand-in project. Needs neither root nor the network. The argument names
 # the case to run.
 set -euo pipefail
+# shellcheck source=tests/support/ScriptTest.sh
+source "$(dirname "$0")/../support/ScriptTest.sh"
 # The suite itself may run under these (the sanitizer or clang build); the cases start clean.
 unset QUINTRIX_BUILD_DIR QUINTRIX_SANITIZE QUINTRIX_COMPILER QUINTRIX_BUILD_TYPE QUINTRIX_WERROR CC CXX
 scripts="$(cd "$(dirname "$0")/../../scripts" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 # A folder of stand-in tools put first on PATH. id says who we are, dpkg-query says every package
 # in $work/installed is installed, apt-get and sudo write what they were called with.
