@@ -126,7 +126,6 @@ AboutBoxDialog::AboutBoxDialog(QWidget* parent)
     pictures_ = new QPushButton(HelpGlyph(), "&How do we look like...", this);
     pictures_->setObjectName("BitBtn1");
     pictures_->setGeometry(262, 244, 172, 27);
-    pictures_->setAutoDefault(false);
     connect(pictures_, &QPushButton::clicked, this, [this] {
         if (bitBtn1Click_) bitBtn1Click_();
     });

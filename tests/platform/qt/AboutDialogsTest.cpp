@@ -183,6 +183,23 @@ TEST_F(AboutDialogs, EnterAndEscCloseEachWindowWhichIsMadeOnce) {
     }
 }
 
+// Regression: with the keyboard on the pictures button, Enter closed the About box instead of
+// opening the pictures, as Enter on any other focused button presses that button.
+TEST_F(AboutDialogs, EnterOnTheFocusedPicturesButtonOpensThePictures) {
+    ModalAnswerer answerer([](QWidget* modal) {
+        auto* about = qobject_cast<AboutBoxDialog*>(modal);
+        if (!about) return false;
+        about->PicturesButton()->setFocus();
+        QTest::keyClick(about->PicturesButton(), Qt::Key_Return);
+        if (about->isVisible()) about->close();
+        return true;
+    });
+    int clicks = 0;
+    platform_->ShowAboutBox(SampleAbout(), [&clicks] { ++clicks; });
+    EXPECT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(AboutDialogs, PictureWindowOpensAboveTheAboutBoxAndClosesBackToIt) {
     Seen pictures;
     bool aboutOpenBelow = false;
