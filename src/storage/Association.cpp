@@ -2,6 +2,7 @@
 #include "storage/Association.h"
 
 #include "storage/AtomicFile.h"
+#include "storage/MimePackage.h"
 
 namespace quintrix {
 
@@ -43,18 +44,7 @@ std::filesystem::path MimeAppsListFile(const UserFolders& folders) {
 }
 
 std::string MimePackageText() {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"application/x-quintrix-game\">\n"
-           "    <comment>Quintrix saved game</comment>\n"
-           "    <icon name=\"application-x-quintrix-game\"/>\n"
-           "    <glob pattern=\"*.qtx\"/>\n"
-           "    <glob pattern=\"*.QTX\"/>\n"
-           "    <magic priority=\"50\">\n"
-           "      <match type=\"string\" offset=\"0\" value=\"QTX \"/>\n"
-           "    </magic>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+    return MimePackageXml;
 }
 
 std::string QuoteExecArgument(const std::string& argument) {
