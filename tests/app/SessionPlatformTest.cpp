@@ -12,9 +12,10 @@ struct SessionCase {
     const char* Expected;
 };
 
-class SessionPlatformTest : public testing::TestWithParam<SessionCase> {};
+class SessionPlatform : public testing::TestWithParam<SessionCase> {};
 
-TEST_P(SessionPlatformTest, ChoosesXcbOnlyOnWaylandWithAnXServerAndNoChoiceOfTheUser) {
+// xcb only on a Wayland session with an X server, and only when the user chose no platform.
+TEST_P(SessionPlatform, PicksThePlatform) {
     EXPECT_EQ(PlatformForSession(GetParam().Session), GetParam().Expected);
 }
 
@@ -32,7 +33,7 @@ const SessionCase Cases[] = {
     {"NothingSet", {"", "", "", ""}, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sessions, SessionPlatformTest, testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Sessions, SessionPlatform, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<SessionCase>& info) {
                              return std::string(info.param.Name);
                          });
