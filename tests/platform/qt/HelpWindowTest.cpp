@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 
 #include "QtTestSupport.h"
+#include "game/PointName.h"
 #include "platform/HelpTopics.h"
 #include "platform/qt/HelpPages.h"
 #include "platform/qt/HelpWindow.h"
@@ -75,6 +76,17 @@ TEST(HelpPages, SaveAsHelpNamesTheExtensionTheSaveDialogAdds) {
     const QString text = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(text.contains("without an extension gets \".qtx\""));
     EXPECT_FALSE(text.contains("\".QTX\""));
+}
+
+// The crossing names the help teaches are the ones the screen reader speaks.
+TEST(HelpPages, CrossingNamesInTheHelpAreTheProgramsOwn) {
+    QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("how_to_play.html"))));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll()).simplified();
+    for (const std::string& name :
+         {"corner is " + PointName(1, 19, 19), "top-right one is " + PointName(19, 1, 19),
+          "the centre is " + PointName(10, 10, 19)})
+        EXPECT_TRUE(text.contains(QString::fromStdString(name))) << name;
 }
 
 TEST(HelpPages, EveryPageCanBeReachedFromTheContents) {
