@@ -119,6 +119,13 @@ void TFormMain::AnnounceStone(int k, bool byAutoplay) {
     platform_.Announce(MoveAnnouncement(Game, k, byAutoplay));
 }
 
+void TFormMain::ShowNewStone() {
+    PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+    AnnounceStone(Game.MoveNumber, false);
+    ++Game.MoveNumber;
+    AzurirajSteviloPotez();
+}
+
 void TFormMain::Exit1Click() {
     platform_.CloseMainWindow();
 }
@@ -147,10 +154,7 @@ void TFormMain::StartGame() {
     platform_.Announce(NewGameAnnouncement(Game));
     if (Game.WhoStarts == 1) {
         ComputerMove(Game.BoardCells, Game.MoveList, 1, ZnakComputer(), Game.GridSize, random_);
-        PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
-        AnnounceStone(Game.MoveNumber, false);
-        ++Game.MoveNumber;
-        AzurirajSteviloPotez();
+        ShowNewStone();
     }
     UpdateStatusLine();
 }
@@ -258,19 +262,13 @@ void TFormMain::BoardClick() {
     if (Game.BoardCells.at(x, y) != EmptyCell) return;
 
     RecordMove(Game, MakeMoveCode(x, y), ZnakHuman());
-    PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
-    AnnounceStone(Game.MoveNumber, false);
-    ++Game.MoveNumber;
-    AzurirajSteviloPotez();
+    ShowNewStone();
     if (CheckForGameOver()) return;
 
     if (computersDelay_->Checked) BusyWait(ComputerDelayMs);
     ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakComputer(), Game.GridSize,
                  random_);
-    PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
-    AnnounceStone(Game.MoveNumber, false);
-    ++Game.MoveNumber;
-    AzurirajSteviloPotez();
+    ShowNewStone();
     CheckForGameOver();
 }
 

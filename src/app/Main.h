@@ -170,6 +170,9 @@ private:
     void ColorChange(TColor& colour);
     // Tells a screen reader of the stone of move `k`, just placed.
     void AnnounceStone(int k, bool byAutoplay);
+    // Shows the stone just recorded as move MoveNumber, tells of it, and moves on to the next
+    // move: the same steps for the computer's opening, the human's stone and the reply.
+    void ShowNewStone();
 
     Platform& platform_;
     RandomSource& random_;
