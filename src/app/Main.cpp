@@ -90,6 +90,7 @@ void TFormMain::FormShow() {
         GameReadFromFile(params_.front());
     else
         StartGame();
+    TellPointerCrossing();
 }
 
 void TFormMain::FormClose() {
@@ -411,6 +412,16 @@ void TFormMain::MoveCursor(std::int16_t dX, std::int16_t dY) {
     WhereOnScreen(g, frame, X, Y, sx, sy);
     platform_.SetCursorPos({sx, sy});
     platform_.PointerOnCrossing(X, Y);
+}
+
+void TFormMain::TellPointerCrossing() {
+    const BoardGeometry g = Geometry();
+    const ScreenPoint pointer = platform_.GetCursorPos();
+    std::int16_t x, y, px, py;
+    ScreenToMouse(platform_.GetWindowFrame(), pointer.X, pointer.Y, x, y);
+    WhereOnBoard(g, x, y, px, py);
+    const bool onBoard = px >= 1 && px <= Game.GridSize && py >= 1 && py <= Game.GridSize;
+    platform_.PointerOnCrossing(onBoard ? px : 0, onBoard ? py : 0);
 }
 
 void TFormMain::Placestone1Click() {

@@ -38,21 +38,24 @@ namespace quintrix {
 
 namespace {
 
-// Hands the keyboard back to the main window when a modal window closes. A window manager does
-// that by itself; without one (a bare X server) the focus would stay on the closed box and the
-// game's shortcuts would stop answering.
+// Hands the keyboard back to the board when a modal window closes, so that the first thing a
+// screen reader then says is where the pointer is. A window manager gives the main window back
+// its activation by itself; without one (a bare X server) the focus would stay on the closed box
+// and the game's shortcuts would stop answering.
 class RefocusAfterModal {
 public:
-    explicit RefocusAfterModal(QWidget* window) : window_(window) {}
+    RefocusAfterModal(QWidget* window, QWidget* board) : window_(window), board_(board) {}
     ~RefocusAfterModal() {
-        if (window_ && window_->isVisible() && !QApplication::activeModalWidget())
-            window_->activateWindow();
+        if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
+        window_->activateWindow();
+        if (board_) board_->setFocus(Qt::OtherFocusReason);
     }
     RefocusAfterModal(const RefocusAfterModal&) = delete;
     RefocusAfterModal& operator=(const RefocusAfterModal&) = delete;
 
 private:
     QWidget* window_;
+    QWidget* board_;
 };
 
 constexpr int ClientWidth = BoardPictureWidth;
@@ -110,6 +113,12 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
         RunGuarded([this, x, y] { form_->BoardMouseMove(x, y); });
     };
     board_->OnClick = [this] { RunGuarded([this] { form_->BoardClick(); }); };
+    // The widget's own focus, which Qt tells a screen reader after this, names only the board:
+    // the pointer's cell follows it.
+    board_->OnFocusIn = [this] {
+        QMetaObject::invokeMethod(
+            board_, [this] { NotifyBoardFocus(board_); }, Qt::QueuedConnection);
+    };
     board_->SetReader(&form);
     InstallBoardAccessibility();
 
@@ -144,6 +153,7 @@ void QtPlatform::ShowMainWindow() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    board_->setFocus(Qt::OtherFocusReason);
 }
 
 void QtPlatform::SyncMenu() {
@@ -174,6 +184,7 @@ void QtPlatform::ReportException(const std::string& message) {
 void QtPlatform::AfterHandler() {
     SyncMenu();
     SayAnnounced();
+    TellFocus();
     // The form draws into the bitmap without telling anyone, as into an image control that
     // repaints itself when its canvas changes.
     if (board_) board_->update();
@@ -205,7 +216,8 @@ QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
 MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                                  int helpContext) {
     SayAnnounced();
-    const RefocusAfterModal refocus(window_.get());
+    TellFocus();
+    const RefocusAfterModal refocus(window_.get(), board_);
     return RunMessageBox(window_.get(), title_, text, type, buttons,
                          [this, helpContext] { ShowHelpContext(helpContext); });
 }
@@ -300,7 +312,7 @@ void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
 
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!editNumber_) editNumber_ = new EditNumberDialog(window_.get());
     QString value = QString::fromStdString(text);
     if (!editNumber_->Run(QString::fromStdString(caption), QString::fromStdString(prompt), value))
@@ -310,7 +322,7 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
 }
 
 bool QtPlatform::ChooseColor(TColor& color) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!colorDialog_) colorDialog_ = new ColorDialog(window_.get());
     QRgb chosen = ToQColor(color).rgb();
     if (!colorDialog_->Run(chosen)) return false;
@@ -319,7 +331,7 @@ bool QtPlatform::ChooseColor(TColor& color) {
 }
 
 std::optional<std::string> QtPlatform::OpenFileName() {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!openDialog_) {
         openDialog_ = new QFileDialog(window_.get());
         openDialog_->setOption(QFileDialog::DontUseNativeDialog);
@@ -337,7 +349,7 @@ std::optional<std::string> QtPlatform::OpenFileName() {
 }
 
 std::optional<std::string> QtPlatform::SaveFileName() {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(window_.get());
         saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
@@ -384,7 +396,7 @@ QWidget* QtPlatform::LicenseBox() const {
 
 void QtPlatform::ShowAboutBox(const AboutBoxContent& box,
                               const std::function<void()>& bitBtn1Click) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!aboutBox_) aboutBox_ = new AboutBoxDialog(window_.get());
     // The box's own button runs a handler of the program: guarded like every other one.
     aboutBox_->Run(box, [this, bitBtn1Click] {
@@ -393,7 +405,7 @@ void QtPlatform::ShowAboutBox(const AboutBoxContent& box,
 }
 
 void QtPlatform::ShowPictureBox(const PictureBoxContent& box) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!pictureBox_) {
         // Made over the About box, so that it stands above it and closes back to it.
         QWidget* parent = aboutBox_ ? static_cast<QWidget*>(aboutBox_) : window_.get();
@@ -403,7 +415,7 @@ void QtPlatform::ShowPictureBox(const PictureBoxContent& box) {
 }
 
 void QtPlatform::ShowLicenseBox(const LicenseContent& box) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!licenseBox_) licenseBox_ = new LicenseDialog(window_.get());
     licenseBox_->Run(box);
 }
@@ -421,6 +433,7 @@ void QtPlatform::PointerOnCrossing(int x, int y) {
     if (!board_) return;
     board_->SetPointerCrossing(x, y);
     NotifyBoardPointerMoved(board_);
+    focusNews_ = true;
 }
 
 void QtPlatform::Announce(const std::string& text) {
@@ -433,6 +446,13 @@ void QtPlatform::SayAnnounced() {
     board_->SetLastSaid(announced_);
     announced_.clear();
     NotifyBoardSaid(board_);
+    focusNews_ = true;
+}
+
+void QtPlatform::TellFocus() {
+    if (!focusNews_ || !board_) return;
+    focusNews_ = false;
+    NotifyBoardFocus(board_);
 }
 
 void QtPlatform::SetAccessibleName(const std::string& controlName, const std::string& text) {
