@@ -262,6 +262,8 @@ void TFormMain::BoardClick() {
     if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
     if (Game.BoardCells.at(x, y) != EmptyCell) return;
 
+    // The news of the move is read on the crossing played, wherever the pointer was last said.
+    platform_.PointerOnCrossing(x, y);
     RecordMove(Game, MakeMoveCode(x, y), ZnakHuman());
     ShowNewStone();
     if (CheckForGameOver()) return;
