@@ -41,7 +41,8 @@ const ButtonChoice& EscapeChoice(MsgButtons buttons) {
 }  // namespace
 
 MsgButton RunMessageBox(QWidget* parent, const QString& plainCaption, const std::string& text,
-                        MsgType type, MsgButtons buttons, const std::function<void()>& onHelp) {
+                        MsgType type, MsgButtons buttons, const std::function<void()>& onHelp,
+                        const QString& news) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption = plainCaption;
     switch (type) {
@@ -68,6 +69,7 @@ MsgButton RunMessageBox(QWidget* parent, const QString& plainCaption, const std:
 
     QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    if (!news.isEmpty()) box.setAccessibleName(caption + ". " + news);
     for (const ButtonChoice& choice : ButtonChoices) {
         if (buttons & choice.Flag) box.addButton(choice.Button);
     }

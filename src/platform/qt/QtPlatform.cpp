@@ -116,8 +116,16 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
     // The widget's own focus, which Qt tells a screen reader after this, names only the board:
     // the pointer's cell follows it.
     board_->OnFocusIn = [this] {
+        focusNews_ = true;
+        if (focusInPending_) return;
+        focusInPending_ = true;
         QMetaObject::invokeMethod(
-            board_, [this] { NotifyBoardFocus(board_); }, Qt::QueuedConnection);
+            board_,
+            [this] {
+                focusInPending_ = false;
+                TellFocus();
+            },
+            Qt::QueuedConnection);
     };
     board_->SetReader(&form);
     InstallBoardAccessibility();
@@ -215,11 +223,15 @@ QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
 
 MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                                  int helpContext) {
+    // The box takes the focus at once, before a screen reader has read the news on the board:
+    // the box says it instead, and the board's cell does not keep it for later.
+    const QString news = announced_;
     SayAnnounced();
-    TellFocus();
+    if (!news.isEmpty()) NotifyBoardPointerMoved(board_);
     const RefocusAfterModal refocus(window_.get(), board_);
-    return RunMessageBox(window_.get(), title_, text, type, buttons,
-                         [this, helpContext] { ShowHelpContext(helpContext); });
+    return RunMessageBox(
+        window_.get(), title_, text, type, buttons,
+        [this, helpContext] { ShowHelpContext(helpContext); }, news);
 }
 
 std::uint32_t QtPlatform::GetTickCount() {
@@ -450,7 +462,7 @@ void QtPlatform::SayAnnounced() {
 }
 
 void QtPlatform::TellFocus() {
-    if (!focusNews_ || !board_) return;
+    if (!focusNews_ || focusInPending_ || !board_) return;
     focusNews_ = false;
     NotifyBoardFocus(board_);
 }

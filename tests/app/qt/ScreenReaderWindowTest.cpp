@@ -51,6 +51,8 @@ protected:
         ProgramWindow::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NE(Board(), nullptr) << "a reader has the board before the game goes on";
+        // What the window's first focus queued, before the test's keys, which bypass the queue.
+        QCoreApplication::processEvents();
         heard.clear();
     }
     void TearDown() override {
@@ -220,11 +222,13 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
         ++form_->Game.MoveNumber;
     }
     QString saidWhenAsked;
+    QString boxName;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         saidWhenAsked = Board()->text(QAccessible::Description);
+        boxName = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
         box->button(QMessageBox::No)->click();
     });
     answer.start(10);
@@ -233,19 +237,21 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
     answer.stop();
     EXPECT_FALSE(form_->Game.GameRunning);
     EXPECT_EQ(saidWhenAsked, "You: E19. You win: A19 to E19");
+    // A reader drops what it had still to read on the board when the box takes the focus: the
+    // box's name says it, before the question.
+    EXPECT_EQ(boxName, "Confirm. You: E19. You win: A19 to E19");
 
-    // The news went to the focused cell before the box took the focus, and once the box is
-    // gone the board has the keyboard back and the pointer's cell is read again.
-    const auto focus = Heard(QAccessible::Focus);
-    ASSERT_FALSE(focus.empty());
-    EXPECT_EQ(focus.front().Name, "E19, black stone");
-    EXPECT_EQ(focus.front().Description, "You: E19. You win: A19 to E19");
+    // Once the box is gone the board has the keyboard back and the pointer's cell is read
+    // again, without the news already said.
     heard.clear();
     EXPECT_TRUE(RunEventsUntil([this] { return !Heard(QAccessible::Focus).empty(); },
                                WindowWaitMs))
         << "the pointer's cell takes the focus after the box";
     EXPECT_TRUE(platform_->Board()->hasFocus());
-    EXPECT_EQ(Heard(QAccessible::Focus).back().Name, "E19, black stone");
+    const auto focus = Heard(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].Name, "E19, black stone");
+    EXPECT_EQ(focus[0].Description, "");
 }
 
 TEST_F(ScreenReaderWindow, StatusLinePartsAreNamed) {
