@@ -223,6 +223,7 @@ public:
         QAccessibleEvent boardEvent(this, QAccessible::DescriptionChanged);
         Raise(&boardEvent);
         focusSaid_ = Board()->LastSaid();
+        newsUnread_ = true;
     }
 
     // A screen reader reads what an object that takes the focus says of itself, but neither a
@@ -234,6 +235,10 @@ public:
         const int row = board->PointerY() - 1;
         const int column = board->PointerX() - 1;
         if (row < 0 || column < 0 || row >= n || column >= n) return;
+        // News goes with the first focus after it; coming back to the board from a menu or a
+        // box, the cell says only what lies there.
+        if (!newsUnread_) focusSaid_.clear();
+        newsUnread_ = false;
         const int index = row * n + column;
         SyncSize();
         const auto found = ids_.find(index);
@@ -277,6 +282,7 @@ private:
     mutable int madeFor_ = -1;
     std::vector<QString> names_;
     QString focusSaid_;
+    bool newsUnread_ = false;
 };
 
 bool BoardPart::isValid() const {
