@@ -2,8 +2,9 @@
 // cells, each named by its crossing and what lies there ("K10, black stone"), with the column
 // letters and row numbers along its edges. It is no table by its role: a screen reader would
 // then read a whole row of cells at every step up or down. The cell under the keyboard pointer
-// is the focused one, and the board's description holds the last thing said about the game. The objects are built only when an assistive tool
-// asks for them, and the notifications below do nothing while none listens.
+// is the focused one, and the board's description holds the last thing said about the game. The
+// objects are built only when an assistive tool asks for them, and the notifications below do
+// nothing while none listens.
 #pragma once
 
 #include <functional>

@@ -145,8 +145,8 @@ private:
     std::unique_ptr<HelpWindow> help_;
     QString lastOpenName_;
     QString lastSaveName_;
-    QString announced_;  // what handlers announced since it was last handed to the board
-    bool focusNews_ = false;  // the pointer moved or news was handed to the board since
+    QString announced_;            // what handlers announced since it was last handed to the board
+    bool focusNews_ = false;       // the pointer moved or news was handed to the board since
     bool focusInPending_ = false;  // the board got the focus: its cell follows when Qt is done
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built

@@ -244,8 +244,7 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
     // Once the box is gone the board has the keyboard back and the pointer's cell is read
     // again, without the news already said.
     heard.clear();
-    EXPECT_TRUE(RunEventsUntil([this] { return !Heard(QAccessible::Focus).empty(); },
-                               WindowWaitMs))
+    EXPECT_TRUE(RunEventsUntil([this] { return !Heard(QAccessible::Focus).empty(); }, WindowWaitMs))
         << "the pointer's cell takes the focus after the box";
     EXPECT_TRUE(platform_->Board()->hasFocus());
     const auto focus = Heard(QAccessible::Focus);
