@@ -104,7 +104,7 @@ check(find(undo, rf"Taken back: your {cell(column, row)} and the computer's {com
       is not None, f"the undo says both stones: {undo}")
 
 # Orca's own commands are Orca's: Where Am I (keypad Enter) and Orca+H (learn mode, left with
-# Esc) place no stone and give no hint.
+# Esc) place no stone and give no hint, and no review key moves the pointer.
 n = len(spoken())
 key("KP_Enter")
 where = quiet(n)
@@ -119,6 +119,15 @@ learn += quiet(len(spoken()))
 print("Orca+H:", learn)
 check(find(learn, r"Entering learn mode.*") is not None, "Orca+H is Orca's learn mode")
 check(find(learn, r"Hint: .*") is None, "Orca+H gives no hint")
+# A keypad review key (the current line; pressed twice it would spell it) reviews the screen;
+# the pointer stays.
+n = len(spoken())
+key("KP_8")
+review = hear(n, lambda new: find(new, r"\d+ A\d+, .*"), 15)
+review += quiet(len(spoken()))
+print("KP_8:", review)
+check(find(review, r"\d+ A\d+, .*") is not None, f"the review key reads the line: {review}")
+check(find(review, r"You: .*|Hint: .*|.*black stone\.") is None, "the review key places nothing")
 n = len(spoken())
 key("Down")
 back = quiet(n)
@@ -143,11 +152,11 @@ for k in range(60):
 print("the end:", heard if ending else "not reached")
 check(ending is not None and re.fullmatch(
     rf"alert Confirm\. You: {CROSSING}\. Computer: {CROSSING}\. "
-    rf"Computer wins: {CROSSING} to {CROSSING}\.", ending) is not None,
-    f"the last moves, the result and the five come first: {ending}")
-check(ending is not None and find(
-    heard, r"Computer wins!\s+Do you wish to start a new game right away\?") is not None,
-    "then the question")
+    rf"Computer wins: {CROSSING} to {CROSSING}\. "
+    r"Computer wins!\s+Do you wish to start a new game right away\?", ending) is not None,
+    f"the last moves, the result and the five come first, then the question: {ending}")
+check(ending is not None and sum(line.count("Do you wish") for line in heard) == 1,
+      f"the question is said once: {heard}")
 
 # Yes: a new game, and the pointer's crossing again.
 n = len(spoken())

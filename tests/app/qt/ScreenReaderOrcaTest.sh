@@ -4,7 +4,8 @@
 # espeak-ng to libao's null driver, and a player who uses the keys alone. What Orca spoke is read
 # from its debug log (ScreenReaderOrcaPlayer.py). Skips (exit 77) when a tool is missing.
 # Everything it starts runs in its own session and is ended, by process id, when it exits, also
-# on failure; speech-dispatcher, which leaves the session, is ended by the id it wrote down.
+# on failure; speech-dispatcher, which leaves the session, is found by its socket in the test's
+# folder and ended by its id.
 set -euo pipefail
 program="${1:?usage: ScreenReaderOrcaTest.sh path/to/quintrix}"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -33,15 +34,28 @@ fi
 
 tmp="$(mktemp -d)"
 chmod 700 "$tmp"
-# Every process of this session but this shell, by id, and the speech server by its own.
+# Every process of this session but this shell, by id.
 # shellcheck disable=SC2317 # called from the exit trap
 end_session() {
     local signal="$1" pid
-    pid="$(cat "$tmp/runtime/speech-dispatcher/pid" 2>/dev/null || true)"
-    [ -n "$pid" ] && kill "-$signal" "$pid" 2>/dev/null
     for pid in $(ps -o pid= -s $$); do
         [ "$pid" = "$$" ] || kill "-$signal" "$pid" 2>/dev/null || true
     done
+}
+# The speech server, once Orca, which would start it again, is gone. It leaves the session, but
+# its socket lies in this test's folder: its id is the one whose command line names that socket.
+# shellcheck disable=SC2317 # called from the exit trap
+end_speech_server() {
+    local pid args
+    while read -r pid args; do
+        case "$args" in
+            *speech-dispatcher*"--socket-path $tmp/"*)
+                kill -TERM "$pid" 2>/dev/null || continue
+                for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+                kill -KILL "$pid" 2>/dev/null || true
+                ;;
+        esac
+    done < <(ps -eo pid=,args=)
 }
 # shellcheck disable=SC2317 # the exit trap
 cleanup() {
@@ -49,6 +63,7 @@ cleanup() {
     end_session TERM
     sleep 0.3
     end_session KILL
+    end_speech_server
     if [ "$status" != 0 ] && [ "$status" != 77 ]; then
         echo "--- what Orca spoke"
         grep -a "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null | tail -n 60 || true
