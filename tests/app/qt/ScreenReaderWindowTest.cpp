@@ -223,12 +223,14 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
     }
     QString saidWhenAsked;
     QString boxName;
+    QString boxText;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         saidWhenAsked = Board()->text(QAccessible::Description);
         boxName = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        boxText = box->text();
         box->button(QMessageBox::No)->click();
     });
     answer.start(10);
@@ -238,8 +240,10 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
     EXPECT_FALSE(form_->Game.GameRunning);
     EXPECT_EQ(saidWhenAsked, "You: E19. You win: A19 to E19");
     // A reader drops what it had still to read on the board when the box takes the focus: the
-    // box's name says it, before the question.
-    EXPECT_EQ(boxName, "Confirm. You: E19. You win: A19 to E19");
+    // box's name says it, before the question, which it holds too, in case the box's label is
+    // not showing yet when the reader reads the box.
+    ASSERT_FALSE(boxText.isEmpty());
+    EXPECT_EQ(boxName, "Confirm. You: E19. You win: A19 to E19. " + boxText);
 
     // Once the box is gone the board has the keyboard back and the pointer's cell is read
     // again, without the news already said.

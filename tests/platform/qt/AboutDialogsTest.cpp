@@ -226,6 +226,9 @@ TEST_F(AboutDialogs, PictureWindowOpensAboveTheAboutBoxAndClosesBackToIt) {
                              {"Image2", {2, 2, 102, 135}}});
             EXPECT_EQ(d->findChild<QLabel*>("Image1")->toolTip(), "Portrait one");
             EXPECT_EQ(d->findChild<QLabel*>("Image2")->toolTip(), "Portrait two");
+            // No caption: a screen reader names the window and its pictures by whom they show.
+            EXPECT_EQ(d->accessibleName(), "Portrait one and Portrait two");
+            EXPECT_EQ(d->findChild<QLabel*>("Image1")->accessibleName(), "Portrait one");
             const QImage first = d->findChild<QLabel*>("Image1")->pixmap().toImage();
             EXPECT_EQ(first.size(), QSize(102, 135));
             EXPECT_EQ(first.pixelColor(50, 60), QColor(0x11, 0x22, 0x33));
