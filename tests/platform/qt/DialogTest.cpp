@@ -34,8 +34,12 @@ std::function<bool(QWidget*)> Answer(QMessageBox::StandardButton button, BoxSeen
     return [button, &seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) return false;
-        seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat(),
-                static_cast<int>(box->buttons().size()), box->accessibleName()};
+        seen = {box->windowTitle(),
+                box->text(),
+                box->icon(),
+                box->textFormat(),
+                static_cast<int>(box->buttons().size()),
+                box->accessibleName()};
         if (button == QMessageBox::NoButton) {
             QTest::keyClick(box, Qt::Key_Escape);
         } else {
