@@ -131,6 +131,18 @@ TEST_F(AboutDialogs, AboutBoxIsLaidOutAsDesigned) {
         EXPECT_EQ(TextOf(d, "Label11"), "Human brain simulating :-)");
         EXPECT_EQ(TextOf(d, "Label2"), "https://quintrix.org/");
         EXPECT_EQ(TextOf(d, "Label9"), "pbrain-quintrix");
+        // A screen reader skips labels of fewer than three words: each group's labels share
+        // the group's words as their name, which the reader says once.
+        const auto nameOf = [d](const char* label) {
+            return d->findChild<QLabel*>(label)->accessibleName();
+        };
+        EXPECT_EQ(nameOf("ProductName"),
+                  QString::fromUtf8("Quintrix Test, Version: \xC3\x9F 18.8.1996"));
+        EXPECT_EQ(nameOf("Version"), nameOf("ProductName"));
+        EXPECT_TRUE(nameOf("Label5").contains("MS-Windows application, Help file, Distribution"));
+        EXPECT_TRUE(nameOf("Label5").contains("https://quintrix.org/"));
+        EXPECT_EQ(nameOf("Label2"), nameOf("Label5"));
+        EXPECT_TRUE(nameOf("Label9").contains("pbrain-quintrix"));
         EXPECT_EQ(d->PicturesButton()->text(), "&How do we look like...");
         EXPECT_EQ(d->OkButton()->text(), "OK");
         EXPECT_FALSE(d->findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
