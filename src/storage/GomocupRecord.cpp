@@ -214,8 +214,9 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
     const Header& size = std::get<Header>(header);
     if (size.Width != size.Height || size.Width < MinGridSize || size.Width > MaxGridSize) {
         GomocupError error = Error(GomocupProblem::BoardSize, 1);
-        error.X = size.Width;
-        error.Y = size.Height;
+        error.Width = size.Width;
+        error.Height = size.Height;
+        error.Text = Printable(lines.front());
         return error;
     }
 
@@ -230,11 +231,10 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
         if (const auto* error = std::get_if<GomocupError>(&parsed)) return *error;
         const MoveLine& move = std::get<MoveLine>(parsed);
         const int k = static_cast<int>(record.Moves.size()) + 1;
-        GomocupError error;
-        error.Line = lineNumber;
+        GomocupError error = Error(GomocupProblem::OffTheBoard, lineNumber);
         error.Move = k;
-        error.X = static_cast<int>(move.X);
-        error.Y = static_cast<int>(move.Y);
+        error.Width = error.Height = record.GridSize;
+        error.Text = Printable(lines[i]);
         // Our rule ends a game at its first five, so a record that goes on from there is not one
         // of a game this program could have played.
         if (k > 1 && IsDecided(cells, record.GridSize, record.Moves.size(), five) && five) {
@@ -242,18 +242,17 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
             error.Move = k - 1;
             return error;
         }
-        if (move.X < 1 || move.X > record.GridSize || move.Y < 1 || move.Y > record.GridSize) {
-            error.Problem = GomocupProblem::OffTheBoard;
-            error.Board = record.GridSize;
+        if (move.X < 1 || move.X > record.GridSize || move.Y < 1 || move.Y > record.GridSize)
             return error;
-        }
-        CellCode& cell = cells.at(error.X, error.Y);
+        const int x = static_cast<int>(move.X);
+        const int y = static_cast<int>(move.Y);
+        CellCode& cell = cells.at(x, y);
         if (cell != EmptyCell) {
             error.Problem = GomocupProblem::PointTaken;
             return error;
         }
         cell = CellOfMove(k);
-        record.Moves.push_back(MakeMoveCode(error.X, error.Y));
+        record.Moves.push_back(MakeMoveCode(x, y));
         record.Times.push_back(move.Time);
     }
 
@@ -289,23 +288,22 @@ bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupReco
 
 std::string GomocupErrorMessage(const GomocupError& error, const std::string& fileName) {
     const std::string cannot = "Cannot open \"" + fileName + "\": ";
-    const std::string at = "move " + std::to_string(error.Move) + " (line " +
-                           std::to_string(error.Line) + ") is at " + std::to_string(error.X) +
-                           "," + std::to_string(error.Y);
+    const std::string line =
+        "line " + std::to_string(error.Line) + " (\"" + error.Text + "\")";
+    const std::string move = "move " + std::to_string(error.Move) + " on " + line;
+    const std::string size = std::to_string(error.Width) + "x" + std::to_string(error.Height);
     switch (error.Problem) {
         case GomocupProblem::NotARecord:
             return fileName + " is not a Gomocup record.";
         case GomocupProblem::BoardSize:
-            return cannot + "its board is " + std::to_string(error.X) + "x" +
-                   std::to_string(error.Y) + "; boards must be square, 5x5 to 21x21.";
+            return cannot + "its board is " + size + "; boards must be square, 5x5 to 21x21.";
         case GomocupProblem::NotANumber:
-            return cannot + "line " + std::to_string(error.Line) + " holds \"" + error.Text +
-                   "\" where numbers belong.";
+            return cannot + line + " holds something other than numbers where " +
+                   (error.Line == 1 ? "the board's size" : "a move") + " belongs.";
         case GomocupProblem::OffTheBoard:
-            return cannot + at + ", off the " + std::to_string(error.Board) + "x" +
-                   std::to_string(error.Board) + " board.";
+            return cannot + move + " is off the " + size + " board.";
         case GomocupProblem::PointTaken:
-            return cannot + at + ", a point that already holds a stone.";
+            return cannot + move + " is on a point that already holds a stone.";
         case GomocupProblem::GoesOnAfterFive:
             return cannot + "the record goes on after move " + std::to_string(error.Move) +
                    ", where one side already has five in a row.";
