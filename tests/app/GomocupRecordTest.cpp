@@ -32,11 +32,19 @@ struct RoundTripCase {
     Play How;
 };
 
+std::string CaseText(const RoundTripCase& c) {
+    const char* how = c.How == Play::HumanFirst      ? "HumanFirst"
+                      : c.How == Play::ComputerFirst ? "ComputerFirst"
+                                                     : "Autoplay";
+    return "Size" + std::to_string(c.GridSize) + "_" + how;
+}
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << CaseText(c);
+}
+
 std::string CaseName(const testing::TestParamInfo<RoundTripCase>& info) {
-    const char* how = info.param.How == Play::HumanFirst      ? "HumanFirst"
-                      : info.param.How == Play::ComputerFirst ? "ComputerFirst"
-                                                              : "Autoplay";
-    return "Size" + std::to_string(info.param.GridSize) + "_" + how;
+    return CaseText(info.param);
 }
 
 class GomocupRoundTrip : public GomocupFormTest,
