@@ -45,9 +45,9 @@ void CheckOneInput(std::string_view text) {
         game.BoardCells.at(MoveX(last), MoveY(last)) = EmptyCell;
         WinResult result;
         bool noOneCanWin = false;
-        const bool over = IsGameOver(game.BoardCells, game.GridSize,
-                                     static_cast<std::uint16_t>(game.MoveNumber - 1), result,
-                                     noOneCanWin);
+        const bool over =
+            IsGameOver(game.BoardCells, game.GridSize,
+                       static_cast<std::uint16_t>(game.MoveNumber - 1), result, noOneCanWin);
         if (over && result.WinX != -1 && !noOneCanWin) __builtin_trap();
     }
 }

@@ -288,8 +288,7 @@ bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupReco
 
 std::string GomocupErrorMessage(const GomocupError& error, const std::string& fileName) {
     const std::string cannot = "Cannot open \"" + fileName + "\": ";
-    const std::string line =
-        "line " + std::to_string(error.Line) + " (\"" + error.Text + "\")";
+    const std::string line = "line " + std::to_string(error.Line) + " (\"" + error.Text + "\")";
     const std::string move = "move " + std::to_string(error.Move) + " on " + line;
     const std::string size = std::to_string(error.Width) + "x" + std::to_string(error.Height);
     switch (error.Problem) {

@@ -43,9 +43,9 @@ enum class GomocupProblem {
 
 struct GomocupError {
     GomocupProblem Problem = GomocupProblem::ReadFailed;
-    int Line = 0;      // the record's line, from 1, where it went wrong
-    int Move = 0;      // the move concerned
-    int Width = 0;     // the board's size as the header gives it
+    int Line = 0;   // the record's line, from 1, where it went wrong
+    int Move = 0;   // the move concerned
+    int Width = 0;  // the board's size as the header gives it
     int Height = 0;
     std::string Text;  // the line concerned, made printable
     bool operator==(const GomocupError&) const = default;

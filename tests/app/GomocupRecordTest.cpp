@@ -47,8 +47,7 @@ std::string CaseName(const testing::TestParamInfo<RoundTripCase>& info) {
     return CaseText(info.param);
 }
 
-class GomocupRoundTrip : public GomocupFormTest,
-                         public testing::WithParamInterface<RoundTripCase> {
+class GomocupRoundTrip : public GomocupFormTest, public testing::WithParamInterface<RoundTripCase> {
 protected:
     // Saves the game as a record (by its name, or by the filter under another name), shows
     // another game, opens the record and checks that the same game is back.
@@ -200,7 +199,7 @@ TEST_F(GomocupFormTest, RecordNamedOnTheCommandLineIsOpened) {
 
 struct RefusedRecord {
     std::string Name;
-    std::string Text;  // written to "hostile.psq"
+    std::string Text;    // written to "hostile.psq"
     std::string Reason;  // the message after "Cannot open "F": ", or the whole message
     bool WholeMessage = false;
 };
@@ -209,8 +208,7 @@ void PrintTo(const RefusedRecord& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class GomocupRefused : public GomocupFormTest,
-                       public testing::WithParamInterface<RefusedRecord> {};
+class GomocupRefused : public GomocupFormTest, public testing::WithParamInterface<RefusedRecord> {};
 
 TEST_P(GomocupRefused, ShowsItsMessageAndLeavesTheGameExactlyAsItWas) {
     Platform.Tick = 3000;

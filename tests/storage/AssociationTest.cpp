@@ -32,8 +32,9 @@ TEST(Association, WritesTypeEntryAndDefault) {
           "<comment>Quintrix saved game</comment>", "<icon name=\"application-x-quintrix-game\"/>",
           "<glob pattern=\"*.qtx\"/>", "<glob pattern=\"*.QTX\"/>",
           "<match type=\"string\" offset=\"0\" value=\"QTX \"/>",
-          "<mime-type type=\"application/x-gomocup-record\">", "<sub-class-of type=\"text/plain\"/>",
-          "<glob pattern=\"*.psq\"/>", "<match type=\"string\" offset=\"0\" value=\"Piskvorky\"/>"})
+          "<mime-type type=\"application/x-gomocup-record\">",
+          "<sub-class-of type=\"text/plain\"/>", "<glob pattern=\"*.psq\"/>",
+          "<match type=\"string\" offset=\"0\" value=\"Piskvorky\"/>"})
         EXPECT_NE(mime.find(part), std::string::npos) << part;
 
     const std::string entry =
@@ -231,9 +232,9 @@ TEST_F(AssociationOnTheDesktop, ToolsSeeARecordByNameAndByHeaderAndOpenItWithThe
     EXPECT_NE(ReadBytes(folders_.DataHome / "mime/subclasses")
                   .find("application/x-gomocup-record text/plain\n"),
               std::string::npos);
-    EXPECT_EQ(RunCapture({"xdg-mime", "query", "default", "application/x-gomocup-record"}, env_)
-                  .Output,
-              "org.quintrix.Quintrix.desktop\n");
+    EXPECT_EQ(
+        RunCapture({"xdg-mime", "query", "default", "application/x-gomocup-record"}, env_).Output,
+        "org.quintrix.Quintrix.desktop\n");
     EXPECT_EQ(StartedWith(named), program_.string() + "\n" + named.string() + "\n");
 }
 

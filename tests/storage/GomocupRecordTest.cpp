@@ -21,7 +21,8 @@ GameRecord ThreeStoneGame(std::uint8_t whoStarts) {
     game.WhoStarts = whoStarts;
     ResetForNewGame(game, 5000);
     std::uint32_t tick = 5000;
-    for (auto [code, ms] : {std::pair<MoveCode, std::uint32_t>{808, 1500}, {809, 250}, {907, 4000}}) {
+    for (auto [code, ms] :
+         {std::pair<MoveCode, std::uint32_t>{808, 1500}, {809, 250}, {907, 4000}}) {
         tick += ms;
         StampMoveTick(game, tick);
         PlayMoves(game, {code});
@@ -86,7 +87,8 @@ TEST_P(GomocupRealRecord, ReadsItsMovesTimesAndSides) {
 }
 
 // The first mover's five across from (5, 5) on move 9, the second mover below it.
-const std::string WonMoves = "5,5,0\n5,6,0\n6,5,812\n6,6,790\n7,5,1002\n7,6,15\n8,5,2210\n8,6,31\n9,5,8\n";
+const std::string WonMoves =
+    "5,5,0\n5,6,0\n6,5,812\n6,6,790\n7,5,1002\n7,6,15\n8,5,2210\n8,6,31\n9,5,8\n";
 const std::vector<MoveCode> WonCodes = {505, 506, 605, 606, 705, 706, 805, 806, 905};
 const std::vector<std::uint32_t> WonTimes = {0, 0, 812, 790, 1002, 15, 2210, 31, 8};
 
@@ -124,10 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
         RealRecord{"LineFeeds", "Piskvorky 15x15, 0:11, 0\n" + WonMoves + "-1\n", 15, WonCodes,
                    WonTimes, 0},
         RealRecord{"NoLastLineEndAfterTheTrailer",
-                   "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,9,100\r\n-1", 15, {808, 909}, {0, 100},
+                   "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,9,100\r\n-1",
+                   15,
+                   {808, 909},
+                   {0, 100},
                    0},
-        RealRecord{"NoTrailerAndNoLastLineEnd", "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,9,100", 15,
-                   {808, 909}, {0, 100}, 0},
+        RealRecord{"NoTrailerAndNoLastLineEnd",
+                   "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,9,100",
+                   15,
+                   {808, 909},
+                   {0, 100},
+                   0},
         RealRecord{"OpeningStonesWithTime0",
                    CrLf("Piskvorky 20x20, 11:11, 0\n10,10,0\n11,11,0\n12,10,0\n9,11,4200\n"
                         "13,9,3900\n-1\n1,Swap2_20\n"),
@@ -135,22 +144,42 @@ INSTANTIATE_TEST_SUITE_P(
                    {1010, 1111, 1210, 911, 1309},
                    {0, 0, 0, 4200, 3900},
                    1},
-        RealRecord{"HumanOpenedByTheHeader", "Piskvorky 9x9, 0:11, 0\r\n5,5,10\r\n5,6,20\r\n-1\r\n",
-                   9, {505, 506}, {10, 20}, 0},
+        RealRecord{"HumanOpenedByTheHeader",
+                   "Piskvorky 9x9, 0:11, 0\r\n5,5,10\r\n5,6,20\r\n-1\r\n",
+                   9,
+                   {505, 506},
+                   {10, 20},
+                   0},
         RealRecord{"ComputerOpenedAndTheHumanIsToMove",
-                   "Piskvorky 9x9, 11:0, 0\r\n5,5,10\r\n-1\r\n", 9, {505}, {10}, 1},
-        RealRecord{"SecondPlayerHumanMovedFirst", "Piskvorky 9x9, 11:0, 1\r\n5,5,10\r\n5,6,20\r\n",
-                   9, {505, 506}, {10, 20}, 0},
+                   "Piskvorky 9x9, 11:0, 0\r\n5,5,10\r\n-1\r\n",
+                   9,
+                   {505},
+                   {10},
+                   1},
+        RealRecord{"SecondPlayerHumanMovedFirst",
+                   "Piskvorky 9x9, 11:0, 1\r\n5,5,10\r\n5,6,20\r\n",
+                   9,
+                   {505, 506},
+                   {10, 20},
+                   0},
         // The human's click always places the human's stone, so the human must be to move.
         RealRecord{"HeaderHumanNotToMoveBecomesTheSideToMove",
-                   "Piskvorky 9x9, 0:11, 0\r\n5,5,10\r\n-1\r\n", 9, {505}, {10}, 1},
+                   "Piskvorky 9x9, 0:11, 0\r\n5,5,10\r\n-1\r\n",
+                   9,
+                   {505},
+                   {10},
+                   1},
         RealRecord{"FinishedGameKeepsTheHeadersHuman",
                    "Piskvorky 15x15, 0:11, 0\r\n" + CrLf(WonMoves) + "-1\r\n", 15, WonCodes,
                    WonTimes, 0},
         RealRecord{"NoMoves", "Piskvorky 21x21, 0:11, 0\r\n-1\r\n", 21, {}, {}, 0},
         RealRecord{"HeaderWithoutLevels", "Piskvorky 5x5\n3,3,0\n", 5, {303}, {0}, 1},
-        RealRecord{"SpacesAroundTheNumbers", "Piskvorky 7x7, 0:11, 0\n 4 , 4 , 7 \n4,5,\n", 7,
-                   {404, 405}, {7, 0}, 0}),
+        RealRecord{"SpacesAroundTheNumbers",
+                   "Piskvorky 7x7, 0:11, 0\n 4 , 4 , 7 \n4,5,\n",
+                   7,
+                   {404, 405},
+                   {7, 0},
+                   0}),
     [](const auto& info) { return info.param.Name; });
 
 // ---- Records refused ----
@@ -295,8 +324,8 @@ TEST(GomocupRecordRead, LoadsAsASavedGameWithTheClockAtTheSumOfTheTimes) {
 TEST(GomocupRecordRead, TimesPastTheClocksRangeStopAtItsEnd) {
     std::string text = "Piskvorky 9x9, 0:11, 0\n";
     for (int y = 1; y <= 4; ++y)
-        text += "1," + std::to_string(y) + ",99999999999999\n2," + std::to_string(y) +
-                ",999999999\n";
+        text +=
+            "1," + std::to_string(y) + ",99999999999999\n2," + std::to_string(y) + ",999999999\n";
     const auto parsed = ParseGomocupRecord(text);
     ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed));
     const SavedGame saved = SavedGameOfRecord(std::get<GomocupRecord>(parsed));

@@ -337,8 +337,8 @@ std::optional<std::string> QtPlatform::OpenFileName() {
         openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         openDialog_->setFileMode(QFileDialog::ExistingFile);
         // Both spellings, since this file system tells them apart and older copies wrote .QTX.
-        openDialog_->setNameFilters({"Quintrix file (*.qtx *.QTX)", "Gomocup record (*.psq *.PSQ)",
-                                     "All files (*)"});
+        openDialog_->setNameFilters(
+            {"Quintrix file (*.qtx *.QTX)", "Gomocup record (*.psq *.PSQ)", "All files (*)"});
         openDialog_->setDefaultSuffix("qtx");
     }
     if (!lastOpenName_.isEmpty()) openDialog_->selectFile(lastOpenName_);

@@ -83,9 +83,8 @@ TEST(HelpPages, OpenAndSaveAsHelpNameTheGomocupRecordsAsTheDialogsDo) {
     QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("game_menu.html"))));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(page.readAll()).simplified();
-    for (const char* words :
-         {"Gomocup record (*.psq *.PSQ)", "Gomocup record (*.psq)", "gets \".psq\"",
-          "(\"Piskvorky 15x15, ...\")", "larger than 64 KiB"})
+    for (const char* words : {"Gomocup record (*.psq *.PSQ)", "Gomocup record (*.psq)",
+                              "gets \".psq\"", "(\"Piskvorky 15x15, ...\")", "larger than 64 KiB"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
 }
 
