@@ -2,11 +2,13 @@
 // inside the window; nothing is ever handed to a browser or fetched from the network.
 #include "platform/qt/HelpWindow.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +18,78 @@
 #include "platform/qt/HelpPages.h"
 
 namespace quintrix {
+
+namespace {
+
+// The page's text, read by keys as well as by the mouse: the arrows move a caret through it
+// line by line, Tab and Shift+Tab go from link to link and Enter follows the one reached, H and
+// Shift+H go to the next and the previous heading. A screen reader is told where the caret went
+// each time, so it reads the line of the link or the heading reached.
+class HelpBrowser : public QTextBrowser {
+public:
+    explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    }
+
+    // On a new page, the caret goes to its first heading (its title), so that a screen reader
+    // says which page it is.
+    void TellPage() {
+        if (!hasFocus()) return;
+        const QTextBlock first = document()->firstBlock();
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0) continue;
+            SelectHeading(block);
+            return;
+        }
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        if (moved && hasFocus()) TellCaret();
+        return moved;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (event->key() == Qt::Key_H &&
+            (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+            GoToHeading(modifiers == Qt::NoModifier);
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+
+private:
+    // The next (or previous) heading, if there is one.
+    void GoToHeading(bool next) {
+        const QTextBlock here = textCursor().block();
+        for (QTextBlock block = next ? here.next() : here.previous(); block.isValid();
+             block = next ? block.next() : block.previous()) {
+            if (block.blockFormat().headingLevel() == 0) continue;
+            SelectHeading(block);
+            return;
+        }
+    }
+
+    // The heading is selected, as a link reached by Tab is: a screen reader reads a selection
+    // made by any key, where it reads a bare caret move only after the arrows.
+    void SelectHeading(const QTextBlock& block) {
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        TellCaret();
+    }
+
+    void TellCaret() {
+        const QTextCursor cursor = textCursor();
+        QAccessibleTextCursorEvent event(this, cursor.selectionStart());
+        QAccessible::updateAccessibility(&event);
+    }
+};
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), beside_(beside) {
     setObjectName("HelpWindow");
@@ -39,7 +113,7 @@ HelpWindow::HelpWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), beside_(
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName("HelpBrowser");
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
@@ -64,6 +138,7 @@ HelpWindow::HelpWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), beside_(
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QString("Quintrix Help") : "Quintrix Help: " + title);
+        static_cast<HelpBrowser*>(browser_)->TellPage();
     });
     // F1 here, as in the main window, opens the contents.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
