@@ -135,8 +135,10 @@ void TFormMain::Exit1Click() {
 void TFormMain::Escape1Click() {
     if (EscAction == 0)
         platform_.CloseMainWindow();
-    else if (EscAction != 2)
+    else if (EscAction != 2) {
+        platform_.Announce(MinimizedAnnouncement);
         platform_.MinimizeApplication();
+    }
 }
 
 void TFormMain::WhatEsckeydoes1Click() {

@@ -38,6 +38,10 @@ namespace quintrix {
 
 namespace {
 
+// How long the window stays after Esc has said that it goes: long enough for a screen reader to
+// take the news from the still active window; it reads nothing of a minimized one.
+constexpr int MinimizeAfterNewsMs = 300;
+
 // Hands the keyboard back to the board when a modal window closes, so that the first thing a
 // screen reader then says is where the pointer is. A window manager gives the main window back
 // its activation by itself; without one (a bare X server) the focus would stay on the closed box
@@ -283,7 +287,14 @@ void QtPlatform::SetWindowColor(TColor color) {
 }
 
 void QtPlatform::MinimizeApplication() {
-    if (window_) window_->showMinimized();
+    if (!window_) return;
+    // What was said before (the news that the window goes) is told on the board's cell first: a
+    // screen reader reads only what the active window tells it.
+    SayAnnounced();
+    TellFocus();
+    QTimer::singleShot(MinimizeAfterNewsMs, window_.get(), [this] {
+        if (window_) window_->showMinimized();
+    });
 }
 
 void QtPlatform::CloseMainWindow() {
