@@ -176,6 +176,21 @@ TEST_F(FormTest, Escape_ActsAsTheOptionSays) {
     EXPECT_EQ(Platform.Closed, 1);
 }
 
+TEST_F(FormTest, Escape_SaysThatTheWindowGoesOnlyWhenItMinimizes) {
+    Platform.Announcements.clear();
+    Form->Item("Escape1").Click();
+    ASSERT_EQ(Platform.Minimized, 1);
+    EXPECT_EQ(Platform.Announcements,
+              std::vector<std::string>{"Quintrix minimized. Alt+Tab brings it back."});
+    Platform.Announcements.clear();
+    Form->Item("Nothing1").Click();
+    Form->Item("Escape1").Click();
+    Form->Item("Exits1").Click();
+    Form->Item("Escape1").Click();
+    EXPECT_EQ(Platform.Closed, 1);
+    EXPECT_TRUE(Platform.Announcements.empty());
+}
+
 TEST_F(FormTest, SkillLevels_NotImplementedAndMasterStaysChecked) {
     for (const char* item : {"Beginner1", "Intermediate1", "Expert1"})
         Form->Item(item).Click();

@@ -2,7 +2,8 @@
 # Plays the game with the keys alone, as a blind player does, and checks what Orca spoke of it,
 # read from Orca's debug log: the first focus, one crossing per step of the pointer, a move and
 # the reply, an undo, Orca's own commands (Where Am I, Orca+H) placing no stone, a whole game to
-# the computer's win with the five before the question, and the new game after it. Every wait
+# the computer's win with the five before the question, the new game after it, the help read by
+# its headings and links, and Esc saying that the window goes. Every wait
 # polls the log with a limit. Prints what it heard; exits 0 when all of it was right.
 import re
 import subprocess
@@ -11,7 +12,7 @@ import time
 
 log_path = sys.argv[1]
 failures = []
-deadline = time.time() + 120  # well inside the test's own time limit, so the script cleans up
+deadline = time.time() + 150  # well inside the test's own time limit, so the script cleans up
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]", re.S)
 CROSSING = r"[A-U]\d{1,2}"
 
@@ -167,5 +168,53 @@ print("Yes:", again)
 check(find(again, r"New game, 19 by 19\. You move first, with black\.") is not None,
       "the new game is said")
 check(find(again, CROSSING + r", empty\.") is not None, "with the pointer's crossing")
+
+# The help, read by keys: F1 opens it, Tab enters the page, H goes from heading to heading,
+# Tab from link to link, Enter follows a link and the new page says its title; Esc closes it. A
+# bare X server gives the game no focus back (a window manager would): the test gives it.
+n = len(spoken())
+key("F1")
+opened = hear(n, lambda new: find(new, r"Quintrix Help: Contents\.") and find(new, r".*push button\."))
+n = len(spoken())
+key("Tab")
+page = hear(n, lambda new: find(new, r"Quintrix Help\s.*label\."))
+print("F1, Tab:", opened, [line[:60] for line in page])
+check(find(page, r"Quintrix Help\s.*Getting started\s.*label\.") is not None,
+      "Tab into the help reads its page")
+steps = []
+for keys, pattern, what in [
+        (("h",), r"Getting started", "H reads the next heading"),
+        (("h",), r"The commands", "H again, the heading after it"),
+        (("shift+h",), r"Getting started", "Shift+H the heading before"),
+        (("Tab",), r"Rules of the game", "Tab reads the next link"),
+        (("Tab",), r"How to play", "Tab again, the link after it"),
+        (("Return",), r"How to play", "Enter follows it and reads the new page's title")]:
+    n = len(spoken())
+    key(*keys)
+    heard = hear(n, lambda new: find(new, pattern) and find(new, r"selected"), 5)
+    heard += quiet(len(spoken()))
+    steps.append((keys, heard))
+    check(find(heard, pattern) is not None and heard[heard.index(find(heard, pattern)) + 1:][:1]
+          == ["selected"], f"{what}: {heard}")
+print("help keys:", steps)
+n = len(spoken())
+key("Escape")
+closed = quiet(n)
+for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quintrix$"],
+                             capture_output=True, text=True, check=False).stdout.split():
+    subprocess.run(["xdotool", "windowfocus", window], check=False)
+closed += quiet(n)
+print("Esc in the help:", closed)
+check(find(closed, CROSSING + r", (empty|black stone|white stone)\.") is not None,
+      f"after the help the pointer's crossing is heard: {closed}")
+check(find(closed, r".*minimized.*") is None, "Esc in the help does not minimize the game")
+
+# Esc in the game minimizes it (the default), and says so first, with the way back.
+n = len(spoken())
+key("Escape")
+gone = hear(n, lambda new: find(new, r"Quintrix minimized\..*"))
+print("Esc:", gone)
+check(find(gone, r"Quintrix minimized\. Alt\+Tab brings it back\.") is not None,
+      f"Esc says the window goes and how to bring it back: {gone}")
 
 sys.exit(1 if failures else 0)
