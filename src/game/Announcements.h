@@ -28,8 +28,7 @@ std::string HintAnnouncement(const GameRecord& game, int x, int y);
 
 // Said as Esc minimizes the program, so that a player who cannot see the window go knows where
 // it went and how to bring it back.
-inline constexpr const char* MinimizedAnnouncement =
-    "Quintrix minimized. Alt+Tab brings it back.";
+inline constexpr const char* MinimizedAnnouncement = "Quintrix minimized. Alt+Tab brings it back.";
 
 // "New game, 19 by 19. You move first, with black." (or the computer).
 std::string NewGameAnnouncement(const GameRecord& game);
