@@ -176,6 +176,45 @@ TEST_F(Help, LinksOpenTheirPageAndOtherAddressesAreLeftAlone) {
     EXPECT_EQ(help->Browser()->source(), Page("options_game#who_starts"));
 }
 
+// The page read by keys, as a screen reader's user does: each key selects what it reached (a
+// reader reads a selection, not a bare caret move made by a letter key), and Enter on a link opens
+// its page with the page's title selected.
+TEST_F(Help, KeysGoFromHeadingToHeadingAndFromLinkToLink) {
+    platform_->ShowHelpTopic("contents");
+    HelpWindow* help = platform_->Help();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTextBrowser* browser = help->Browser();
+    browser->setFocus();
+    ASSERT_TRUE(browser->hasFocus());
+    struct Step {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* selected;
+    };
+    const Step steps[] = {
+        {"H, the first heading after the title", Qt::Key_H, Qt::NoModifier, "Getting started"},
+        {"H again, the next heading", Qt::Key_H, Qt::NoModifier, "The commands"},
+        {"Shift+H, the heading before", Qt::Key_H, Qt::ShiftModifier, "Getting started"},
+        {"Tab, the first link after it", Qt::Key_Tab, Qt::NoModifier, "Rules of the game"},
+        {"Tab again, the next link", Qt::Key_Tab, Qt::NoModifier, "How to play"},
+        {"Shift+Tab, the link before", Qt::Key_Backtab, Qt::ShiftModifier, "Rules of the game"},
+        {"Tab, the next link again", Qt::Key_Tab, Qt::NoModifier, "How to play"},
+        {"Enter, the linked page's title", Qt::Key_Return, Qt::NoModifier, "How to play"},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(browser, static_cast<Qt::Key>(step.key), step.modifiers);
+        EXPECT_EQ(browser->textCursor().selectedText().trimmed().toStdString(), step.selected)
+            << step.what;
+    }
+    EXPECT_EQ(browser->source(), Page("how_to_play"));
+    // Past the last heading H stays where it is.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(browser, Qt::Key_H);
+    EXPECT_EQ(browser->textCursor().selectedText().toStdString(), "What the window shows");
+    EXPECT_EQ(browser->source(), Page("how_to_play"));
+}
+
 TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget game;
