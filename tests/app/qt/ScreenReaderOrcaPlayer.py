@@ -2,7 +2,8 @@
 # Plays the game with the keys alone, as a blind player does, and checks what Orca spoke of it,
 # read from Orca's debug log: the first focus, one crossing per step of the pointer, a move and
 # the reply, an undo, Orca's own commands (Where Am I, Orca+H) placing no stone, a whole game to
-# the computer's win with the five before the question, the new game after it, the help read by
+# the computer's win with the five before the question, the new game after it, the About box's
+# lines each once, the help read by
 # its headings and links, and Esc saying that the window goes. Every wait
 # polls the log with a limit. Prints what it heard; exits 0 when all of it was right.
 import re
@@ -168,6 +169,40 @@ print("Yes:", again)
 check(find(again, r"New game, 19 by 19\. You move first, with black\.") is not None,
       "the new game is said")
 check(find(again, CROSSING + r", empty\.") is not None, "with the pointer's crossing")
+
+# The About box (Alt+H, A): every line of each panel is read once, none skipped. Alt is held
+# while H is pressed, as a person does; Esc closes the box and the pointer's crossing is heard.
+ABOUT_LINES = ["Version: \u00df 18.8.1996", "The Quintrix authors",
+               "MS-Windows application", "Help file", "Distribution", "https://quintrix.org/",
+               "Free software: MIT License", "The computer player",
+               "Computer playing algorithms", "Human brain simulating :-)",
+               "Also plays on its own, as", "pbrain-quintrix"]
+n = len(spoken())
+subprocess.run(["xdotool", "keydown", "alt"], check=False)
+time.sleep(0.2)
+subprocess.run(["xdotool", "key", "h"], check=False)
+time.sleep(0.2)
+subprocess.run(["xdotool", "keyup", "alt"], check=False)
+hear(n, lambda new: find(new, r"Contents\."), 5)
+key("a")
+about = hear(n, lambda new: find(new, r"About Quintrix dialog.*"))
+about += quiet(len(spoken()))
+print("About:", about)
+box = find(about, r"About Quintrix dialog.*")
+check(box is not None, f"the About box is read: {about}")
+body = (box or "")[len("About Quintrix dialog "):]
+# The product's name, a word that other lines hold too, comes first, with its version.
+check(body.startswith("Quintrix, Version") and body.count("Quintrix") == 2,
+      f"the product's name is read once, first: {body}")
+for line in ABOUT_LINES:
+    said = re.findall(re.escape(line), body)
+    check(len(said) == 1, f"the About box's line {line!r} is read once: {len(said)} times")
+n = len(spoken())
+key("Escape")
+after = quiet(n)
+print("Esc in the About box:", after)
+check(find(after, CROSSING + r", (empty|black stone|white stone)\.") is not None,
+      f"after the About box the pointer's crossing is heard: {after}")
 
 # The help, read by keys: F1 opens it, Tab enters the page, H goes from heading to heading,
 # Tab from link to link, Enter follows a link and the new page says its title; Esc closes it. A
