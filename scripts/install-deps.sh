@@ -15,8 +15,9 @@ group[run]="fonts-dejavu-core
 # it started.
 group[test]="xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps"
-# The clang build of the suite and the fuzz programs, which the test command runs.
-group[clang]="clang"
+# The clang build of the suite and the fuzz programs, which the test command runs. The
+# sanitizer and fuzzer runtimes are only recommended by clang, so a minimal install lacks them.
+group[clang]="libclang-rt-14-dev clang"
 # The checks of the installed game and the Debian package, which the test command runs.
 group[checks]="desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
     lintian"
