@@ -40,8 +40,9 @@ package)
     exit
     ;;
 installed)
-    [ -x /usr/games/quintrix ] && [ -f "/usr/share/applications/$id.desktop" ] ||
+    if [ ! -x /usr/games/quintrix ] || [ ! -f "/usr/share/applications/$id.desktop" ]; then
         fail "the package is not installed (apt-get install ./build/package/quintrix_*.deb)"
+    fi
     share=/usr/share
     work="$(mktemp -d)"
     ;;
@@ -77,7 +78,8 @@ wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xv
 home="$work/home"
 mkdir -p "$home" "$work/runtime"
 chmod 700 "$work/runtime"
-export DISPLAY=":$(head -n1 "$work/display")" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" \
     XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
     XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_DIRS="$share:/usr/share" XDG_CONFIG_DIRS=/etc/xdg \
     QT_QPA_PLATFORM=xcb
