@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/RunProgram.h"
@@ -128,6 +129,7 @@ protected:
     InstalledCopy() {
         folders_.DataDirs = {folder_.Path() / "local", folder_.Path() / "system"};
         WriteBytes(program_, "#!/bin/sh\n");
+        std::filesystem::permissions(program_, std::filesystem::perms::owner_all);
     }
     void SystemEntry(const std::string& dataDir, const std::string& exec) {
         WriteBytes(folder_.Path() / dataDir / "applications" / std::string(DesktopEntryName),
@@ -165,6 +167,17 @@ TEST_F(InstalledCopy, AnotherCopyGetsAnEntryOfItsOwn) {
     EXPECT_NE(ReadBytes(DesktopEntryFile(folders_)).find("\nExec=" + program_.string() + " %f\n"),
               std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(MimePackageFile(folders_)));
+}
+
+// As the packaged entry names it before the package puts in the full path: "Exec=quintrix %f".
+TEST_F(InstalledCopy, AProgramNamedWithoutAFolderIsLookedUpOnPath) {
+    const char* before = std::getenv("PATH");
+    const std::string saved = before ? before : "";
+    ::setenv("PATH", ("/nonexistent:" + program_.parent_path().string()).c_str(), 1);
+    SystemEntry("system", "quintrix %f");
+    const bool starts = SystemEntryStarts(folders_, program_.string());
+    ::setenv("PATH", saved.c_str(), 1);
+    EXPECT_TRUE(starts);
 }
 
 // The desktop reads the first data folder that has the entry; a later one does not count.
