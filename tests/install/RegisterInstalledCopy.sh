@@ -6,12 +6,12 @@
 # file. Then the package goes, and the player's folders hold nothing that still names the game
 # but the default, which the desktop skips.
 # Usage: RegisterInstalledCopy.sh package BUILD_DIR
-#            the package built from BUILD_DIR, its files put in place in a private mount
-#            namespace (root, as in CI); removing it is taking them away again
+#            the package built from BUILD_DIR, its files unpacked into a temporary folder that
+#            stands for the system's (no root needed); removing it is taking them away again
 #        RegisterInstalledCopy.sh installed
 #            the package as apt-get installed it on this machine (a check by hand; the package
 #            stays installed)
-# Exit status 77 means skipped: a tool is missing, or no mount namespace can be made.
+# Exit status 77 means skipped: a tool is missing.
 set -euo pipefail
 # shellcheck source=tests/support/ScriptTest.sh
 source "$(dirname "$0")/../support/ScriptTest.sh"
@@ -24,35 +24,30 @@ need Xvfb:xvfb xdotool:xdotool gio:libglib2.0-bin xdg-open:xdg-utils \
     update-desktop-database:desktop-file-utils /usr/bin/python3:python3-gi
 
 mode="${1:-}"
+work="$(mktemp -d)"
 case "$mode" in
 package)
-    need cpack:cmake dpkg-deb:dpkg unshare:util-linux
+    need cpack:cmake dpkg-deb:dpkg
     build="$(cd "$2" && pwd)"
-    unshare --mount true 2>/dev/null ||
-        { echo "SKIPPED: no private mount namespace can be made here (run as root)"; exit 77; }
-    work="$(mktemp -d)"
-    trap 'rm -rf "$work"' EXIT
     cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.txt" 2>&1 ||
         fail "cpack: $(cat "$work/cpack.txt")"
-    dpkg-deb -x "$work"/package/quintrix_*.deb "$work/root"
-    # The rest runs where /usr/games is the package's own, seen by nothing outside.
-    unshare --mount -- bash "$0" inside "$work/root" "$work"
-    exit
+    root="$work/root"
+    dpkg-deb -x "$work"/package/quintrix_*.deb "$root"
+    # The package's files in a folder of their own stand for the installed package: its menu
+    # entry starts the program where it lies there, as it starts /usr/games/quintrix when
+    # installed, and the triggers of the desktop's packages are run over its folders.
+    games="$root/usr/games" share="$root/usr/share"
+    sed -i "s|^Exec=/usr/games/quintrix |Exec=$games/quintrix |" "$share/applications/$id.desktop"
+    grep -q "^Exec=$games/quintrix %f$" "$share/applications/$id.desktop" ||
+        fail "the packaged entry does not start /usr/games/quintrix: $(cat "$share/applications/$id.desktop")"
+    update-mime-database "$share/mime" >/dev/null 2>&1
+    update-desktop-database "$share/applications" >/dev/null 2>&1
     ;;
 installed)
     if [ ! -x /usr/games/quintrix ] || [ ! -f "/usr/share/applications/$id.desktop" ]; then
         fail "the package is not installed (apt-get install ./build/package/quintrix_*.deb)"
     fi
-    share=/usr/share
-    work="$(mktemp -d)"
-    ;;
-inside)
-    root="$2" work="$3"
-    mount --bind "$root/usr/games" /usr/games
-    share="$root/usr/share"
-    # What the triggers of the desktop's packages do when the package is installed.
-    update-mime-database "$share/mime" >/dev/null 2>&1
-    update-desktop-database "$share/applications" >/dev/null 2>&1
+    games=/usr/games share=/usr/share
     ;;
 *)
     fail "usage: $0 package BUILD_DIR | installed"
@@ -65,8 +60,7 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [ "$mode" = installed ] && rm -rf "$work"
-    return 0
+    rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
@@ -115,7 +109,7 @@ EOT
 }
 
 # ---- Register from the installed game. ----
-/usr/games/quintrix >"$work/game.log" 2>&1 &
+"$games/quintrix" >"$work/game.log" 2>&1 &
 game_pid=$!
 wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
 window="$(visible Quintrix)"
@@ -163,7 +157,7 @@ opens_the_game() {
     pid="$(xdotool getwindowpid "$(visible Quintrix)")"
     game_pid="$pid"
     tr '\0' '\n' <"/proc/$pid/cmdline" >"$work/cmdline"
-    [ "$(head -n1 "$work/cmdline")" = /usr/games/quintrix ] ||
+    [ "$(head -n1 "$work/cmdline")" = "$games/quintrix" ] ||
         fail "$how started another program: $(cat "$work/cmdline")"
     grep -qxF "$game_file" "$work/cmdline" || fail "$how did not pass the file: $(cat "$work/cmdline")"
     kill "$pid"
@@ -180,7 +174,6 @@ opens_the_game "xdg-open in GNOME" env XDG_CURRENT_DESKTOP=GNOME xdg-open
 [ "$mode" = installed ] && { echo "passed: the installed copy (the package stays installed)"; exit 0; }
 
 # ---- The package goes. ----
-umount /usr/games
 rm -rf "$root"
 leftovers="$(find "$XDG_DATA_HOME" -iname '*quintrix*' 2>/dev/null || true)"
 [ -z "$leftovers" ] || fail "left in the player's data folder after the package went: $leftovers"
