@@ -15,6 +15,7 @@
 namespace quintrix {
 
 constexpr std::string_view SavedGameMimeType = "application/x-quintrix-game";
+constexpr std::string_view GomocupRecordMimeType = "application/x-gomocup-record";
 constexpr std::string_view DesktopEntryName = "org.quintrix.Quintrix.desktop";
 
 // Where the association lives under `folders`.
@@ -22,7 +23,8 @@ std::filesystem::path MimePackageFile(const UserFolders& folders);
 std::filesystem::path DesktopEntryFile(const UserFolders& folders);
 std::filesystem::path MimeAppsListFile(const UserFolders& folders);
 
-// The shared-mime-info package: globs *.qtx and *.QTX and the magic "QTX " at offset 0.
+// The shared-mime-info package: saved games by the globs *.qtx and *.QTX and the magic "QTX " at
+// offset 0, and Gomocup records (text) by *.psq and the magic "Piskvorky" at offset 0.
 std::string MimePackageText();
 
 // One argument of a desktop entry's Exec key, so that any path comes back unchanged: quoted only
@@ -36,22 +38,23 @@ std::string QuoteExecArgument(const std::string& argument);
 // whose file has been replaced meanwhile).
 bool IsPathForDesktopEntry(const std::string& programPath);
 
-// The packaged menu entry with `programPath` as the program in Exec; every other line as packaged.
+// The packaged menu entry (which opens saved games and Gomocup records) with `programPath` as the
+// program in Exec; every other line as packaged.
 std::string DesktopEntryText(const std::string& programPath);
 
 // Whether the menu entry the system's data folders give under our name (the first one of them
 // that has it) starts `programPath`: the copy installed by a package.
 bool SystemEntryStarts(const UserFolders& folders, const std::string& programPath);
 
-// `mimeappsList` with this program's entry as the one default for saved games; every other line
-// stays as it was.
+// `mimeappsList` with this program's entry as the one default for saved games and for Gomocup
+// records; every other line stays as it was.
 std::string WithDefaultApplication(std::string_view mimeappsList);
 
-// Makes saved games open with `programPath`: writes the three files, each whole or not at all. For
-// the copy that the system's menu entry already starts, only the default goes in mimeapps.list,
-// and an entry of ours in the user's folder, which would hide the packaged one, is removed.
-// Nothing on success, else the file that could not be written (or, for mimeapps.list, not read);
-// for a path the desktop cannot start, the entry file, before anything is written.
+// Makes saved games and Gomocup records open with `programPath`: writes the three files, each whole
+// or not at all. For the copy that the system's menu entry already starts, only the default goes in
+// mimeapps.list, and an entry of ours in the user's folder, which would hide the packaged one, is
+// removed. Nothing on success, else the file that could not be written (or, for mimeapps.list, not
+// read); for a path the desktop cannot start, the entry file, before anything is written.
 std::optional<std::filesystem::path> WriteAssociation(const UserFolders& folders,
                                                       const std::string& programPath);
 

@@ -77,9 +77,10 @@ TEST_F(FormTest, RegisterExtension_FromTheInstalledCopyWritesOnlyTheDefault) {
     Form->RegisterQTXExtension1Click();
     EXPECT_FALSE(std::filesystem::exists(DesktopEntryFile(folders)));
     EXPECT_FALSE(std::filesystem::exists(MimePackageFile(folders)));
-    EXPECT_EQ(
-        ReadBytes(MimeAppsListFile(folders)),
-        "[Default Applications]\napplication/x-quintrix-game=org.quintrix.Quintrix.desktop\n");
+    EXPECT_EQ(ReadBytes(MimeAppsListFile(folders)),
+              "[Default Applications]\n"
+              "application/x-quintrix-game=org.quintrix.Quintrix.desktop\n"
+              "application/x-gomocup-record=org.quintrix.Quintrix.desktop\n");
     EXPECT_EQ(Platform.Messages.size(), 1u) << "only the question";
 }
 

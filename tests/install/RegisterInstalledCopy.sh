@@ -88,7 +88,7 @@ gone() { ! kill -0 "$1" 2>/dev/null; }
 # The desktop's own view, through GLib: which entry the ID stands for, its keys, the default.
 desktop_view() {
     # The system's own Python, which has the GLib bindings.
-    /usr/bin/python3 - "$id.desktop" "$type" <<'EOT'
+    /usr/bin/python3 - "$id.desktop" "$type" application/x-gomocup-record <<'EOT'
 import sys
 import gi
 gi.require_version("Gio", "2.0")
@@ -105,6 +105,8 @@ else:
     print("generic name:", entry.get_generic_name())
     print("keywords:", ";".join(entry.get_keywords()))
 print("default:", default.get_id() if default else "none")
+record = Gio.AppInfo.get_default_for_type(sys.argv[3], False)
+print("record default:", record.get_id() if record else "none")
 EOT
 }
 
@@ -134,6 +136,8 @@ grep -q "^keywords: .*gomoku" "$work/view.txt" ||
     fail "a menu search for gomoku no longer finds the game: $(cat "$work/view.txt")"
 grep -qx "default: $id.desktop" "$work/view.txt" ||
     fail "the game is not the default for saved games: $(cat "$work/view.txt")"
+grep -qx "record default: $id.desktop" "$work/view.txt" ||
+    fail "the game is not the default for Gomocup records: $(cat "$work/view.txt")"
 
 xdotool windowfocus --sync "$window"
 xdotool key --delay 150 alt+g x
