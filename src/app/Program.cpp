@@ -53,7 +53,7 @@ void TellWhatTheWindowNeeds(QtMsgType type, const QMessageLogContext& context,
         std::fprintf(stderr, "%s\n", FailedDisplayAdvice(session, displayFacts).c_str());
         std::abort();
     }
-    qtMessages(type, context, message);
+    if (qtMessages) qtMessages(type, context, message);
 }
 
 }  // namespace
