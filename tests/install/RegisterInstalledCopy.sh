@@ -54,7 +54,7 @@ installed)
     ;;
 esac
 
-xvfb_pid="" game_pid=""
+xvfb_pid="" game_pid="" opener_pid=""
 cleanup() {
     for pid in $game_pid $opener_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
@@ -150,7 +150,6 @@ cp "$here/../../fuzz/corpus/savedgame/three-moves-15.qtx" "$game_file"
 # Runs the opener given and checks that the installed game came up with the file; then ends it.
 # xdg-open's own way outside a named desktop waits for the program it started, so every opener
 # runs in the background and ends with the game.
-opener_pid=""
 opens_the_game() {
     local how="$1"
     shift
