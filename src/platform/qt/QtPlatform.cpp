@@ -1,6 +1,7 @@
 // The Qt platform: the main window, its status line and the services behind Platform.
 #include "platform/qt/QtPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -38,9 +39,12 @@ namespace quintrix {
 
 namespace {
 
-// How long the window stays after Esc has said that it goes: long enough for a screen reader to
-// take the news from the still active window; it reads nothing of a minimized one.
-constexpr int MinimizeAfterNewsMs = 300;
+// How long a screen reader takes to say the focused cell and the news that the window goes,
+// per character, as espeak-ng speaks at its default rate ("J12, empty." and the 43 characters of
+// the news take 5 s). A reader stops speaking the moment the window is deactivated, so the window
+// stays that long when one is listening.
+constexpr int SpeechMsPerCharacter = 90;
+constexpr int CellNameCharacters = 12;
 
 // Hands the keyboard back to the board when a modal window closes, so that the first thing a
 // screen reader then says is where the pointer is. A window manager gives the main window back
@@ -288,11 +292,18 @@ void QtPlatform::SetWindowColor(TColor color) {
 
 void QtPlatform::MinimizeApplication() {
     if (!window_) return;
-    // What was said before (the news that the window goes) is told on the board's cell first: a
-    // screen reader reads only what the active window tells it.
+    if (!QAccessible::isActive() || announced_.isEmpty()) {
+        announced_.clear();
+        window_->showMinimized();
+        return;
+    }
+    // The news that the window goes is told on the board's cell, and the window goes once a
+    // screen reader has had the time to say it: it reads nothing of a deactivated window.
+    const auto wait = static_cast<int>(announced_.size() + CellNameCharacters) *
+                      SpeechMsPerCharacter;
     SayAnnounced();
     TellFocus();
-    QTimer::singleShot(MinimizeAfterNewsMs, window_.get(), [this] {
+    QTimer::singleShot(wait, window_.get(), [this] {
         if (window_) window_->showMinimized();
     });
 }
