@@ -299,8 +299,8 @@ void QtPlatform::MinimizeApplication() {
     }
     // The news that the window goes is told on the board's cell, and the window goes once a
     // screen reader has had the time to say it: it reads nothing of a deactivated window.
-    const auto wait = static_cast<int>(announced_.size() + CellNameCharacters) *
-                      SpeechMsPerCharacter;
+    const auto wait =
+        static_cast<int>(announced_.size() + CellNameCharacters) * SpeechMsPerCharacter;
     SayAnnounced();
     TellFocus();
     QTimer::singleShot(wait, window_.get(), [this] {
