@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
@@ -165,6 +166,15 @@ TEST_F(ProgramWindow, KeyboardPlay_ArrowsThenEnterPlacesTheStone) {
     QTest::keyClick(window_, Qt::Key_Home);
     QTest::keyClick(window_, Qt::Key_Space);
     EXPECT_EQ(form_->Game.MoveList[3], 1010);
+}
+
+// With no screen reader listening there is nothing to wait for: Esc minimizes at once, and the
+// game goes on where it was.
+TEST_F(ProgramWindow, EscMinimizesAtOnceWithoutAScreenReader) {
+    ASSERT_FALSE(QAccessible::isActive());
+    QTest::keyClick(window_, Qt::Key_Escape);
+    EXPECT_TRUE(window_->isMinimized());
+    EXPECT_EQ(form_->Game.MoveNumber, 1);
 }
 
 TEST_F(ProgramWindow, KeypadEnterAndBackspace) {
