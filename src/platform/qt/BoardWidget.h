@@ -1,5 +1,5 @@
-// The board picture on the screen: shows the program's bitmap pixel for pixel and reports the
-// mouse in picture coordinates.
+// The board picture on the screen: shows the program's bitmap pixel for pixel, at the screen's own
+// resolution on a scaled screen, and reports the mouse in picture coordinates.
 #pragma once
 
 #include <QImage>
@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Bitmap.h"
+#include "platform/BoardSurface.h"
 
 namespace quintrix {
 
@@ -16,7 +16,18 @@ class FormEvents;
 class BoardWidget : public QWidget {
 public:
     // `picture` is read at every paint, so drawing into it and repainting is enough.
-    BoardWidget(const Bitmap& picture, QWidget* parent);
+    BoardWidget(BoardSurface& picture, QWidget* parent);
+
+    // Device pixels per picture pixel on the screen the board is on now.
+    double Ratio() const { return devicePixelRatioF(); }
+    // A position on the screen (logical coordinates) over the board as the screen position of
+    // the board picture's pixel under it, and back: a pixel of the picture as the screen position
+    // nearest to the centre of what shows it. Positions off the board are left as they are.
+    QPoint PictureOnScreen(QPoint screen) const;
+    QPoint ScreenOfPicture(QPoint screen) const;
+    // Where the centre of picture pixel (x, y) shows, in the widget's own coordinates, rounded
+    // down to a whole position.
+    QPoint ShownAt(int x, int y) const;
 
     std::function<void(int x, int y)> OnMouseDown;  // any button
     std::function<void(int x, int y)> OnMouseMove;  // with or without a button
@@ -41,7 +52,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const Bitmap& picture_;
+    QPoint PictureCoordinates(const QMouseEvent* event) const;
+
+    BoardSurface& picture_;
     QImage frame_;
     bool leftPressed_ = false;
     FormEvents* reader_ = nullptr;
