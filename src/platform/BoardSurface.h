@@ -3,6 +3,8 @@
 // the two for pointer positions.
 #pragma once
 
+#include <optional>
+
 #include "platform/Bitmap.h"
 
 namespace quintrix {
@@ -29,6 +31,11 @@ public:
     // designed crossing's pixel.
     virtual SurfacePoint ToPicture(SurfacePoint device, double ratio) = 0;
     virtual SurfacePoint ToDevice(SurfacePoint picture, double ratio) = 0;
+    // The centre of crossing (x, y) as drawn on a screen of `ratio`, in device pixels; nothing
+    // when the surface does not know its grid.
+    virtual std::optional<SurfacePoint> DrawnCrossing(int /*x*/, int /*y*/, double /*ratio*/) {
+        return std::nullopt;
+    }
 };
 
 // A fixed bitmap shown as it is, enlarged by the window system on a scaled screen.

@@ -116,6 +116,12 @@ SurfacePoint BoardDrawing::ToPicture(SurfacePoint device, double ratio) {
             static_cast<double>(grid.PictureY(device.Y))};
 }
 
+std::optional<SurfacePoint> BoardDrawing::DrawnCrossing(int x, int y, double ratio) {
+    const ScaledGrid& grid = GridFor(lastGrid_, ratio > 0 ? ratio : 1);
+    if (x < 1 || y < 1 || x > lastGrid_.GridSize || y > lastGrid_.GridSize) return std::nullopt;
+    return SurfacePoint{static_cast<double>(grid.CentreX(x)), static_cast<double>(grid.CentreY(y))};
+}
+
 SurfacePoint BoardDrawing::ToDevice(SurfacePoint picture, double ratio) {
     const ScaledGrid& grid = GridFor(lastGrid_, ratio > 0 ? ratio : 1);
     return {static_cast<double>(grid.DeviceX(picture.X)),

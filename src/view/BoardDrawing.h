@@ -30,6 +30,7 @@ public:
     const Bitmap& PictureAt(double ratio) override;
     SurfacePoint ToPicture(SurfacePoint device, double ratio) override;
     SurfacePoint ToDevice(SurfacePoint picture, double ratio) override;
+    std::optional<SurfacePoint> DrawnCrossing(int x, int y, double ratio) override;
 
     // How many drawing steps the screen's bitmap would be drawn anew from.
     std::size_t Steps() const { return steps_.size(); }

@@ -95,11 +95,11 @@ QPoint BoardWidget::ScreenOfPicture(QPoint screen) const {
             LogicalNear(std::floor(at.Y) + origin.y() * ratio, ratio)};
 }
 
-QPoint BoardWidget::ShownAt(int x, int y) const {
+QPoint BoardWidget::CrossingShownAt(int x, int y, QPoint designed) const {
     const double ratio = Ratio();
-    if (ratio == 1) return {x, y};
-    const SurfacePoint at = picture_.ToDevice({x + 0.5, y + 0.5}, ratio);
-    return {Floor(at.X / ratio), Floor(at.Y / ratio)};
+    const std::optional<SurfacePoint> at = picture_.DrawnCrossing(x, y, ratio);
+    if (!at) return designed;
+    return {Floor(at->X / ratio), Floor(at->Y / ratio)};
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

@@ -25,9 +25,10 @@ public:
     // nearest to the centre of what shows it. Positions off the board are left as they are.
     QPoint PictureOnScreen(QPoint screen) const;
     QPoint ScreenOfPicture(QPoint screen) const;
-    // Where the centre of picture pixel (x, y) shows, in the widget's own coordinates, rounded
-    // down to a whole position.
-    QPoint ShownAt(int x, int y) const;
+    // Where the centre of crossing (x, y) shows, in the widget's own coordinates rounded down;
+    // `designed` is the crossing's pixel on the picture, taken when the picture does not know
+    // its grid.
+    QPoint CrossingShownAt(int x, int y, QPoint designed) const;
 
     std::function<void(int x, int y)> OnMouseDown;  // any button
     std::function<void(int x, int y)> OnMouseMove;  // with or without a button
