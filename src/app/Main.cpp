@@ -304,8 +304,10 @@ bool TFormMain::CheckForGameOver() {
 void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX,
                            std::int16_t WinDY) {
     const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
-    if (outcome == GameOutcome::ComputerWon) platform_.SetFace(smilieLoose_, 3);
-    if (outcome == GameOutcome::HumanWon) platform_.SetFace(smilieWin_, 3);
+    if (outcome == GameOutcome::ComputerWon)
+        platform_.SetScalableFace(smilieLoose_, 3, SmilieLoosePictureAt);
+    if (outcome == GameOutcome::HumanWon)
+        platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
     if (outcome != GameOutcome::Draw) {
         for (int p = 0; p <= 4; ++p) {
@@ -423,7 +425,7 @@ void TFormMain::Placestone1Click() {
 // ---- Status line and clock ----
 
 void TFormMain::NormalizeSmilie() {
-    platform_.SetFace(smilieNormal_, 4);
+    platform_.SetScalableFace(smilieNormal_, 4, SmilieNormalPictureAt);
 }
 
 void TFormMain::UpdateStatusLine() {

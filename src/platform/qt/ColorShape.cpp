@@ -1,7 +1,10 @@
 // The status line's colour swatch.
 #include "platform/qt/ColorShape.h"
 
+#include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace quintrix {
 
@@ -15,9 +18,25 @@ void ColorShape::SetColor(const QColor& color) {
 
 void ColorShape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), color_);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1) {
+        painter.fillRect(rect(), color_);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    // On a scaled screen: drawn at the screen's resolution, the outline Round(ratio) device
+    // pixels wide on every side, and shown 1:1.
+    const int w = static_cast<int>(std::ceil(width() * ratio - 1e-9));
+    const int h = static_cast<int>(std::ceil(height() * ratio - 1e-9));
+    const int pen = std::max(1, static_cast<int>(std::lround(ratio)));
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter inside(&image);
+    inside.fillRect(QRect(pen, pen, w - 2 * pen, h - 2 * pen), color_);
+    inside.end();
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 }  // namespace quintrix

@@ -305,6 +305,10 @@ void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
     status_.SetFace(strip, numGlyphs);
 }
 
+void QtPlatform::SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceDrawer& drawAt) {
+    status_.SetFace(strip, numGlyphs, drawAt);
+}
+
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) {
     const RefocusAfterModal refocus(window_.get());

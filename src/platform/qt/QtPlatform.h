@@ -100,6 +100,7 @@ public:
     void SetSizeText(const std::string& text) override;
     void SetElapsedText(const std::string& text) override;
     void SetFace(const Bitmap& strip, int numGlyphs) override;
+    void SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceDrawer& drawAt) override;
     bool EditNumber(const std::string& caption, const std::string& prompt,
                     std::string& text) override;
     bool ChooseColor(TColor& color) override;
