@@ -16,6 +16,7 @@
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtPlatform.h"
+#include "view/FacePictures.h"
 #include "view/ScaledGrid.h"
 
 namespace quintrix {
@@ -148,6 +149,54 @@ TEST_F(ScaledWindow, CopyPutsTheDesignedPictureOnTheClipboard) {
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), QSize(393, 392));
     EXPECT_EQ(copied, ImageOf(form_->BoardPicture()));
+}
+
+TEST_F(ScaledWindow, FaceButtonShowsTheFacesDrawnAtTheScreensResolution) {
+    QWidget* button = window_->findChild<QWidget*>("ButtonStartGame");
+    ASSERT_NE(button, nullptr);
+    const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap strip = SmilieNormalPictureAt(Ratio());
+    const int cell = strip.Height();
+    // The face sits 2 pixels in from the button's corner, scaled; Qt puts a fractional place on
+    // one of its two neighbouring device pixels.
+    int best = cell * cell;
+    for (int offset : {static_cast<int>(std::floor(2 * Ratio())),
+                       static_cast<int>(std::ceil(2 * Ratio()))}) {
+        int differing = 0;
+        for (int y = 0; y < cell; ++y) {
+            for (int x = 0; x < cell; ++x) {
+                const Pixel p = strip.PixelAt(x, y);
+                if (p == PixelOf(FaceBackground)) continue;
+                differing += (shown.pixel(offset + x, offset + y) & 0xFFFFFF) != p;
+            }
+        }
+        best = std::min(best, differing);
+    }
+    EXPECT_EQ(best, 0) << "the smiling face, pixel for pixel";
+}
+
+TEST_F(ScaledWindow, SwatchOutlineIsAsWideAsThePenOnEverySide) {
+    QWidget* swatch = window_->findChild<QWidget*>("ShapeComputerColor");
+    ASSERT_NE(swatch, nullptr);
+    const QImage shown = swatch->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int pen = std::max(1, static_cast<int>(std::lround(Ratio())));
+    const int midX = shown.width() / 2;
+    const int midY = shown.height() / 2;
+    auto dark = [&](int x, int y) { return (shown.pixel(x, y) & 0xFFFFFF) == 0; };
+    auto run = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        while (x >= 0 && y >= 0 && x < shown.width() && y < shown.height() && dark(x, y)) {
+            ++n;
+            x += dx;
+            y += dy;
+        }
+        return n;
+    };
+    EXPECT_EQ(run(0, midY, 1, 0), pen) << "left";
+    EXPECT_EQ(run(shown.width() - 1, midY, -1, 0), pen) << "right";
+    EXPECT_EQ(run(midX, 0, 0, 1), pen) << "top";
+    EXPECT_EQ(run(midX, shown.height() - 1, 0, -1), pen) << "bottom";
+    EXPECT_EQ(shown.pixel(midX, midY) & 0xFFFFFF, PixelOf(form_->Colors.WhiteColor));
 }
 
 }  // namespace
