@@ -10,7 +10,7 @@ BoardDrawing::BoardDrawing(int width, int height)
 }
 
 BoardDrawing::Step BoardDrawing::StepOf(Kind what, const BoardGeometry& g,
-                                       const BoardColors& colors) {
+                                        const BoardColors& colors) {
     Step step;
     step.What = what;
     step.Geometry = g;

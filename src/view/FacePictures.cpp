@@ -156,8 +156,7 @@ public:
     void Ellipse(int left, int top, int right, int bottom) {
         canvas_.Ellipse(Edge(left), Edge(top), Edge(right), Edge(bottom));
     }
-    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
-             int endY) {
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) {
         canvas_.Arc(Edge(left), Edge(top), Edge(right), Edge(bottom), Point(startX), Point(startY),
                     Point(endX), Point(endY));
     }

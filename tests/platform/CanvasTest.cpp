@@ -410,7 +410,8 @@ TEST(CanvasWidePen, ArcIsTheRingOfTheEllipseWithinItsSweep) {
             if (arc.ColorAt(x, y) != Ink) continue;
             ++drawn;
             EXPECT_EQ(ring.ColorAt(x, y), Ink) << "off the ring at " << x << ", " << y;
-            EXPECT_TRUE(x >= 17 && y >= 17) << "outside the lower right quarter at " << x << ", " << y;
+            EXPECT_TRUE(x >= 17 && y >= 17)
+                << "outside the lower right quarter at " << x << ", " << y;
         }
     }
     // The whole quarter of the ring: rows 17..31 right of the centre line.

@@ -189,7 +189,7 @@ struct StoneAt {
 };
 
 const StoneAt Stones[] = {
-    {1, 1, 1, false, 0, 0},   {10, 10, 2, true, 0, 0},  {19, 19, 3, true, 0, 0},
+    {1, 1, 1, false, 0, 0},   {10, 10, 2, true, 0, 0}, {19, 19, 3, true, 0, 0},
     {7, 12, 4, false, 2, -1}, {12, 3, 5, true, -2, 2},
 };
 
@@ -211,8 +211,7 @@ TEST_P(ScaledBoard, StonesAreRoundAndSymmetricAboutTheirCrossing) {
         ClearGrid(canvas, TestColors().BoardColor);
         StoneRecord record{true, static_cast<std::int16_t>(s.OffsetX),
                            static_cast<std::int16_t>(s.OffsetY)};
-        DrawStoneScaled(canvas, grid, g, TestColors(), MakeMoveCode(s.X, s.Y), s.K, record,
-                        s.Mark);
+        DrawStoneScaled(canvas, grid, g, TestColors(), MakeMoveCode(s.X, s.Y), s.K, record, s.Mark);
         // Doubled centre of the crossing's pen run, moved by the scaled offsets.
         const int twiceCx = 2 * (grid.LineX(s.X) + grid.Scaled(s.OffsetX)) + w;
         const int twiceCy = 2 * (grid.LineY(s.Y) + grid.Scaled(s.OffsetY)) + w;
@@ -276,8 +275,10 @@ TEST_P(ScaledBoard, WinCrossIsSymmetricAboutItsStone) {
                 ++inked;
                 left = std::min(left, x);
                 right = std::max(right, x);
-                EXPECT_TRUE(Inked(b, twiceCx - 1 - x, y)) << "left-right mirror of " << x << ", " << y;
-                EXPECT_TRUE(Inked(b, x, twiceCy - 1 - y)) << "top-bottom mirror of " << x << ", " << y;
+                EXPECT_TRUE(Inked(b, twiceCx - 1 - x, y))
+                    << "left-right mirror of " << x << ", " << y;
+                EXPECT_TRUE(Inked(b, x, twiceCy - 1 - y))
+                    << "top-bottom mirror of " << x << ", " << y;
             }
         }
         ASSERT_GT(inked, 0);

@@ -26,7 +26,8 @@ int LogicalNear(double device, double ratio) {
     const int below = Floor(device / ratio);
     int best = below;
     for (int candidate : {below + 1, below - 1}) {
-        if (std::abs(DeviceOf(candidate, ratio) - device) < std::abs(DeviceOf(best, ratio) - device))
+        if (std::abs(DeviceOf(candidate, ratio) - device) <
+            std::abs(DeviceOf(best, ratio) - device))
             best = candidate;
     }
     return best;

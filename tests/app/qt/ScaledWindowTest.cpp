@@ -36,8 +36,8 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(board, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(board, &release);
     }
 
@@ -50,8 +50,8 @@ protected:
 };
 
 TEST_F(ScaledWindow, ClickOnEveryDrawnCrossingPlacesItsStoneThere) {
-    for (void (TFormMain::*size)() : {&TFormMain::Smallest1Click, &TFormMain::Original1Click,
-                                      &TFormMain::Largest1Click}) {
+    for (void (TFormMain::*size)() :
+         {&TFormMain::Smallest1Click, &TFormMain::Original1Click, &TFormMain::Largest1Click}) {
         (form_.get()->*size)();
         const int n = form_->Game.GridSize;
         SCOPED_TRACE("GridSize " + std::to_string(n));
@@ -64,7 +64,8 @@ TEST_F(ScaledWindow, ClickOnEveryDrawnCrossingPlacesItsStoneThere) {
                 const int dx = static_cast<int>(std::floor(grid.CentreX(x)));
                 const int dy = static_cast<int>(std::floor(grid.CentreY(y)));
                 ClickAtDevicePixel(dx, dy);
-                ASSERT_EQ(form_->Game.MoveList[1], MakeMoveCode(x, y)) << "click at " << x << ", " << y;
+                ASSERT_EQ(form_->Game.MoveList[1], MakeMoveCode(x, y))
+                    << "click at " << x << ", " << y;
                 const Bitmap& shown = form_->Surface().PictureAt(Ratio());
                 ASSERT_EQ(shown.ColorAt(dx, dy), form_->Colors.BlackColor)
                     << "the stone drawn under the click at " << x << ", " << y;
@@ -99,8 +100,8 @@ TEST_F(ScaledWindow, KeyboardPointerAndHintLandOnTheDrawnCrossing) {
     const struct {
         Qt::Key Key;
         int X, Y;
-    } steps[] = {{Qt::Key_Right, 11, 10}, {Qt::Key_Down, 11, 11}, {Qt::Key_Home, 10, 10},
-                 {Qt::Key_PageDown, 11, 11}, {Qt::Key_End, 10, 12}, {Qt::Key_Left, 9, 12}};
+    } steps[] = {{Qt::Key_Right, 11, 10},    {Qt::Key_Down, 11, 11}, {Qt::Key_Home, 10, 10},
+                 {Qt::Key_PageDown, 11, 11}, {Qt::Key_End, 10, 12},  {Qt::Key_Left, 9, 12}};
     for (const auto& step : steps) {
         QTest::keyClick(window_, step.Key);
         const QPoint at = PointerDevicePixel();
@@ -146,7 +147,8 @@ TEST_F(ScaledWindow, CopyPutsTheDesignedPictureOnTheClipboard) {
     QCursor::setPos(ScreenOf(10, 10));
     QTest::keyClick(window_, Qt::Key_Return);
     QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier);
-    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(copied.size(), QSize(393, 392));
     EXPECT_EQ(copied, ImageOf(form_->BoardPicture()));
 }
@@ -160,8 +162,8 @@ TEST_F(ScaledWindow, FaceButtonShowsTheFacesDrawnAtTheScreensResolution) {
     // The face sits 2 pixels in from the button's corner, scaled; Qt puts a fractional place on
     // one of its two neighbouring device pixels.
     int best = cell * cell;
-    for (int offset : {static_cast<int>(std::floor(2 * Ratio())),
-                       static_cast<int>(std::ceil(2 * Ratio()))}) {
+    for (int offset :
+         {static_cast<int>(std::floor(2 * Ratio())), static_cast<int>(std::ceil(2 * Ratio()))}) {
         int differing = 0;
         for (int y = 0; y < cell; ++y) {
             for (int x = 0; x < cell; ++x) {
