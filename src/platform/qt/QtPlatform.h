@@ -47,8 +47,9 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    // Builds the main window: the menu bar from `menu`, the board picture showing `board` 1:1,
-    // the status line; binds every event to `form`. `form`, `menu` and `board` must outlive
+    // Builds the main window: the menu bar from `menu`, the board picture showing `board` 1:1
+    // (drawn at the screen's own resolution on a scaled screen), the status line; binds every
+    // event to `form`. `form`, `menu` and `board` must outlive
     // this object.
     void CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface& board);
     // The same with a fixed picture, which a scaled screen shows enlarged.
