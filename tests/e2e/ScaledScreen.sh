@@ -72,19 +72,21 @@ for factor in 1.5 2; do
     game_pid=$!
     wait_for 15 has_window Quintrix || fail "no main window at $factor: $(cat "$work/game.log")"
     W="$(visible Quintrix)"
-    sleep 1
     eval "$(xdotool getwindowgeometry --shell "$W")"
     # The board: the picture's 393 x 392 times the factor, above the 27-pixel status line.
     top=$(awk -v f="$factor" -v h="$HEIGHT" 'BEGIN { printf "%d", h - int(419 * f + 0.5) }')
     board_h=$(awk -v f="$factor" 'BEGIN { printf "%d", int(392 * f + 0.5) }')
-    import -window "$W" "$work/empty-$factor.png"
-    convert "$work/empty-$factor.png" -crop "x$board_h+0+$top" +repage "$work/board-$factor.png"
-
     # A row between the first two horizontal lines and a column between the first two vertical
-    # ones cross all 19 lines of the other direction.
+    # ones cross all 19 lines of the other direction, once the board has been painted.
     between=$(awk -v f="$factor" 'BEGIN { printf "%d", 29 * f }')
-    runs "board-$factor" "$between" '#000000' row >"$work/vertical-$factor.txt"
-    runs "board-$factor" "$between" '#000000' column >"$work/horizontal-$factor.txt"
+    for _ in $(seq 20); do
+        import -window "$W" "$work/empty-$factor.png"
+        convert "$work/empty-$factor.png" -crop "x$board_h+0+$top" +repage "$work/board-$factor.png"
+        runs "board-$factor" "$between" '#000000' row >"$work/vertical-$factor.txt"
+        runs "board-$factor" "$between" '#000000' column >"$work/horizontal-$factor.txt"
+        [ "$(wc -l <"$work/vertical-$factor.txt")" -ge 19 ] && break
+        sleep 0.5
+    done
     for lines in vertical horizontal; do
         file="$work/$lines-$factor.txt"
         [ "$(wc -l <"$file")" = 19 ] || fail "$lines lines at $factor: $(tr '\n' ' ' <"$file")"
@@ -101,11 +103,16 @@ for factor in 1.5 2; do
     cx=$((x10 + pen / 2))
     cy=$((y10 + pen / 2))
     xdotool mousemove --window "$W" "$cx" $((top + cy)) click 1
-    sleep 1
     xdotool mousemove --window "$W" 2 2
-    sleep 0.5
-    import -window "$W" "$work/stone-$factor.png"
-    convert "$work/stone-$factor.png" -crop "x$board_h+0+$top" +repage "$work/stoneboard-$factor.png"
+    # The stone has been drawn when its white outline shows left of the crossing.
+    for _ in $(seq 20); do
+        sleep 0.5
+        import -window "$W" "$work/stone-$factor.png"
+        convert "$work/stone-$factor.png" -crop "x$board_h+0+$top" +repage \
+            "$work/stoneboard-$factor.png"
+        runs "stoneboard-$factor" "$cy" '#FFFFFF' row | awk -v c="$cx" '$1 < c { found = 1 }
+            END { exit !found }' && break
+    done
     # The human's black stone, outlined in white, on the crossing's row: its outline's outer
     # pixels lie symmetric about the vertical line's centre, and the same down its column.
     runs "stoneboard-$factor" "$cy" '#FFFFFF' row >"$work/outline-row-$factor.txt"
