@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Canvas.h"
+#include "platform/qt/BitmapImage.h"
+
 namespace quintrix {
 
 ColorShape::ColorShape(QWidget* parent) : QWidget(parent) {}
@@ -30,11 +33,11 @@ void ColorShape::paintEvent(QPaintEvent*) {
     const int w = static_cast<int>(std::ceil(width() * ratio - 1e-9));
     const int h = static_cast<int>(std::ceil(height() * ratio - 1e-9));
     const int pen = std::max(1, static_cast<int>(std::lround(ratio)));
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    QPainter inside(&image);
-    inside.fillRect(QRect(pen, pen, w - 2 * pen, h - 2 * pen), color_);
-    inside.end();
+    Bitmap picture(w, h, PixelOf(MakeColor(0, 0, 0)));
+    Canvas canvas(picture);
+    canvas.SetBrushColor(MakeColor(color_.red(), color_.green(), color_.blue()));
+    canvas.FillRect(pen, pen, w - pen, h - pen);
+    QImage image = ImageOf(picture);
     image.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), image);
 }
