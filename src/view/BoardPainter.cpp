@@ -13,6 +13,17 @@ int Px(Real value) {
     return RoundPixel(value);
 }
 
+// Odd moves are 'black' stones outlined in the white colour, even ones the other way round.
+void SetStoneColors(Canvas& canvas, const BoardColors& colors, int k) {
+    if (k % 2 == 1) {
+        canvas.SetBrushColor(colors.BlackColor);
+        canvas.SetPenColor(colors.WhiteColor);
+    } else {
+        canvas.SetBrushColor(colors.WhiteColor);
+        canvas.SetPenColor(colors.BlackColor);
+    }
+}
+
 }  // namespace
 
 void ClearGrid(Canvas& canvas, TColor boardColor) {
@@ -47,13 +58,7 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
     const Real sy = g.StepY();
     const int px = MoveX(code);
     const int py = MoveY(code);
-    if (k % 2 == 1) {
-        canvas.SetBrushColor(colors.BlackColor);
-        canvas.SetPenColor(colors.WhiteColor);
-    } else {
-        canvas.SetBrushColor(colors.WhiteColor);
-        canvas.SetPenColor(colors.BlackColor);
-    }
+    SetStoneColors(canvas, colors, k);
     if (!record.Placed) {
         if (humanize) {
             // Two draws in this order: X first, then Y.
@@ -160,13 +165,7 @@ void PaintGridScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry
 void DrawStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
                      const BoardColors& colors, MoveCode code, int k, const StoneRecord& record,
                      bool mark) {
-    if (k % 2 == 1) {
-        canvas.SetBrushColor(colors.BlackColor);
-        canvas.SetPenColor(colors.WhiteColor);
-    } else {
-        canvas.SetBrushColor(colors.WhiteColor);
-        canvas.SetPenColor(colors.BlackColor);
-    }
+    SetStoneColors(canvas, colors, k);
     const int w = grid.PenWidth();
     const Real step = RoundStep(g) * grid.Ratio();
     const RunStart run = StoneRun(grid, MoveX(code), MoveY(code), record.OffsetX, record.OffsetY);

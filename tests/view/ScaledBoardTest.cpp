@@ -10,30 +10,13 @@
 
 #include "view/BoardDrawing.h"
 #include "view/BoardPainter.h"
+#include "view/BoardTestColors.h"
 #include "view/DesignedGrid.h"
 #include "view/ScaledGrid.h"
 
 namespace quintrix {
 
 namespace {
-
-BoardColors TestColors() {
-    BoardColors c;
-    c.GridColor = 0x00101010;
-    c.WhiteColor = 0x00E0F0FF;
-    c.BlackColor = 0x00302010;
-    c.WinMarksColor = 0x000000FF;
-    c.BoardColor = 0x00008080;
-    return c;
-}
-
-class NoRandom : public RandomSource {
-public:
-    int Random(int) override {
-        ADD_FAILURE() << "no offsets should be drawn";
-        return 0;
-    }
-};
 
 // Scripted offsets: the values handed out in turn, -2..2 after the draw's shift.
 class ScriptedOffsets : public RandomSource {

@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QMouseEvent>
 #include <QTest>
 #include <cmath>
 
 #include "app/Main.h"
+#include "app/qt/DeviceClick.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtPlatform.h"
@@ -27,19 +27,6 @@ class ScaledWindow : public ProgramWindow {
 protected:
     double Ratio() const { return platform_->Board()->devicePixelRatioF(); }
     ScaledGrid Grid() const { return ScaledGrid(form_->Geometry(), Ratio()); }
-
-    // A press and release of the left button at a position in device pixels of the board.
-    void ClickAtDevicePixel(int dx, int dy) {
-        QWidget* board = platform_->Board();
-        const QPointF local((dx + 0.5) / Ratio(), (dy + 0.5) / Ratio());
-        const QPointF global = board->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(board, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(board, &release);
-    }
 
     // The device pixel of the pointer, from the board's top-left corner.
     QPoint PointerDevicePixel() const {
@@ -63,7 +50,7 @@ TEST_F(ScaledWindow, ClickOnEveryDrawnCrossingPlacesItsStoneThere) {
                 // the centre line of an even one.
                 const int dx = static_cast<int>(std::floor(grid.CentreX(x)));
                 const int dy = static_cast<int>(std::floor(grid.CentreY(y)));
-                ClickAtDevicePixel(dx, dy);
+                ClickAtDevicePixel(platform_->Board(), dx, dy);
                 ASSERT_EQ(form_->Game.MoveList[1], MakeMoveCode(x, y))
                     << "click at " << x << ", " << y;
                 const Bitmap& shown = form_->Surface().PictureAt(Ratio());

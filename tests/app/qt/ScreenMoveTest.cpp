@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
 
 #include "app/Main.h"
+#include "app/qt/DeviceClick.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/QtPlatform.h"
@@ -40,18 +40,9 @@ protected:
     }
 
     void ClickOn(int x, int y) {
-        QWidget* board = platform_->Board();
-        const double ratio = board->devicePixelRatioF();
-        const ScaledGrid grid(form_->Geometry(), ratio);
-        const QPointF local((std::floor(grid.CentreX(x)) + 0.5) / ratio,
-                            (std::floor(grid.CentreY(y)) + 0.5) / ratio);
-        const QPointF global = board->mapToGlobal(local);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(board, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(board, &release);
+        const ScaledGrid grid(form_->Geometry(), platform_->Board()->devicePixelRatioF());
+        ClickAtDevicePixel(platform_->Board(), static_cast<int>(std::floor(grid.CentreX(x))),
+                           static_cast<int>(std::floor(grid.CentreY(y))));
     }
 };
 
