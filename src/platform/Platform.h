@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/ChildProcess.h"
 #include "platform/Color.h"
 #include "platform/DialogContent.h"
 #include "platform/HelpTopics.h"
@@ -125,6 +127,12 @@ public:
     // Runs one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
     // (no shell), and waits for it; a tool that is not installed is skipped.
     virtual void RunDesktopTool(const std::vector<std::string>& arguments) = 0;
+    // Starts arguments[0] with the argument list (no shell) in a private temporary folder and
+    // a process group of its own, which ends with this program; null when it cannot be tried.
+    virtual std::unique_ptr<ChildProcess> StartChildProcess(
+        const std::vector<std::string>& arguments, ChildProcessEvents events) = 0;
+    // Calls `callback` once from the event loop, `ms` milliseconds from now.
+    virtual void SingleShot(std::uint32_t ms, std::function<void()> callback) = 0;
 
     // The About box, modal and centred; its "&How do we look like..." button runs
     // `bitBtn1Click` while the box stays open below.

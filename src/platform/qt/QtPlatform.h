@@ -22,6 +22,7 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class QMenuBar;
+class QObject;
 class QTimer;
 class QWidget;
 
@@ -37,6 +38,7 @@ class AboutBoxDialog;
 class HelpWindow;
 class LicenseDialog;
 class PictureBoxDialog;
+class ProcessReaper;
 
 class QtPlatform : public Platform {
 public:
@@ -104,6 +106,9 @@ public:
     std::optional<std::string> SaveFileName() override;
     std::string ProgramFileName() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
+    std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& arguments,
+                                                    ChildProcessEvents events) override;
+    void SingleShot(std::uint32_t ms, std::function<void()> callback) override;
     std::string ApplicationTitle() override;
     void ShowAboutBox(const AboutBoxContent& box,
                       const std::function<void()>& bitBtn1Click) override;
@@ -146,6 +151,9 @@ private:
     QString announced_;  // what handlers announced since it was last handed to the board
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
+    // Destroyed first: it waits for the programs the game started to end.
+    std::unique_ptr<QObject> timerContext_;
+    std::unique_ptr<ProcessReaper> reaper_;
 };
 
 // True when another instance of the program already runs; otherwise this process takes the lock
