@@ -1,6 +1,8 @@
 // The child processes on QProcess, and the reaper that sees them end.
 #include "platform/qt/QtChildProcess.h"
 
+#include <errno.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -79,6 +81,21 @@ void ProcessReaper::Adopt(std::unique_ptr<Ending> ending) {
 
 namespace {
 
+// The pipe whose write end only this program keeps open, unused, until it ends; both ends
+// close on exec, so no started program keeps the write end. {-1, -1} when none could be made.
+struct LifelinePipe {
+    int ReadEnd = -1;
+    int WriteEnd = -1;
+};
+LifelinePipe Lifeline() {
+    static const LifelinePipe pipe = [] {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0) return LifelinePipe{};
+        return LifelinePipe{ends[0], ends[1]};
+    }();
+    return pipe;
+}
+
 class QtChildProcess : public ChildProcess {
 public:
     QtChildProcess(const std::vector<std::string>& arguments, ChildProcessEvents events,
@@ -92,10 +109,29 @@ public:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (ending_->Folder->isValid()) process.setWorkingDirectory(ending_->Folder->path());
         const pid_t parent = ::getpid();
-        process.setChildProcessModifier([parent] {
-            // Its own group, so that ending it ends whatever it started; and killed when this
-            // program dies in any way, even one that runs no code of ours.
+        const LifelinePipe lifeline = Lifeline();
+        process.setChildProcessModifier([parent, lifeline] {
+            // Only calls that are safe between fork and exec. Its own group, so that ending it
+            // ends whatever it started.
             ::setpgid(0, 0);
+            // The guard: a watchdog in the group waits on a pipe that only this program holds
+            // open for writing, and kills the whole group when it reads the end of it, which
+            // happens however this program ends, a crash or a kill included.
+            if (lifeline.ReadEnd >= 0 && ::fork() == 0) {
+                // It keeps nothing open but the pipe: neither the program's standard streams
+                // nor the pipe on which Qt learns that the program has started.
+                const unsigned keep = static_cast<unsigned>(lifeline.ReadEnd);
+                if (keep > 0) ::close_range(0, keep - 1, 0);
+                ::close_range(keep + 1, ~0U, 0);
+                char byte;
+                ssize_t got;
+                while ((got = ::read(lifeline.ReadEnd, &byte, 1)) != 0) {
+                    if (got < 0 && errno != EINTR) ::_exit(0);  // nothing to watch
+                }
+                ::kill(0, SIGKILL);
+                ::_exit(0);
+            }
+            // And the program itself goes with this one in any case.
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (::getppid() != parent) ::_exit(127);
         });
