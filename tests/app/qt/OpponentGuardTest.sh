@@ -34,7 +34,9 @@ wait_for 20 test -s "$work/pids" || fail "the opponent program did not start: $(
 wait_for 5 bash -c "[ \$(wc -l <'$work/pids') -ge 3 ]" || fail "no process ids written"
 engine_pid="$(sed -n 1p "$work/pids")"
 engine_child="$(sed -n 2p "$work/pids")"
-kill -0 "$engine_pid" && kill -0 "$engine_child" || fail "the stand-in is not running"
+if ! kill -0 "$engine_pid" || ! kill -0 "$engine_child"; then
+    fail "the stand-in is not running"
+fi
 
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
