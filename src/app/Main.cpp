@@ -19,6 +19,7 @@
 #include "game/Undo.h"
 #include "platform/BoardPicture.h"
 #include "storage/Association.h"
+#include "storage/OpponentSettings.h"
 #include "storage/SavedGame.h"
 #include "view/BoardPainter.h"
 #include "view/ColorAdvice.h"
@@ -201,7 +202,39 @@ void TFormMain::Computer1Click() {
 }
 
 void TFormMain::Opponentprogram1Click() {
-    // The dialog comes with the next change.
+    OpponentDialogState state{!Opponent.Program.empty(), Opponent.Program,
+                              std::to_string(Opponent.TurnTime)};
+    const bool ok = platform_.ChooseOpponent(
+        state, [this](const std::string& program, std::function<void(const std::string&)> report) {
+            TestOpponent(program, report);
+        });
+    tester_.reset();
+    if (!ok) return;
+    OpponentChoice choice = Opponent;
+    choice.Program = state.UseProgram ? state.Program : "";
+    if (const auto turnTime = TurnTimeOf(state.TurnTime))
+        choice.TurnTime = *turnTime;
+    else
+        platform_.MessageDlg(
+            "\"" + state.TurnTime + "\" is an invalid time per move. Change will be ignored.",
+            MsgType::Warning, MbOk, 0);
+    // From the next game on, in this run and the next ones.
+    Opponent = choice;
+    RunOpponent = choice;
+}
+
+void TFormMain::TestOpponent(const std::string& program,
+                             const std::function<void(const std::string&)>& report) {
+    tester_.reset();
+    if (program.empty()) {
+        report("Type the program's path, or choose it with Browse.");
+        return;
+    }
+    OpponentProgram::Events events;
+    events.About = [report](const std::string& text) { report(AboutSummary(text)); };
+    events.Failed = [report](const std::string& why) { report("The program " + why + "."); };
+    tester_ = StartOpponent({program, Opponent.TurnTime}, std::move(events));
+    tester_->About();
 }
 
 void TFormMain::Whostarts1Click() {

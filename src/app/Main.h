@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +200,9 @@ private:
     void PrepareOpponent();
     HostPosition PositionOfGame() const;
     // Starts the program of `choice`, its answers coming to this window.
+    // The opponent dialog's Test: starts `program` and reports its name, or why it failed.
+    void TestOpponent(const std::string& program,
+                      const std::function<void(const std::string&)>& report);
     std::unique_ptr<OpponentProgram> StartOpponent(const OpponentChoice& choice,
                                                    OpponentProgram::Events events);
 

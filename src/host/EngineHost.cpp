@@ -77,6 +77,36 @@ bool IsPrefix(const HostPosition& prefix, const HostPosition& of) {
 
 }  // namespace
 
+namespace {
+
+// The quoted value of `key` in an ABOUT answer, if any.
+std::optional<std::string> AboutField(std::string_view answer, std::string_view key) {
+    for (std::size_t at = 0; (at = answer.find(key, at)) != std::string_view::npos; ++at) {
+        const bool wordStart = at == 0 || answer[at - 1] == ' ' || answer[at - 1] == ',';
+        std::size_t p = at + key.size();
+        while (p < answer.size() && answer[p] == ' ')
+            ++p;
+        if (!wordStart || p >= answer.size() || answer[p] != '=') continue;
+        ++p;
+        while (p < answer.size() && answer[p] == ' ')
+            ++p;
+        if (p >= answer.size() || answer[p] != '"') continue;
+        const auto close = answer.find('"', p + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        return std::string(answer.substr(p + 1, close - p - 1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string AboutSummary(std::string_view answer) {
+    const auto name = AboutField(answer, "name");
+    if (!name) return std::string(Trim(answer));
+    const auto version = AboutField(answer, "version");
+    return version ? *name + " " + *version : *name;
+}
+
 std::string SecondsText(std::uint32_t ms) {
     std::string text = std::to_string(ms / 1000);
     if (ms % 1000 != 0) {

@@ -125,6 +125,10 @@ private:
     int chatter_ = 0;          // lines logged since the last answer
 };
 
+// The answer to ABOUT as a player reads it: `name="x", version="1.2"` gives "x 1.2"; an answer of
+// another form is given as it is.
+std::string AboutSummary(std::string_view answer);
+
 // "6 s", "6.5 s": a time in milliseconds as the messages give it.
 std::string SecondsText(std::uint32_t ms);
 

@@ -16,6 +16,7 @@
 #include "platform/Color.h"
 #include "platform/DialogContent.h"
 #include "platform/HelpTopics.h"
+#include "platform/OpponentDialog.h"
 
 namespace quintrix {
 
@@ -116,6 +117,9 @@ public:
     // The number-entry dialog: shows `text` fully selected; true on OK, with `text` as typed.
     virtual bool EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) = 0;
+    // The opponent dialog, modal: true on OK with `state` as the player left it. Its Test
+    // button calls `test`.
+    virtual bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) = 0;
     // The colour dialog; true when confirmed, with `color` the choice.
     virtual bool ChooseColor(TColor& color) = 0;
     // The file dialogs; the chosen full path, or nothing on cancel.

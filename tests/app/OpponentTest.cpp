@@ -331,6 +331,100 @@ TEST_F(OpponentTest, TheCommandLineOpponentIsForThisRunOnly) {
     EXPECT_EQ(Form->CurrentSettings().TurnTime, DefaultTurnTime);
 }
 
+// ---- The dialog ----
+
+TEST_F(OpponentTest, DialogOpensWithTheKeptChoice) {
+    Settings settings;
+    settings.OpponentProgram = Engine;
+    settings.TurnTime = 1500;
+    CreateWith({}, settings);
+    Form->Item("Opponentprogram1").Click();
+    ASSERT_EQ(Platform.OpponentDialogs.size(), 1u);
+    EXPECT_TRUE(Platform.OpponentDialogs[0].UseProgram);
+    EXPECT_EQ(Platform.OpponentDialogs[0].Program, Engine);
+    EXPECT_EQ(Platform.OpponentDialogs[0].TurnTime, "1500");
+}
+
+TEST_F(OpponentTest, DialogOkTakesEffectFromTheNextGame) {
+    CreateWith({});
+    Platform.OpponentAnswers = {OpponentDialogState{true, Engine, "2500"}};
+    Form->Opponentprogram1Click();
+    EXPECT_TRUE(Platform.Children.empty()) << "the game under way goes on as it was";
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3);
+    Form->New1Click();
+    ASSERT_EQ(Platform.Children.size(), 1u);
+    EXPECT_EQ(Child().Arguments[0], Engine);
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, Engine) << "kept at close";
+    EXPECT_EQ(Form->CurrentSettings().TurnTime, 2500u);
+}
+
+TEST_F(OpponentTest, DialogBackToTheBuiltInPlayerEndsTheProgramAtTheNextGame) {
+    CreatePlaying();
+    Platform.OpponentAnswers = {OpponentDialogState{false, Engine, "5000"}};
+    Form->Opponentprogram1Click();
+    EXPECT_FALSE(Child().Ended);
+    Form->New1Click();
+    EXPECT_TRUE(Child().Ended);
+    EXPECT_EQ(LastLine(), "END");
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3) << "the built-in player answers at once";
+}
+
+TEST_F(OpponentTest, DialogCancelChangesNothing) {
+    CreateWith({});
+    Platform.OpponentAnswers = {std::nullopt};
+    Form->Opponentprogram1Click();
+    Form->New1Click();
+    EXPECT_TRUE(Platform.Children.empty());
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, "");
+}
+
+struct BadTime {
+    const char* Name;
+    const char* Text;
+};
+
+class OpponentDialogBadTimes : public OpponentTest, public testing::WithParamInterface<BadTime> {};
+
+TEST_P(OpponentDialogBadTimes, WarnedAndTheOldValueStays) {
+    CreateWith({});
+    Platform.OpponentAnswers = {OpponentDialogState{true, Engine, GetParam().Text}};
+    Form->Opponentprogram1Click();
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, std::string("\"") + GetParam().Text +
+                                             "\" is an invalid time per move. Change will be "
+                                             "ignored.");
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Warning);
+    EXPECT_EQ(Form->CurrentSettings().TurnTime, DefaultTurnTime);
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, Engine) << "the program is still taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OpponentDialogBadTimes,
+                         testing::Values(BadTime{"TooShort", "99"}, BadTime{"TooLong", "600001"},
+                                         BadTime{"NotANumber", "soon"}, BadTime{"Empty", ""}),
+                         [](const testing::TestParamInfo<BadTime>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST_F(OpponentTest, DialogTestAsksTheProgramItsName) {
+    CreateWith({});
+    std::vector<std::string> reports;
+    Platform.DuringOpponentDialog = [&](const OpponentDialogState&, const OpponentTester& test) {
+        test(Engine, [&](const std::string& text) { reports.push_back(text); });
+        ASSERT_EQ(Platform.Children.size(), 1u);
+        EXPECT_EQ(Child().Lines(), std::vector<std::string>{"ABOUT"});
+        Child().Say("name=\"pbrain-test\", version=\"0.9\", author=\"someone\"\r\n");
+        test(Engine, [&](const std::string& text) { reports.push_back(text); });
+        Platform.Advance(5000);
+    };
+    Form->Opponentprogram1Click();
+    EXPECT_EQ(reports, (std::vector<std::string>{"pbrain-test 0.9",
+                                                 "The program did not answer ABOUT within 5 s."}));
+    EXPECT_TRUE(Platform.Children[0]->Ended);
+    EXPECT_TRUE(Platform.Children[1]->Ended) << "nothing is left running once the dialog closes";
+}
+
 }  // namespace
 
 }  // namespace quintrix

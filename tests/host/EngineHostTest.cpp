@@ -304,6 +304,14 @@ TEST(EngineHost, TurnTimeGoesToTheProgramAndIntoTheDeadline) {
                     "wait 1", "! did not answer within 1.25 s"});
 }
 
+TEST(AboutSummary, NameAndVersion) {
+    EXPECT_EQ(AboutSummary("name=\"pbrain-x\", version=\"2.1\", author=\"A, B\""), "pbrain-x 2.1");
+    EXPECT_EQ(AboutSummary("version=\"3\", name = \"y\""), "y 3");
+    EXPECT_EQ(AboutSummary("name=\"z\""), "z");
+    EXPECT_EQ(AboutSummary("  my engine, no fields  "), "my engine, no fields");
+    EXPECT_EQ(AboutSummary("filename=\"not this\", name=\"this\""), "this");
+}
+
 TEST(SecondsText, WholeAndFractionalSeconds) {
     EXPECT_EQ(SecondsText(6000), "6 s");
     EXPECT_EQ(SecondsText(1250), "1.25 s");

@@ -53,6 +53,11 @@ public:
     std::deque<MsgButton> Answers;  // next message box answers; empty: the first button offered
     std::deque<std::optional<std::string>> NumberAnswers;  // nullopt: Cancel; else typed text
     std::deque<std::optional<TColor>> ColorAnswers;
+    // The opponent dialog's answers (nullopt or an empty queue: Cancel), and what happens while
+    // it is open; given the Test button, it can press it.
+    std::deque<std::optional<OpponentDialogState>> OpponentAnswers;
+    std::function<void(const OpponentDialogState& shown, const OpponentTester& test)>
+        DuringOpponentDialog;
     // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
@@ -85,6 +90,7 @@ public:
     int FaceGlyphs = 0;
     std::vector<ScreenPoint> CursorMoves;
     int OpenDialogs = 0;
+    std::vector<OpponentDialogState> OpponentDialogs;  // what each opponent dialog opened with
     int SaveDialogs = 0;
     std::vector<std::vector<std::string>> ToolRuns;  // every desktop tool started, in order
     // Every showing of the About box, the picture window and the licence window, as shown.
@@ -160,6 +166,13 @@ public:
         NumberDialogTexts.push_back(text);
         const auto answer = Next(NumberAnswers);
         if (answer) text = *answer;
+        return answer.has_value();
+    }
+    bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) override {
+        OpponentDialogs.push_back(state);
+        if (DuringOpponentDialog) DuringOpponentDialog(state, test);
+        const auto answer = Next(OpponentAnswers);
+        if (answer) state = *answer;
         return answer.has_value();
     }
     bool ChooseColor(TColor& color) override {

@@ -32,6 +32,7 @@
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/MenuBinder.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/OpponentDialog.h"
 #include "platform/qt/PictureBoxDialog.h"
 #include "platform/qt/QtChildProcess.h"
 #include "platform/qt/StatusLine.h"
@@ -312,6 +313,12 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
         return false;
     text = value.toStdString();
     return true;
+}
+
+bool QtPlatform::ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) {
+    const RefocusAfterModal refocus(window_.get());
+    if (!opponentDialog_) opponentDialog_ = new OpponentDialog(window_.get());
+    return opponentDialog_->Run(state, test);
 }
 
 bool QtPlatform::ChooseColor(TColor& color) {

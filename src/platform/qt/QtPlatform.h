@@ -38,6 +38,7 @@ class AboutBoxDialog;
 class HelpWindow;
 class LicenseDialog;
 class PictureBoxDialog;
+class OpponentDialog;
 class ProcessReaper;
 
 class QtPlatform : public Platform {
@@ -78,6 +79,7 @@ public:
     QWidget* AboutBox() const;
     QWidget* PictureBox() const;
     QWidget* LicenseBox() const;
+    OpponentDialog* OpponentBox() const { return opponentDialog_; }
     HelpWindow* Help() const { return help_.get(); }
 
     // Platform.
@@ -106,6 +108,7 @@ public:
     std::optional<std::string> SaveFileName() override;
     std::string ProgramFileName() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
+    bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) override;
     std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& arguments,
                                                     ChildProcessEvents events) override;
     void SingleShot(std::uint32_t ms, std::function<void()> callback) override;
@@ -140,6 +143,7 @@ private:
     std::unique_ptr<IdleNotifier> idle_;
     EditNumberDialog* editNumber_ = nullptr;
     ColorDialog* colorDialog_ = nullptr;
+    OpponentDialog* opponentDialog_ = nullptr;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
     AboutBoxDialog* aboutBox_ = nullptr;
