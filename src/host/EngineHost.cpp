@@ -281,8 +281,7 @@ void EngineHost::Log(HostActions& out, std::string_view line) {
 HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now) {
     HostActions out;
     if (failed_ || ended_ || restarting_) return out;
-    lastActivity_ = now;
-    anyActivity_ = true;
+    const bool wasAwaiting = awaiting_ != Awaiting::Nothing;
     const std::string_view line = Trim(rawLine);
     const std::string word = FirstWord(line);
     if (line.empty()) {
@@ -325,6 +324,11 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
         out.push_back({HostAction::Kind::About, std::string(line)});
     } else {
         Log(out, line);
+    }
+    // The gap runs from the answer that ended a command; chatter in between holds nothing back.
+    if (wasAwaiting && awaiting_ == Awaiting::Nothing) {
+        lastActivity_ = now;
+        anyActivity_ = true;
     }
     const HostActions more = Pump(now);
     out.insert(out.end(), more.begin(), more.end());

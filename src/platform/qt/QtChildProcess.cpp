@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <list>
@@ -96,6 +98,16 @@ LifelinePipe Lifeline() {
     return pipe;
 }
 
+// The program as the child finds it from its own working folder: a path with a slash is taken
+// from this program's folder, a bare name from the PATH; one that is not there stays as given,
+// and fails to start.
+QString ProgramPath(const std::string& program) {
+    const QString given = QString::fromStdString(program);
+    if (given.contains('/')) return QFileInfo(given).absoluteFilePath();
+    const QString found = QStandardPaths::findExecutable(given);
+    return found.isEmpty() ? given : found;
+}
+
 class QtChildProcess : public ChildProcess {
 public:
     QtChildProcess(const std::vector<std::string>& arguments, ChildProcessEvents events,
@@ -155,7 +167,7 @@ public:
         QStringList list;
         for (std::size_t i = 1; i < arguments.size(); ++i)
             list << QString::fromStdString(arguments[i]);
-        process.start(QString::fromStdString(arguments.front()), list, QIODevice::ReadWrite);
+        process.start(ProgramPath(arguments.front()), list, QIODevice::ReadWrite);
         ending_->Group = process.processId();
     }
 

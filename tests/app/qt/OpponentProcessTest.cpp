@@ -180,6 +180,30 @@ TEST_F(OpponentProcess, MissingProgramCannotBeStarted) {
     EXPECT_EQ(Failure->rfind("could not be started", 0), 0u) << *Failure;
 }
 
+TEST_F(OpponentProcess, RelativePathIsTakenFromTheGamesFolder) {
+    const auto relative = std::filesystem::relative(StandIn("good"));
+    ASSERT_EQ(relative.string().find('/') == std::string::npos, false) << relative;
+    Start(relative.string());
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, BareNameIsLookedUpOnThePath) {
+    StandIn("good");
+    const std::string path = ::getenv("PATH") ? ::getenv("PATH") : "";
+    ::setenv("PATH", (Folder.Path().string() + ":" + path).c_str(), 1);
+    Start("standin-good");
+    ::setenv("PATH", path.c_str(), 1);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EndAndExpectNothingLeft(ReadPids());
+}
+
 TEST_F(OpponentProcess, AboutNamesTheProgram) {
     Start(StandIn("good"));
     Program->About();
