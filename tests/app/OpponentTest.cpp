@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/FormFixture.h"
+#include "game/Announcements.h"
 #include "storage/Settings.h"
 
 namespace quintrix {
@@ -74,6 +75,9 @@ TEST_F(OpponentTest, TheReplyComesLaterFromTheProgram) {
     EXPECT_EQ(Game().MoveList[2], MakeMoveCode(11, 11));
     EXPECT_FALSE(Form->OpponentThinking());
     EXPECT_TRUE(Platform.Messages.empty());
+    ASSERT_FALSE(Platform.Announcements.empty());
+    EXPECT_EQ(Platform.Announcements.back(), MoveAnnouncement(Game(), 2, false));
+    EXPECT_EQ(Platform.Announcements.back().rfind("Computer: ", 0), 0u);
 }
 
 TEST_F(OpponentTest, AClickWhileTheProgramThinksIsIgnored) {

@@ -3,15 +3,35 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSortFilterProxyModel>
 
 #include "platform/qt/BevelPanel.h"
 
 namespace quintrix {
+
+namespace {
+
+class ProgramsOnly : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+        const auto* files = dynamic_cast<const QFileSystemModel*>(sourceModel());
+        if (!files) return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        return info.isDir() || info.isExecutable();
+    }
+};
+
+}  // namespace
 
 OpponentDialog::OpponentDialog(QWidget* parent)
     : FixedDialog(parent, "DlgOpponent", "Opponent program", {345, 247}) {
@@ -103,8 +123,9 @@ void OpponentDialog::Browse() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    // Programs only: folders to move through, and the files that may be run.
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    // Programs only: folders to move through, and the files that may be run. (The dialog's
+    // own permission filter would hide every readable file, so a proxy picks them.)
+    dialog.setProxyModel(new ProgramsOnly(&dialog));
     if (!program_->text().isEmpty()) dialog.selectFile(program_->text());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         program_->setText(dialog.selectedFiles().first());

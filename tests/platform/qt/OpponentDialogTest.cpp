@@ -1,5 +1,10 @@
 // The opponent dialog in the real window system: what it opens with, what it gives back, the
 // Test button's report, and the look it shares with the program's other dialogs.
+#include <QAbstractProxyModel>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +98,65 @@ TEST_F(OpponentDialogs, TestShowsTheReportThatComesLater) {
     EXPECT_EQ(asked, "/usr/games/pbrain-x");
     EXPECT_EQ(shown, "pbrain-x 2.1");
     later("too late");  // the dialog has closed; the report goes nowhere
+}
+
+TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {
+    const QString folder = QDir::temp().filePath(
+        QString("quintrix-browse-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    const QString engine = folder + "/pbrain-x";
+    {
+        QFile file(engine);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QFile(folder + "/notes.txt").open(QIODevice::WriteOnly);
+    QStringList offered;
+    QString filled;
+    bool browsing = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            if (files->directory().absolutePath() != folder) files->setDirectory(folder);
+            // The folder's files are listed a moment later, in the list the player sees.
+            QAbstractItemModel* model = files->proxyModel();
+            auto* source = files->findChild<QFileSystemModel*>();
+            if (!model || !source) return;
+            const QModelIndex root = files->proxyModel()->mapFromSource(source->index(folder));
+            if (model->rowCount(root) == 0) return;
+            offered.clear();
+            for (int r = 0; r < model->rowCount(root); ++r)
+                offered << model->index(r, 0, root).data().toString();
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            if (!name) return;
+            name->setText(engine);
+            QTest::keyClick(name, Qt::Key_Return);
+        } else if (OpponentDialog* dialog = Open(); dialog && !browsing) {
+            browsing = true;
+            dialog->ProgramButton()->click();
+            QTimer::singleShot(0, dialog->BrowseButton(), &QPushButton::click);
+        } else if (dialog && browsing && !dialog->ProgramEdit()->text().isEmpty()) {
+            filled = dialog->ProgramEdit()->text();
+            dialog->CancelButton()->click();
+        }
+    });
+    poll.start(20);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
+    });
+    watchdog.start(8000);
+    OpponentDialogState state;
+    platform_->ChooseOpponent(state, nullptr);
+    poll.stop();
+    EXPECT_EQ(filled, engine);
+    EXPECT_TRUE(offered.contains("pbrain-x")) << offered.join(",").toStdString();
+    EXPECT_FALSE(offered.contains("notes.txt")) << "only programs are offered";
+    QDir(folder).removeRecursively();
 }
 
 TEST_F(OpponentDialogs, FixedSizeGreyAndTheDialogsFont) {
