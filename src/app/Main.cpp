@@ -339,6 +339,10 @@ void TFormMain::ComputerReply() {
 void TFormMain::BuiltInReply() {
     ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakComputer(), Game.GridSize,
                  random_);
+    ShowComputerStone();
+}
+
+void TFormMain::ShowComputerStone() {
     if (Game.AutoplayOn) {
         // As autoplay shows its own moves; its next step judges this one.
         PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
@@ -392,14 +396,7 @@ void TFormMain::OpponentMoved(int x, int y) {
     if (!Game.GameRunning || Game.MoveNumber > MaxMoves || Game.BoardCells.at(x, y) != EmptyCell)
         return;
     RecordMove(Game, MakeMoveCode(x, y), ZnakComputer());
-    if (Game.AutoplayOn) {
-        PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
-        AnnounceStone(Game.MoveNumber, true);
-        ++Game.MoveNumber;
-        return;
-    }
-    ShowNewStone();
-    CheckForGameOver();
+    ShowComputerStone();
 }
 
 void TFormMain::OpponentFailed(const std::string& why) {

@@ -193,6 +193,9 @@ private:
     void ComputerReply();
     // The built-in player's move for the computer, shown as the game shows it.
     void BuiltInReply();
+    // The computer's stone just recorded, shown as autoplay shows its moves or, outside it, as
+    // the reply to the human's stone.
+    void ShowComputerStone();
     // The opponent program plays the computer's side of this game.
     bool UseOpponent() const;
     // A new or opened game: the opponent program, started anew when it failed or another was
