@@ -330,6 +330,17 @@ bool QtPlatform::ChooseColor(TColor& color) {
     return true;
 }
 
+namespace {
+
+const QString SavedGameFilter = QStringLiteral("Quintrix files (*.qtx)");
+const QString GomocupRecordFilter = QStringLiteral("Gomocup record (*.psq)");
+
+QString SuffixOfFilter(const QString& filter) {
+    return filter == GomocupRecordFilter ? QStringLiteral("psq") : QStringLiteral("qtx");
+}
+
+}  // namespace
+
 std::optional<std::string> QtPlatform::OpenFileName() {
     const RefocusAfterModal refocus(window_.get());
     if (!openDialog_) {
@@ -338,7 +349,8 @@ std::optional<std::string> QtPlatform::OpenFileName() {
         openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         openDialog_->setFileMode(QFileDialog::ExistingFile);
         // Both spellings, since this file system tells them apart and older copies wrote .QTX.
-        openDialog_->setNameFilters({"Quintrix file (*.qtx *.QTX)", "All files (*)"});
+        openDialog_->setNameFilters(
+            {"Quintrix file (*.qtx *.QTX)", "Gomocup record (*.psq *.PSQ)", "All files (*)"});
         openDialog_->setDefaultSuffix("qtx");
     }
     if (!lastOpenName_.isEmpty()) openDialog_->selectFile(lastOpenName_);
@@ -348,25 +360,30 @@ std::optional<std::string> QtPlatform::OpenFileName() {
     return lastOpenName_.toStdString();
 }
 
-std::optional<std::string> QtPlatform::SaveFileName() {
+std::optional<SaveFileChoice> QtPlatform::SaveFileName() {
     const RefocusAfterModal refocus(window_.get());
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(window_.get());
         saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setNameFilter("Quintrix files (*.qtx)");
+        saveDialog_->setNameFilters({SavedGameFilter, GomocupRecordFilter});
         // The dialog adds the suffix before it asks about replacing a file, so the question
-        // names the file that will be written.
+        // names the file that will be written; it follows the kind of file chosen.
         saveDialog_->setDefaultSuffix("qtx");
+        QObject::connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_,
+                         [dialog = saveDialog_](const QString& filter) {
+                             dialog->setDefaultSuffix(SuffixOfFilter(filter));
+                         });
     }
     if (!lastSaveName_.isEmpty()) saveDialog_->selectFile(lastSaveName_);
     if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
         return std::nullopt;
+    const QString filter = saveDialog_->selectedNameFilter();
     QString name = saveDialog_->selectedFiles().first();
-    if (QFileInfo(name).suffix().isEmpty()) name += ".qtx";
+    if (QFileInfo(name).suffix().isEmpty()) name += "." + SuffixOfFilter(filter);
     lastSaveName_ = name;
-    return name.toStdString();
+    return SaveFileChoice(name.toStdString(), filter == GomocupRecordFilter);
 }
 
 std::string QtPlatform::ProgramFileName() {
