@@ -19,7 +19,7 @@ TEST(OpponentSettings, NoSectionGivesTheBuiltInPlayer) {
     EXPECT_EQ(s.TurnTime, DefaultTurnTime);
 }
 
-TEST(OpponentSettings, NeverChosenLeavesTheFileAsTheDesignWrites) {
+TEST(OpponentSettings, NeverChosenLeavesTheFileAsItWasWritten) {
     EXPECT_EQ(WriteSettings("", Settings{}), DefaultText);
 }
 
