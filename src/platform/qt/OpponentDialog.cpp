@@ -49,6 +49,8 @@ OpponentDialog::OpponentDialog(QWidget* parent)
     program_ = new QLineEdit(panel);
     program_->setObjectName("ProgramEdit");
     program_->setGeometry(32, 56, 190, 22);
+    // Its label is the radio button above it, which a screen reader does not take for one.
+    program_->setAccessibleName("Program path");
     browse_ = new QPushButton("B&rowse...", panel);
     browse_->setObjectName("BrowseBtn");
     browse_->setGeometry(228, 54, 71, 26);

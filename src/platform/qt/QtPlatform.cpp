@@ -340,7 +340,7 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
 }
 
 bool QtPlatform::ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!opponentDialog_) opponentDialog_ = new OpponentDialog(window_.get());
     return opponentDialog_->Run(state, test);
 }
