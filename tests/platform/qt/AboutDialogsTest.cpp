@@ -43,7 +43,10 @@ struct Seen {
 };
 
 // Answers the modal window of class `T` by pressing `key` on it; other modal windows are left
-// to the other answerers.
+// to the other answerers. The key goes to the window's own focus widget, as a key pressed in
+// that window would: the application's focus widget moves to a new window only once it has
+// become active, which under load can come after the answer, and until then belongs to the
+// window below (Return there pressed the About box's OK under the open pictures).
 template <typename T>
 std::function<bool(QWidget*)> PressOn(Qt::Key key, Seen& seen,
                                       std::function<void(T*)> look = nullptr) {
@@ -53,7 +56,7 @@ std::function<bool(QWidget*)> PressOn(Qt::Key key, Seen& seen,
         if (!dialog || QApplication::activeModalWidget() != dialog) return false;
         seen = {dialog, dialog->windowTitle(), dialog->frameGeometry().center()};
         if (look) look(dialog);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key);
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
         return true;
     };
 }
