@@ -133,8 +133,9 @@ public:
 
     // The full path of the program's own executable file.
     virtual std::string ProgramFileName() = 0;
-    // Runs one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
-    // (no shell), and waits for it; a tool that is not installed is skipped.
+    // Starts one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
+    // (no shell), and returns at once: the window keeps painting and answering while the tool
+    // works. A tool that is not installed is skipped.
     virtual void RunDesktopTool(const std::vector<std::string>& arguments) = 0;
 
     // The About box, modal and centred; its "&How do we look like..." button runs

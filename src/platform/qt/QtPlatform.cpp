@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTimer>
 #include <chrono>
 #include <exception>
@@ -16,7 +17,6 @@
 #include <thread>
 
 #include "platform/BoardPicture.h"
-#include "platform/RunProgram.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"
@@ -406,7 +406,13 @@ std::string QtPlatform::ProgramFileName() {
 }
 
 void QtPlatform::RunDesktopTool(const std::vector<std::string>& arguments) {
-    RunProgram(arguments);
+    // Detached, so the window goes on painting and answering while the tool works, and no
+    // finished tool is left for this process to reap.
+    if (arguments.empty()) return;
+    QStringList rest;
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument)
+        rest.push_back(QString::fromStdString(*argument));
+    QProcess::startDetached(QString::fromStdString(arguments.front()), rest);
 }
 
 std::string QtPlatform::ApplicationTitle() {

@@ -43,10 +43,7 @@ struct Seen {
 };
 
 // Answers the modal window of class `T` by pressing `key` on it; other modal windows are left
-// to the other answerers. The key goes to the window's own focus widget, as a key pressed in
-// that window would: the application's focus widget moves to a new window only once it has
-// become active, which under load can come after the answer, and until then belongs to the
-// window below (Return there pressed the About box's OK under the open pictures).
+// to the other answerers.
 template <typename T>
 std::function<bool(QWidget*)> PressOn(Qt::Key key, Seen& seen,
                                       std::function<void(T*)> look = nullptr) {
@@ -56,6 +53,10 @@ std::function<bool(QWidget*)> PressOn(Qt::Key key, Seen& seen,
         if (!dialog || QApplication::activeModalWidget() != dialog) return false;
         seen = {dialog, dialog->windowTitle(), dialog->frameGeometry().center()};
         if (look) look(dialog);
+        // The key goes to the widget that has the focus inside this window. The application's
+        // focus may still be in the window below until the window system activates this one
+        // (slow under the sanitizers): a Return there pressed the About box's pictures button
+        // again instead of closing the pictures, and the test waited for ever.
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
         return true;
     };
