@@ -98,7 +98,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     ClockSeededRandom random;
     TFormMain form(platform, random, folders, settings, std::move(params));
-    platform.CreateMainWindow(form, form.Menu(), form.BoardPicture());
+    platform.CreateMainWindow(form, form.Menu(), form.Surface());
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();
     if (whenShown) QTimer::singleShot(0, [&] { whenShown(platform, form); });

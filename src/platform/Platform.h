@@ -121,6 +121,14 @@ public:
     // The face button's picture: `numGlyphs` faces of 24 x 24 side by side; face 1 shows when
     // up, face 3 while held down. Light grey (0x00C0C0C0) is transparent.
     virtual void SetFace(const Bitmap& strip, int numGlyphs) = 0;
+    // The same, with `drawAt` giving the strip drawn for a screen of another device pixel ratio
+    // (square faces of the strip's height side by side), so that a scaled screen shows the faces
+    // drawn at its own resolution. A platform that does not scale shows `strip`.
+    using FaceDrawer = std::function<Bitmap(double ratio)>;
+    virtual void SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceDrawer& drawAt) {
+        (void)drawAt;
+        SetFace(strip, numGlyphs);
+    }
 
     // The number-entry dialog: shows `text` fully selected; true on OK, with `text` as typed.
     virtual bool EditNumber(const std::string& caption, const std::string& prompt,

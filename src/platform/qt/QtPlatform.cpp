@@ -86,6 +86,11 @@ QtPlatform::~QtPlatform() {
 }
 
 void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap& board) {
+    plainBoard_ = std::make_unique<PlainBoardSurface>(board);
+    CreateMainWindow(form, menu, *plainBoard_);
+}
+
+void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface& board) {
     form_ = &form;
     window_ = std::make_unique<quintrix::MainWindow>();
     window_->setWindowTitle(title_);
@@ -247,12 +252,14 @@ void QtPlatform::Delay(std::uint32_t ms) {
 }
 
 ScreenPoint QtPlatform::GetCursorPos() {
-    const QPoint p = QCursor::pos();
+    // Over the board, positions are those of the board picture, whatever the screen's scale.
+    const QPoint p = board_ ? board_->PictureOnScreen(QCursor::pos()) : QCursor::pos();
     return {p.x(), p.y()};
 }
 
 void QtPlatform::SetCursorPos(ScreenPoint p) {
-    QCursor::setPos(p.X, p.Y);
+    const QPoint picture(p.X, p.Y);
+    QCursor::setPos(board_ ? board_->ScreenOfPicture(picture) : picture);
 }
 
 void QtPlatform::Beep() {
@@ -320,6 +327,10 @@ void QtPlatform::SetElapsedText(const std::string& text) {
 
 void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
     status_.SetFace(strip, numGlyphs);
+}
+
+void QtPlatform::SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceDrawer& drawAt) {
+    status_.SetFace(strip, numGlyphs, drawAt);
 }
 
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
