@@ -1,12 +1,12 @@
 // The whole-file writer when writes are killed midway: no temporary file piles up beside the
 // target, and the target is always one complete version.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,17 +80,19 @@ TEST_P(KilledWrites, LeaveNothingBesideTheFileAfterTheNextWrite) {
     }
     RecordProperty("KillsThatLeftAFile", killsThatLeftAFile);
     if (GetParam() == Temporary::Named)
-        EXPECT_GT(killsThatLeftAFile, 0) << "no kill landed inside a write: the test proves nothing";
+        EXPECT_GT(killsThatLeftAFile, 0)
+            << "no kill landed inside a write: the test proves nothing";
     else
-        EXPECT_LE(killsThatLeftAFile, 2) << "an unnamed temporary file has a name only for a moment";
+        EXPECT_LE(killsThatLeftAFile, 2)
+            << "an unnamed temporary file has a name only for a moment";
 
     ASSERT_TRUE(WriteFileAtomically(file, versions[1]));
     EXPECT_EQ(EntriesBeside(file), std::vector<std::string>{});
     EXPECT_TRUE(IsOneWholeVersion(file, {versions[1]}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, KilledWrites,
-                         testing::Values(Temporary::Unnamed, Temporary::Named), TemporaryName);
+INSTANTIATE_TEST_SUITE_P(Kinds, KilledWrites, testing::Values(Temporary::Unnamed, Temporary::Named),
+                         TemporaryName);
 
 class StaleTemporaries : public testing::Test {
 protected:
