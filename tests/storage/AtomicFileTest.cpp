@@ -83,7 +83,9 @@ TEST_P(KilledWrites, LeaveNothingBesideTheFileAfterTheNextWrite) {
         EXPECT_GT(killsThatLeftAFile, 0)
             << "no kill landed inside a write: the test proves nothing";
     else
-        EXPECT_LE(killsThatLeftAFile, 2)
+        // It has a name only from just before the rename: 6 of 320 kills in a soak, against
+        // 241 of 320 with named files.
+        EXPECT_LT(killsThatLeftAFile, Kills / 4)
             << "an unnamed temporary file has a name only for a moment";
 
     ASSERT_TRUE(WriteFileAtomically(file, versions[1]));
