@@ -43,9 +43,23 @@ std::string TemporaryName(const testing::TestParamInfo<Temporary>& info) {
     return info.param == Temporary::Unnamed ? "UnnamedTemporary" : "NamedTemporary";
 }
 
+// Whether the writer can make its temporary file unnamed in `folder`: the file system must have
+// unnamed files and /proc must be there to name one at the end.
+bool UnnamedFilesWork(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool named = fs::exists("/proc/self/fd/" + std::to_string(fd));
+    ::close(fd);
+    return named;
+}
+
 class KilledWrites : public testing::TestWithParam<Temporary> {
 protected:
-    void SetUp() override { UseNamedTemporaryFiles(GetParam() == Temporary::Named); }
+    void SetUp() override {
+        if (GetParam() == Temporary::Unnamed && !UnnamedFilesWork(folder_.Path()))
+            GTEST_SKIP() << "no unnamed files on this file system: the named way is taken";
+        UseNamedTemporaryFiles(GetParam() == Temporary::Named);
+    }
     void TearDown() override { UseNamedTemporaryFiles(false); }
 
     TempFolder folder_;
