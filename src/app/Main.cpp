@@ -17,7 +17,7 @@
 #include "game/Undo.h"
 #include "platform/BoardPicture.h"
 #include "storage/Association.h"
-#include "storage/SavedGame.h"
+#include "storage/GameFile.h"
 #include "view/BoardPainter.h"
 #include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
@@ -120,6 +120,7 @@ void TFormMain::AnnounceStone(int k, bool byAutoplay) {
 }
 
 void TFormMain::ShowNewStone() {
+    StampMoveTick(Game, platform_.GetTickCount());
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
     AnnounceStone(Game.MoveNumber, false);
     ++Game.MoveNumber;
@@ -390,6 +391,7 @@ void TFormMain::AppIdle() {
             return;
         }
         ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, side, Game.GridSize, random_);
+        StampMoveTick(Game, platform_.GetTickCount());
         PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
         AnnounceStone(Game.MoveNumber, true);
         ++Game.MoveNumber;
@@ -551,19 +553,19 @@ void TFormMain::Open1Click() {
 }
 
 void TFormMain::SaveAs1Click() {
-    if (const auto fileName = platform_.SaveFileName()) {
-        const SavedGame saved = SavedGameOf(Game, platform_.GetTickCount());
-        if (!WriteSavedGameFile(*fileName, saved))
-            platform_.MessageDlg(SaveErrorMessage(*fileName), MsgType::Error, MbOk, 0);
+    if (const auto choice = platform_.SaveFileName()) {
+        const bool asRecord = SavesGomocupRecord(choice->Name, choice->GomocupRecord);
+        if (!WriteGameFile(choice->Name, asRecord, Game, platform_.GetTickCount()))
+            platform_.MessageDlg(SaveErrorMessage(choice->Name), MsgType::Error, MbOk, 0);
     }
     UpdateStatusLine();
 }
 
 void TFormMain::GameReadFromFile(const std::string& fileName) {
     // The whole file is checked before the game changes, so a refused one changes nothing.
-    const auto read = ReadSavedGameFile(fileName);
-    if (const auto* error = std::get_if<SavedGameError>(&read)) {
-        platform_.MessageDlg(ReadErrorMessage(*error, fileName), MsgType::Error, MbOk, 0);
+    const auto read = ReadGameFile(fileName);
+    if (const auto* refusal = std::get_if<GameFileRefusal>(&read)) {
+        platform_.MessageDlg(refusal->Message, MsgType::Error, MbOk, 0);
         return;
     }
     ApplySavedGame(Game, std::get<SavedGame>(read), platform_.GetTickCount());

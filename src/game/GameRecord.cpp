@@ -20,11 +20,22 @@ void ResetForNewGame(GameRecord& game, std::uint32_t tick) {
         stone.Placed = false;
     game.MoveNumber = 1;
     game.HighestMoveNumber = 1;
+    game.MoveTicks.fill(tick);
 }
 
 void RecordMove(GameRecord& game, MoveCode code, std::uint8_t cell) {
     game.BoardCells.at(MoveX(code), MoveY(code)) = cell;
     game.MoveList[game.MoveNumber] = code;
+}
+
+void StampMoveTick(GameRecord& game, std::uint32_t tick) {
+    if (game.MoveNumber >= 1 && game.MoveNumber <= MaxMoves) game.MoveTicks[game.MoveNumber] = tick;
+}
+
+std::uint32_t MoveMilliseconds(const GameRecord& game, int k) {
+    if (k < 1 || k > MaxMoves) return 0;
+    // Unsigned, so a tick count that wrapped between the two moves still gives their distance.
+    return game.MoveTicks[k] - game.MoveTicks[k - 1];
 }
 
 }  // namespace quintrix

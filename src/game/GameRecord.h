@@ -2,6 +2,7 @@
 // that the main window keeps, with the small rules that act on them alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "game/Board.h"
@@ -27,6 +28,10 @@ struct GameRecord {
     bool NoOneCanWin = false;
     std::uint16_t MoveNumber = 1;         // the number of the next move
     std::uint16_t HighestMoveNumber = 1;  // the furthest the game has come (not by autoplay)
+    // The tick at which move k was placed, k = 1 .. MoveNumber - 1; entry 0 is the tick the first
+    // move's time counts from. Moves that came from a file carry the tick of the load, so their
+    // times are 0.
+    std::array<std::uint32_t, MaxMoves + 1> MoveTicks{};
 };
 
 // The sides' cell codes. Only WhoStarts = 1 makes the computer the first mover; any other
@@ -54,5 +59,11 @@ void ResetForNewGame(GameRecord& game, std::uint32_t tick);
 
 // Places the stone of move MoveNumber at `code` for the side `cell`, without advancing.
 void RecordMove(GameRecord& game, MoveCode code, std::uint8_t cell);
+
+// Notes that move MoveNumber was placed at `tick`.
+void StampMoveTick(GameRecord& game, std::uint32_t tick);
+
+// The milliseconds between move k - 1 (or the start) and move k, k = 1 .. MoveNumber - 1.
+std::uint32_t MoveMilliseconds(const GameRecord& game, int k);
 
 }  // namespace quintrix

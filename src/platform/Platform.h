@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
@@ -28,6 +29,16 @@ constexpr MsgButtons MbCancel = 2;
 constexpr MsgButtons MbYes = 4;
 constexpr MsgButtons MbNo = 8;
 constexpr MsgButtons MbHelp = 16;
+
+// What Save As was given: the full path, and whether the Gomocup record filter was chosen.
+struct SaveFileChoice {
+    // Implicit, so that a path alone stands for the saved-game filter.
+    SaveFileChoice(std::string name, bool gomocupRecord = false)
+        : Name(std::move(name)), GomocupRecord(gomocupRecord) {}
+    std::string Name;
+    bool GomocupRecord = false;
+    bool operator==(const SaveFileChoice&) const = default;
+};
 
 struct ScreenPoint {
     int X = 0;
@@ -116,9 +127,9 @@ public:
                             std::string& text) = 0;
     // The colour dialog; true when confirmed, with `color` the choice.
     virtual bool ChooseColor(TColor& color) = 0;
-    // The file dialogs; the chosen full path, or nothing on cancel.
+    // The file dialogs; the chosen full path (and for Save As the filter), or nothing on cancel.
     virtual std::optional<std::string> OpenFileName() = 0;
-    virtual std::optional<std::string> SaveFileName() = 0;
+    virtual std::optional<SaveFileChoice> SaveFileName() = 0;
 
     // The full path of the program's own executable file.
     virtual std::string ProgramFileName() = 0;

@@ -26,7 +26,9 @@ bool IsSectionHeader(std::string_view line) {
 
 bool IsOurKey(std::string_view line) {
     const auto equals = line.find('=');
-    return equals != std::string_view::npos && Trimmed(line.substr(0, equals)) == SavedGameMimeType;
+    if (equals == std::string_view::npos) return false;
+    const std::string_view key = Trimmed(line.substr(0, equals));
+    return key == SavedGameMimeType || key == GomocupRecordMimeType;
 }
 
 }  // namespace
@@ -92,12 +94,14 @@ std::string DesktopEntryText(const std::string& programPath) {
            "Icon=org.quintrix.Quintrix\n"
            "Terminal=false\n"
            "Categories=Game;BoardGame;\n"
-           "MimeType=application/x-quintrix-game;\n";
+           "MimeType=" +
+           std::string(SavedGameMimeType) + ";" + std::string(GomocupRecordMimeType) + ";\n";
 }
 
 std::string WithDefaultApplication(std::string_view mimeappsList) {
-    const std::string ours =
-        std::string(SavedGameMimeType) + "=" + std::string(DesktopEntryName) + "\n";
+    std::string ours;
+    for (const std::string_view type : {SavedGameMimeType, GomocupRecordMimeType})
+        ours += std::string(type) + "=" + std::string(DesktopEntryName) + "\n";
     std::string out;
     bool inDefaults = false;
     bool written = false;
@@ -109,7 +113,7 @@ std::string WithDefaultApplication(std::string_view mimeappsList) {
         const std::string_view line = mimeappsList.substr(start, end - start);
         start = end + 1;
         if (IsSectionHeader(line)) inDefaults = Trimmed(line) == DefaultSection;
-        // Any earlier entry for saved games goes, so the file names one program only.
+        // Any earlier entry for our types goes, so the file names one program only.
         if (inDefaults && IsOurKey(line)) continue;
         out.append(line);
         out += '\n';

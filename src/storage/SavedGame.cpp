@@ -125,6 +125,7 @@ void ApplySavedGame(GameRecord& game, const SavedGame& saved, std::uint32_t tick
     game.NoOneCanWin = false;
     const std::uint32_t played = std::uint32_t{saved.TimeHigh} * TimeDivisor + saved.TimeLow;
     game.StartTick = tick - played;
+    game.MoveTicks.fill(tick);
 }
 
 std::string SaveErrorMessage(const std::string& fileName) {

@@ -36,6 +36,7 @@ enum class SavedGameError {
     ReadFailed,  // cannot be read, too short, too long, or holds a game that cannot be
 };
 
+constexpr std::string_view SavedGameSignature = "QTX ";
 constexpr std::size_t SavedGameHeaderBytes = 18;
 constexpr std::size_t MaxSavedGameBytes = SavedGameHeaderBytes + 2 * MaxMoves;
 
@@ -59,7 +60,8 @@ bool WriteSavedGameFile(const std::filesystem::path& file, const SavedGame& save
 // Makes a checked saved game the current one at `tick`: the counters, the undo limit, who
 // starts, the moves, the cells of the new size's square rebuilt by move parity (cells outside it
 // keep what they hold), the clock restored, the game running and NoOneCanWin cleared. The
-// autoplay flag and the stone records stay.
+// autoplay flag and the stone records stay. The loaded moves' times are 0: their ticks are all
+// `tick`.
 void ApplySavedGame(GameRecord& game, const SavedGame& saved, std::uint32_t tick);
 
 // The message boxes' texts.

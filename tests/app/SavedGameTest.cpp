@@ -109,13 +109,17 @@ TEST_F(SavedGameFormTest, FailedSaveShowsTheErrorAndKeepsTheOldFile) {
 // A typed name whose folder does not exist made that folder without a word.
 TEST_F(SavedGameFormTest, SaveIntoAFolderThatDoesNotExistShowsTheErrorAndMakesNoFolder) {
     Form->StartGame();
-    const auto file = File("no such folder") / "deeper" / "game.qtx";
-    SaveTo(file);
-    ASSERT_EQ(Platform.Messages.size(), 1u);
-    EXPECT_EQ(Platform.Messages[0].Text,
-              "An error occured while saving to \"" + file.string() + "\".");
-    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
-    EXPECT_FALSE(std::filesystem::exists(File("no such folder")));
+    for (const char* name : {"game.qtx", "record.psq"}) {
+        SCOPED_TRACE(name);
+        Platform.Messages.clear();
+        const auto file = File("no such folder") / "deeper" / name;
+        SaveTo(file);
+        ASSERT_EQ(Platform.Messages.size(), 1u);
+        EXPECT_EQ(Platform.Messages[0].Text,
+                  "An error occured while saving to \"" + file.string() + "\".");
+        EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
+        EXPECT_FALSE(std::filesystem::exists(File("no such folder")));
+    }
 }
 
 TEST_F(SavedGameFormTest, WhoStarted2MakesTheHumanTheFirstMover) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game in a real X server, driven as a player would drive it: pick a board size from the
 # menu, play a game to its end with pointer clicks, check the end question and the winner's red
-# crosses on the screen, save the game with Save As through the file dialog, quit from the menu,
-# start again with the saved file on the command line and see the same stones, then start once
-# more without a file and see the board size kept. Every process it starts is ended on exit,
+# crosses on the screen, save the game with Save As through the file dialog, as a saved game and
+# as a Gomocup record, quit from the menu, start again with each file on the command line and see
+# the same stones, then start once more without a file and see the board size kept. Every process it starts is ended on exit,
 # whatever way the script ends.
 # Usage: PlaySaveReopen.sh BUILD_DIR
 # Exit status 77 means skipped: a tool is not installed.
@@ -187,6 +187,25 @@ wait_for 10 test -s "$saved" || fail "Save As wrote no file at $saved"
 wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Save As\$" >/dev/null 2>&1' ||
     fail "the Save As dialog did not close"
 echo "saved the game with Save As"
+
+# Once more as a Gomocup record, told by the name alone.
+record="$work/saved games/first game.psq"
+xdotool windowfocus --sync "$W"
+xdotool key --delay 150 alt+g a
+wait_for 10 has_window "Save As" || fail "Game > Save As opened no dialog the second time"
+dialog="$(visible "Save As")"
+xdotool windowfocus --sync "$dialog"
+sleep 0.3
+xdotool key ctrl+a
+xdotool type --delay 10 "$record"
+xdotool key Return
+wait_for 10 test -s "$record" || fail "Save As wrote no record at $record"
+[ "$(head -n1 "$record")" = $'Piskvorky 13x13, 0:11, 0\r' ] ||
+    fail "the record begins with '$(head -n1 "$record")'"
+[ "$(tail -n1 "$record")" = $'-1\r' ] || fail "the record does not end in -1 and CR LF"
+wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Save As\$" >/dev/null 2>&1' ||
+    fail "the Save As dialog did not close the second time"
+echo "saved the game as a Gomocup record with Save As"
 quit_by_menu
 settings="$XDG_CONFIG_HOME/Quintrix/qtx.ini"
 [ -s "$settings" ] || fail "closing wrote no settings file at $settings"
@@ -201,6 +220,16 @@ differ="$(compare -metric AE "$work/board-before.png" "$work/board-after.png" nu
 [ "$differ" = 0 ] || fail "the reopened board differs from the saved one in $differ pixels"
 quit_by_menu
 echo "the saved game reopened from the command line with the same stones"
+
+# ---- Again with the record on the command line: the same stones. ----
+start_game "$record"
+answer_end_question_no
+shot record-reopened
+board_of record-reopened board-from-record
+differ="$(compare -metric AE "$work/board-before.png" "$work/board-from-record.png" null: 2>&1 || true)"
+[ "$differ" = 0 ] || fail "the board opened from the record differs from the saved one in $differ pixels"
+quit_by_menu
+echo "the Gomocup record reopened from the command line with the same stones"
 
 # ---- Third start, no file: the board size chosen at the first start is kept. ----
 start_game

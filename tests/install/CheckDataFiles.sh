@@ -7,6 +7,7 @@ set -euo pipefail
 what="$1" source="$2" build="$3"
 id=org.quintrix.Quintrix
 type=application/x-quintrix-game
+record=application/x-gomocup-record
 desktop="$source/data/$id.desktop"
 mime="$source/data/$id.xml"
 metainfo="$build/data/$id.metainfo.xml"
@@ -22,7 +23,7 @@ desktop)
     desktop-file-validate "$desktop" || fail "desktop-file-validate reports the errors above"
     [ "$(key Exec)" = "quintrix %f" ] || fail "Exec is '$(key Exec)'"
     [ "$(key Icon)" = "$id" ] || fail "Icon is '$(key Icon)'"
-    [ "$(key MimeType)" = "$type;" ] || fail "MimeType is '$(key MimeType)'"
+    [ "$(key MimeType)" = "$type;$record;" ] || fail "MimeType is '$(key MimeType)'"
     [ "$(key GenericName)" = "Five in a Row" ] || fail "GenericName is '$(key GenericName)'"
     [ "$(key Categories)" = "Game;BoardGame;" ] || fail "Categories is '$(key Categories)'"
     [ -f "$source/data/icons/$(key Icon).svg" ] || fail "no icon file for Icon=$(key Icon)"
@@ -33,6 +34,7 @@ metainfo)
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the launchable is not the desktop entry $id.desktop"
     grep -q "<mediatype>$type</mediatype>" "$metainfo" || fail "the saved-game type is not provided"
+    grep -q "<mediatype>$record</mediatype>" "$metainfo" || fail "the record type is not provided"
     # The screenshot the software centre fetches is the one kept with the sources.
     shot="$(sed -n 's|.*<image[^>]*>https://quintrix.org/\(.*\)</image>.*|\1|p' "$metainfo")"
     [ -n "$shot" ] || fail "the metainfo names no screenshot on https://quintrix.org/"
@@ -64,6 +66,13 @@ mime)
     grep -qx "$type:application-x-quintrix-game" "$database/icons" ||
         fail "the type's icon is not application-x-quintrix-game"
     [ -f "$source/data/icons/application-x-quintrix-game.svg" ] || fail "no icon file for the type"
+    # Gomocup records: text, found by *.psq and by "Piskvorky" at the start.
+    grep -qx "50:$record:\*\.psq" "$database/globs2" || fail "no *.psq glob in the compiled database"
+    grep -q "Piskvorky" "$database/magic" || fail "no \"Piskvorky\" magic in the compiled database"
+    grep -qx "$record text/plain" "$database/subclasses" ||
+        fail "the record type is not a sub-class of text/plain"
+    grep -q "<comment>Gomocup game record</comment>" "$database/$record.xml" ||
+        fail "the record type's comment is not \"Gomocup game record\""
     ;;
 man)
     need groff:groff-base

@@ -29,7 +29,7 @@ public:
     std::deque<std::optional<TColor>> ColorAnswers;
     // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
     std::deque<std::optional<std::string>> OpenAnswers;
-    std::deque<std::optional<std::string>> SaveAnswers;
+    std::deque<std::optional<SaveFileChoice>> SaveAnswers;
     std::string ProgramPath = "/usr/games/quintrix";
     std::uint32_t Tick = 1000;
     ScreenPoint Cursor;
@@ -127,7 +127,7 @@ public:
         ++OpenDialogs;
         return Next(OpenAnswers);
     }
-    std::optional<std::string> SaveFileName() override {
+    std::optional<SaveFileChoice> SaveFileName() override {
         ++SaveDialogs;
         return Next(SaveAnswers);
     }

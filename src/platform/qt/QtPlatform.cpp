@@ -324,6 +324,17 @@ NameOnlyIconProvider* QtPlatform::FileIcons() {
     return fileIcons_.get();
 }
 
+namespace {
+
+const QString SavedGameFilter = QStringLiteral("Quintrix files (*.qtx)");
+const QString GomocupRecordFilter = QStringLiteral("Gomocup record (*.psq)");
+
+QString SuffixOfFilter(const QString& filter) {
+    return filter == GomocupRecordFilter ? QStringLiteral("psq") : QStringLiteral("qtx");
+}
+
+}  // namespace
+
 std::optional<std::string> QtPlatform::OpenFileName() {
     const RefocusAfterModal refocus(window_.get());
     if (!openDialog_) {
@@ -334,7 +345,8 @@ std::optional<std::string> QtPlatform::OpenFileName() {
         // Listing a folder must never read the files in it (see NameOnlyIconProvider).
         openDialog_->setIconProvider(FileIcons());
         // Both spellings, since this file system tells them apart and older copies wrote .QTX.
-        openDialog_->setNameFilters({"Quintrix file (*.qtx *.QTX)", "All files (*)"});
+        openDialog_->setNameFilters(
+            {"Quintrix file (*.qtx *.QTX)", "Gomocup record (*.psq *.PSQ)", "All files (*)"});
         openDialog_->setDefaultSuffix("qtx");
     }
     if (!lastOpenName_.isEmpty()) openDialog_->selectFile(lastOpenName_);
@@ -344,7 +356,7 @@ std::optional<std::string> QtPlatform::OpenFileName() {
     return lastOpenName_.toStdString();
 }
 
-std::optional<std::string> QtPlatform::SaveFileName() {
+std::optional<SaveFileChoice> QtPlatform::SaveFileName() {
     const RefocusAfterModal refocus(window_.get());
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(window_.get());
@@ -352,18 +364,23 @@ std::optional<std::string> QtPlatform::SaveFileName() {
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
         saveDialog_->setIconProvider(FileIcons());
-        saveDialog_->setNameFilter("Quintrix files (*.qtx)");
+        saveDialog_->setNameFilters({SavedGameFilter, GomocupRecordFilter});
         // The dialog adds the suffix before it asks about replacing a file, so the question
-        // names the file that will be written.
+        // names the file that will be written; it follows the kind of file chosen.
         saveDialog_->setDefaultSuffix("qtx");
+        QObject::connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_,
+                         [dialog = saveDialog_](const QString& filter) {
+                             dialog->setDefaultSuffix(SuffixOfFilter(filter));
+                         });
     }
     if (!lastSaveName_.isEmpty()) saveDialog_->selectFile(lastSaveName_);
     if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
         return std::nullopt;
+    const QString filter = saveDialog_->selectedNameFilter();
     QString name = saveDialog_->selectedFiles().first();
-    if (QFileInfo(name).suffix().isEmpty()) name += ".qtx";
+    if (QFileInfo(name).suffix().isEmpty()) name += "." + SuffixOfFilter(filter);
     lastSaveName_ = name;
-    return name.toStdString();
+    return SaveFileChoice(name.toStdString(), filter == GomocupRecordFilter);
 }
 
 std::string QtPlatform::ProgramFileName() {

@@ -102,7 +102,7 @@ public:
                     std::string& text) override;
     bool ChooseColor(TColor& color) override;
     std::optional<std::string> OpenFileName() override;
-    std::optional<std::string> SaveFileName() override;
+    std::optional<SaveFileChoice> SaveFileName() override;
     std::string ProgramFileName() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
     std::string ApplicationTitle() override;

@@ -1,5 +1,6 @@
 // Tests of the modal boxes and dialogs, each answered from a polling timer as a user would.
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -291,11 +292,12 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
         QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
         return !dialog->isVisible();
     });
-    const std::optional<std::string> name = platform_->SaveFileName();
+    const std::optional<SaveFileChoice> name = platform_->SaveFileName();
     ASSERT_FALSE(answerer.TimedOut());
     ASSERT_TRUE(name.has_value());
-    EXPECT_EQ(*name, (folder + "/mygame.qtx").toStdString());
-    EXPECT_EQ(filter, "Quintrix files (*.qtx)");
+    EXPECT_EQ(name->Name, (folder + "/mygame.qtx").toStdString());
+    EXPECT_FALSE(name->GomocupRecord);
+    EXPECT_EQ(filter, "Quintrix files (*.qtx);;Gomocup record (*.psq)");
 
     QStringList offered;
     ModalAnswerer second([&offered](QWidget* modal) {
@@ -307,6 +309,32 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
     });
     EXPECT_FALSE(platform_->SaveFileName().has_value());
     EXPECT_EQ(offered, QStringList{folder + "/mygame.qtx"});
+}
+
+// The user picks the record filter in the dialog's list of kinds and types a name: without an
+// extension it gets .psq, and a name with another extension is kept as typed, still a record.
+TEST_F(Dialogs, SaveDialogsRecordFilterGivesPsqAndSaysSo) {
+    const QString folder = QDir::homePath();
+    for (const auto& [typed, expected] :
+         {std::pair<QString, QString>{"famous", "famous.psq"}, {"notes.txt", "notes.txt"}}) {
+        ModalAnswerer answerer([&folder, typed = typed](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* kinds = modal->findChild<QComboBox*>("fileTypeCombo");
+            auto* name = modal->findChild<QLineEdit*>("fileNameEdit");
+            if (!dialog || !kinds || !name) return false;
+            dialog->setDirectory(folder);
+            kinds->setFocus();
+            if (kinds->currentIndex() == 0) QTest::keyClick(kinds, Qt::Key_Down);
+            name->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            return !dialog->isVisible();
+        });
+        const std::optional<SaveFileChoice> choice = platform_->SaveFileName();
+        ASSERT_FALSE(answerer.TimedOut()) << typed.toStdString();
+        ASSERT_TRUE(choice.has_value()) << typed.toStdString();
+        EXPECT_EQ(choice->Name, (folder + "/" + expected).toStdString());
+        EXPECT_TRUE(choice->GomocupRecord) << typed.toStdString();
+    }
 }
 
 TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
@@ -327,7 +355,7 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
     });
     EXPECT_EQ(platform_->OpenFileName(), std::optional<std::string>(path.toStdString()));
     ASSERT_FALSE(answerer.TimedOut());
-    EXPECT_EQ(filters, "Quintrix file (*.qtx *.QTX);;All files (*)");
+    EXPECT_EQ(filters, "Quintrix file (*.qtx *.QTX);;Gomocup record (*.psq *.PSQ);;All files (*)");
 
     QStringList offered;
     ModalAnswerer second([&offered](QWidget* modal) {

@@ -13,7 +13,6 @@
 #include <QTreeView>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include "QtTestSupport.h"
 #include "platform/qt/NameOnlyIconProvider.h"
@@ -80,8 +79,10 @@ std::string WhichName(const testing::TestParamInfo<Which>& info) {
 
 class FileDialogReadsNothing : public QtWindowTest, public testing::WithParamInterface<Which> {
 protected:
-    std::optional<std::string> Run() {
-        return GetParam() == Which::Open ? platform_->OpenFileName() : platform_->SaveFileName();
+    // Whether the dialog gave a name.
+    bool Run() {
+        return GetParam() == Which::Open ? platform_->OpenFileName().has_value()
+                                         : platform_->SaveFileName().has_value();
     }
 };
 
@@ -127,7 +128,7 @@ TEST_P(FileDialogReadsNothing, ListingAFolderOpensNoFileInIt) {
             return true;
         },
         10000);
-    EXPECT_FALSE(Run().has_value());
+    EXPECT_FALSE(Run());
     ASSERT_FALSE(answerer.TimedOut());
     EXPECT_GE(rowsSeen, 5) << "the listing did not show the folder";
     EXPECT_EQ(opened.Names(), "") << "files opened while the folder was listed";

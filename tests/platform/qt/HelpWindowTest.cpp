@@ -78,6 +78,16 @@ TEST(HelpPages, SaveAsHelpNamesTheExtensionTheSaveDialogAdds) {
     EXPECT_FALSE(text.contains("\".QTX\""));
 }
 
+// The help names the record format and the dialogs' own words for it.
+TEST(HelpPages, OpenAndSaveAsHelpNameTheGomocupRecordsAsTheDialogsDo) {
+    QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("game_menu.html"))));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll()).simplified();
+    for (const char* words : {"Gomocup record (*.psq *.PSQ)", "Gomocup record (*.psq)",
+                              "gets \".psq\"", "(\"Piskvorky 15x15, ...\")", "larger than 64 KiB"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+}
+
 // The crossing names the help teaches are the ones the screen reader speaks.
 TEST(HelpPages, CrossingNamesInTheHelpAreTheProgramsOwn) {
     QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("how_to_play.html"))));

@@ -1,0 +1,61 @@
+// Fuzz target for the Gomocup record reader: any bytes are either refused or give a record that
+// writes back to text reading as the very same record, and loads without breaking the board's
+// invariants or leaving a five before its last move.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "game/WinRule.h"
+#include "storage/GomocupRecord.h"
+
+namespace quintrix {
+namespace {
+
+void CheckOneInput(std::string_view text) {
+    const auto parsed = ParseGomocupRecord(text);
+    const auto* record = std::get_if<GomocupRecord>(&parsed);
+    if (!record) {
+        // Every refusal has its words.
+        if (GomocupErrorMessage(std::get<GomocupError>(parsed), "f").empty()) __builtin_trap();
+        return;
+    }
+    if (record->GridSize < MinGridSize || record->GridSize > MaxGridSize) __builtin_trap();
+    if (record->Times.size() != record->Moves.size()) __builtin_trap();
+    const auto again = ParseGomocupRecord(EncodeGomocupRecord(*record));
+    const auto* reread = std::get_if<GomocupRecord>(&again);
+    if (!reread || !(*reread == *record)) __builtin_trap();
+
+    // Load over a full largest board, as the window would, then judge the position.
+    GameRecord game;
+    game.GridSize = MaxGridSize;
+    game.BoardCells.Cells.fill(SecondMoverCell);
+    ApplySavedGame(game, SavedGameOfRecord(*record), 0x12345678);
+    int stones = 0;
+    for (int x = 1; x <= game.GridSize; ++x)
+        for (int y = 1; y <= game.GridSize; ++y)
+            stones += game.BoardCells.at(x, y) != EmptyCell;
+    if (stones != game.MoveNumber - 1) __builtin_trap();
+    for (int k = 1; k < game.MoveNumber; ++k) {
+        const MoveCode code = game.MoveList[k];
+        if (game.BoardCells.at(MoveX(code), MoveY(code)) != CellOfMove(k)) __builtin_trap();
+    }
+    // Without its last stone the position holds no five.
+    if (game.MoveNumber > 1) {
+        const MoveCode last = game.MoveList[game.MoveNumber - 1];
+        game.BoardCells.at(MoveX(last), MoveY(last)) = EmptyCell;
+        WinResult result;
+        bool noOneCanWin = false;
+        const bool over =
+            IsGameOver(game.BoardCells, game.GridSize,
+                       static_cast<std::uint16_t>(game.MoveNumber - 1), result, noOneCanWin);
+        if (over && result.WinX != -1 && !noOneCanWin) __builtin_trap();
+    }
+}
+
+}  // namespace
+}  // namespace quintrix
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    quintrix::CheckOneInput(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
