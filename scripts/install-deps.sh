@@ -11,10 +11,12 @@ group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev
 group[run]="fonts-dejavu-core
     libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
 # Running the suite: the end-to-end tests drive the program on their own X server; the screen
-# reader test adds the session and accessibility buses, a reader's library, and ps to find what
-# it started.
+# reader tests add the session and accessibility buses, a reader's library, ps to find what they
+# started, and the screen reader Orca with its speech server and voice, heard through libao.
 group[test]="xvfb xauth xdotool x11-utils imagemagick
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps"
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps
+    orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
+    libao4"
 # The clang build of the suite and the fuzz programs, which the test command runs.
 group[clang]="clang"
 # The checks of the installed game and the Debian package, which the test command runs.

@@ -90,6 +90,7 @@ void TFormMain::FormShow() {
         GameReadFromFile(params_.front());
     else
         StartGame();
+    TellPointerCrossing();
 }
 
 void TFormMain::FormClose() {
@@ -262,6 +263,8 @@ void TFormMain::BoardClick() {
     if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
     if (Game.BoardCells.at(x, y) != EmptyCell) return;
 
+    // The news of the move is read on the crossing played, wherever the pointer was last said.
+    platform_.PointerOnCrossing(x, y);
     RecordMove(Game, MakeMoveCode(x, y), ZnakHuman());
     ShowNewStone();
     if (CheckForGameOver()) return;
@@ -413,6 +416,16 @@ void TFormMain::MoveCursor(std::int16_t dX, std::int16_t dY) {
     WhereOnScreen(g, frame, X, Y, sx, sy);
     platform_.SetCursorPos({sx, sy});
     platform_.PointerOnCrossing(X, Y);
+}
+
+void TFormMain::TellPointerCrossing() {
+    const BoardGeometry g = Geometry();
+    const ScreenPoint pointer = platform_.GetCursorPos();
+    std::int16_t x, y, px, py;
+    ScreenToMouse(platform_.GetWindowFrame(), pointer.X, pointer.Y, x, y);
+    WhereOnBoard(g, x, y, px, py);
+    const bool onBoard = px >= 1 && px <= Game.GridSize && py >= 1 && py <= Game.GridSize;
+    platform_.PointerOnCrossing(onBoard ? px : 0, onBoard ? py : 0);
 }
 
 void TFormMain::Placestone1Click() {

@@ -131,6 +131,9 @@ public:
     void NormalizeSmilie();
     void UpdateStatusLine();
     void MoveCursor(std::int16_t dX, std::int16_t dY);
+    // Tells the platform which crossing lies under the mouse pointer, none when it is off the
+    // board, so that a screen reader starts from where the arrow keys do.
+    void TellPointerCrossing();
     void PrepareDlgEditNumber();
 
     // Geometry of the board picture as it stands now.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 #include "platform/qt/BevelLine.h"
 #include "platform/qt/BevelPanel.h"
@@ -166,13 +167,38 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
     return result;
 }
 
+namespace {
+
+// A screen reader reads a dialog's labels of three words or more and skips the shorter ones, so
+// every label of a group carries the whole group's words as its accessible name; the reader says
+// a name shared by several labels once.
+void NameTogether(const std::vector<QLabel*>& labels, const QString& words) {
+    for (QLabel* label : labels)
+        label->setAccessibleName(words);
+}
+
+QString JoinedLines(const std::vector<std::string>& lines) {
+    QStringList said;
+    for (const std::string& line : lines)
+        if (!line.empty()) said << QString::fromStdString(line);
+    return said.join(", ");
+}
+
+}  // namespace
+
 void AboutBoxDialog::Fill(Panel& panel, const AuthorPanel& author) {
-    panel.NamePicture->setPixmap(LetteredName(QString::fromStdString(author.Name)));
-    panel.NamePicture->setToolTip(QString::fromStdString(author.Name));
+    const QString name = QString::fromStdString(author.Name);
+    panel.NamePicture->setPixmap(LetteredName(name));
+    panel.NamePicture->setToolTip(name);
+    panel.NamePicture->setAccessibleName(name);
     for (std::size_t i = 0; i < panel.Parts.size(); ++i)
         SetText(panel.Parts[i], i < author.Parts.size() ? author.Parts[i] : std::string());
     for (std::size_t i = 0; i < panel.AddressLines.size(); ++i)
         SetText(panel.AddressLines[i], author.AddressLines[i]);
+    std::vector<QLabel*> labels = panel.Parts;
+    labels.insert(labels.end(), panel.AddressLines.begin(), panel.AddressLines.end());
+    NameTogether(labels, name + ": " + JoinedLines(author.Parts) + ". " +
+                             JoinedLines({author.AddressLines.begin(), author.AddressLines.end()}));
 }
 
 void AboutBoxDialog::Run(const AboutBoxContent& content, std::function<void()> bitBtn1Click) {
@@ -180,6 +206,7 @@ void AboutBoxDialog::Run(const AboutBoxContent& content, std::function<void()> b
     icon_->setPixmap(ProgramIconPicture());
     SetText(productName_, content.ProductName);
     SetText(version_, content.Version);
+    NameTogether({productName_, version_}, JoinedLines({content.ProductName, content.Version}));
     for (std::size_t i = 0; i < authors_.size(); ++i)
         Fill(authors_[i], content.Authors[i]);
     bitBtn1Click_ = std::move(bitBtn1Click);

@@ -97,7 +97,7 @@ private:
 // board's size changes.
 class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Table) {
+    explicit BoardTable(BoardWidget* board) : QAccessibleWidget(board, QAccessible::Pane) {
         TakeNames();
     }
     ~BoardTable() override { DropParts(); }
@@ -217,21 +217,37 @@ public:
         }
     }
 
-    void PointerMoved() {
-        focusSaid_.clear();
-        if (QAccessibleInterface* cell = focusChild()) {
-            QAccessibleEvent event(cell, QAccessible::Focus);
-            Raise(&event);
-        }
-    }
+    void PointerMoved() { focusSaid_.clear(); }
 
     void Said() {
         QAccessibleEvent boardEvent(this, QAccessible::DescriptionChanged);
         Raise(&boardEvent);
-        // A screen reader speaks the changes of the object it follows, the focused cell.
         focusSaid_ = Board()->LastSaid();
-        if (QAccessibleInterface* cell = focusChild()) {
-            QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
+        newsUnread_ = true;
+    }
+
+    // A screen reader reads what an object that takes the focus says of itself, but neither a
+    // later change of it nor the same object taking the focus again: the pointer's cell comes as
+    // a new object each time, with its news as its description.
+    void TakeFocus() {
+        const int n = Size();
+        const BoardWidget* board = Board();
+        const int row = board->PointerY() - 1;
+        const int column = board->PointerX() - 1;
+        if (row < 0 || column < 0 || row >= n || column >= n) return;
+        // News goes with the first focus after it; coming back to the board from a menu or a
+        // box, the cell says only what lies there.
+        if (!newsUnread_) focusSaid_.clear();
+        newsUnread_ = false;
+        const int index = row * n + column;
+        SyncSize();
+        const auto found = ids_.find(index);
+        if (found != ids_.end()) {
+            QAccessible::deleteAccessibleInterface(*found);
+            ids_.erase(found);
+        }
+        if (QAccessibleInterface* cell = child(index)) {
+            QAccessibleEvent event(cell, QAccessible::Focus);
             Raise(&event);
         }
     }
@@ -266,6 +282,7 @@ private:
     mutable int madeFor_ = -1;
     std::vector<QString> names_;
     QString focusSaid_;
+    bool newsUnread_ = false;
 };
 
 bool BoardPart::isValid() const {
@@ -338,15 +355,13 @@ QAccessible::State BoardPart::state() const {
     return s;
 }
 
+// A cell's name already says its column and row ("J12, empty"): pointing to the headers too only
+// makes a screen reader say them first ("12 row header J column header J12, empty").
 QList<QAccessibleInterface*> BoardPart::columnHeaderCells() const {
-    const int n = table_->Size();
-    if (QAccessibleInterface* header = table_->child(n * n + column_)) return {header};
     return {};
 }
 
 QList<QAccessibleInterface*> BoardPart::rowHeaderCells() const {
-    const int n = table_->Size();
-    if (QAccessibleInterface* header = table_->child(n * n + n + row_)) return {header};
     return {};
 }
 
@@ -383,6 +398,11 @@ void NotifyBoardPointerMoved(BoardWidget* board) {
 
 void NotifyBoardSaid(BoardWidget* board) {
     if (BoardTable* table = TableOf(board)) table->Said();
+}
+
+void NotifyBoardFocus(BoardWidget* board) {
+    if (!board || !board->hasFocus()) return;
+    if (BoardTable* table = TableOf(board)) table->TakeFocus();
 }
 
 }  // namespace quintrix

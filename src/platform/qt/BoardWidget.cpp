@@ -1,6 +1,8 @@
 // The board picture widget.
 #include "platform/qt/BoardWidget.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -26,8 +28,47 @@ BoardWidget::BoardWidget(const Bitmap& picture, QWidget* parent)
     setFixedSize(BoardPictureWidth, BoardPictureHeight);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// The window's shortcuts would run before the key press is delivered, and so before a screen
+// reader hears of it: the reader could neither silence its speech nor keep its own commands from
+// the game. While the board has the focus it takes those keys as plain key presses, which pass
+// the reader first, and runs the same menu items.
+QAction* BoardWidget::ShortcutAction(const QKeyEvent* event) const {
+    // A keypad key counts as the main keyboard's key of the same name, as the shortcuts see it.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const QKeySequence key(QKeyCombination(modifiers, static_cast<Qt::Key>(event->key())));
+    for (QAction* action : window()->actions()) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            if (shortcut == key) return action;
+        }
+    }
+    return nullptr;
+}
+
+bool BoardWidget::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        ShortcutAction(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+    if (QAction* action = ShortcutAction(event)) {
+        if (action->isEnabled()) action->trigger();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (OnFocusIn) OnFocusIn();
 }
 
 void BoardWidget::paintEvent(QPaintEvent*) {

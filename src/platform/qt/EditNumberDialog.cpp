@@ -23,6 +23,8 @@ EditNumberDialog::EditNumberDialog(QWidget* parent)
     edit_ = new QLineEdit(panel);
     edit_->setObjectName("EditNumber");
     edit_->setGeometry(22, 34, 149, 20);
+    // The prompt labels the field, so that a screen reader names it ("Enter new number: text").
+    label_->setBuddy(edit_);
 
     ok_ = new QPushButton("OK", this);
     ok_->setObjectName("OKBtn");

@@ -41,7 +41,8 @@ const ButtonChoice& EscapeChoice(MsgButtons buttons) {
 }  // namespace
 
 MsgButton RunMessageBox(QWidget* parent, const QString& plainCaption, const std::string& text,
-                        MsgType type, MsgButtons buttons, const std::function<void()>& onHelp) {
+                        MsgType type, MsgButtons buttons, const std::function<void()>& onHelp,
+                        const QString& news) {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption = plainCaption;
     switch (type) {
@@ -68,6 +69,12 @@ MsgButton RunMessageBox(QWidget* parent, const QString& plainCaption, const std:
 
     QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader reads a box's text from its label, but the box can take the focus before
+    // the label shows: the box's name carries the text as well (a reader skips a label that the
+    // name already holds), after the news, if any.
+    QString name = caption + ". ";
+    if (!news.isEmpty()) name += news + (news.endsWith('.') ? " " : ". ");
+    box.setAccessibleName(name + QString::fromStdString(text));
     for (const ButtonChoice& choice : ButtonChoices) {
         if (buttons & choice.Flag) box.addButton(choice.Button);
     }

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/DialogLook.h"
@@ -44,10 +45,16 @@ PictureBoxDialog::PictureBoxDialog(QWidget* parent)
 }
 
 void PictureBoxDialog::Run(const PictureBoxContent& content) {
+    // The window has no caption: a screen reader names it, and each picture, by whom it shows.
+    QStringList names;
     for (std::size_t i = 0; i < images_.size(); ++i) {
+        const QString name = QString::fromStdString(content.Names[i]);
         images_[i]->setPixmap(PixmapOf(content.Portraits[i]));
-        images_[i]->setToolTip(QString::fromStdString(content.Names[i]));
+        images_[i]->setToolTip(name);
+        images_[i]->setAccessibleName(name);
+        names << name;
     }
+    setAccessibleName(names.join(" and "));
     ok_->setFocus(Qt::OtherFocusReason);
     ExecCentred();
 }

@@ -39,21 +39,24 @@ namespace quintrix {
 
 namespace {
 
-// Hands the keyboard back to the main window when a modal window closes. A window manager does
-// that by itself; without one (a bare X server) the focus would stay on the closed box and the
-// game's shortcuts would stop answering.
+// Hands the keyboard back to the board when a modal window closes, so that the first thing a
+// screen reader then says is where the pointer is. A window manager gives the main window back
+// its activation by itself; without one (a bare X server) the focus would stay on the closed box
+// and the game's shortcuts would stop answering.
 class RefocusAfterModal {
 public:
-    explicit RefocusAfterModal(QWidget* window) : window_(window) {}
+    RefocusAfterModal(QWidget* window, QWidget* board) : window_(window), board_(board) {}
     ~RefocusAfterModal() {
-        if (window_ && window_->isVisible() && !QApplication::activeModalWidget())
-            window_->activateWindow();
+        if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
+        window_->activateWindow();
+        if (board_) board_->setFocus(Qt::OtherFocusReason);
     }
     RefocusAfterModal(const RefocusAfterModal&) = delete;
     RefocusAfterModal& operator=(const RefocusAfterModal&) = delete;
 
 private:
     QWidget* window_;
+    QWidget* board_;
 };
 
 constexpr int ClientWidth = BoardPictureWidth;
@@ -111,6 +114,20 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
         RunGuarded([this, x, y] { form_->BoardMouseMove(x, y); });
     };
     board_->OnClick = [this] { RunGuarded([this] { form_->BoardClick(); }); };
+    // The widget's own focus, which Qt tells a screen reader after this, names only the board:
+    // the pointer's cell follows it.
+    board_->OnFocusIn = [this] {
+        focusNews_ = true;
+        if (focusInPending_) return;
+        focusInPending_ = true;
+        QMetaObject::invokeMethod(
+            board_,
+            [this] {
+                focusInPending_ = false;
+                TellFocus();
+            },
+            Qt::QueuedConnection);
+    };
     board_->SetReader(&form);
     InstallBoardAccessibility();
 
@@ -145,6 +162,7 @@ void QtPlatform::ShowMainWindow() {
     window_->show();
     window_->raise();
     window_->activateWindow();
+    board_->setFocus(Qt::OtherFocusReason);
 }
 
 void QtPlatform::SyncMenu() {
@@ -175,6 +193,7 @@ void QtPlatform::ReportException(const std::string& message) {
 void QtPlatform::AfterHandler() {
     SyncMenu();
     SayAnnounced();
+    TellFocus();
     // The form draws into the bitmap without telling anyone, as into an image control that
     // repaints itself when its canvas changes.
     if (board_) board_->update();
@@ -205,10 +224,15 @@ QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
 
 MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                                  int helpContext) {
+    // The box takes the focus at once, before a screen reader has read the news on the board:
+    // the box says it instead, and the board's cell does not keep it for later.
+    const QString news = announced_;
     SayAnnounced();
-    const RefocusAfterModal refocus(window_.get());
-    return RunMessageBox(window_.get(), title_, text, type, buttons,
-                         [this, helpContext] { ShowHelpContext(helpContext); });
+    if (!news.isEmpty()) NotifyBoardPointerMoved(board_);
+    const RefocusAfterModal refocus(window_.get(), board_);
+    return RunMessageBox(
+        window_.get(), title_, text, type, buttons,
+        [this, helpContext] { ShowHelpContext(helpContext); }, news);
 }
 
 std::uint32_t QtPlatform::GetTickCount() {
@@ -301,7 +325,7 @@ void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
 
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!editNumber_) editNumber_ = new EditNumberDialog(window_.get());
     QString value = QString::fromStdString(text);
     if (!editNumber_->Run(QString::fromStdString(caption), QString::fromStdString(prompt), value))
@@ -311,7 +335,7 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
 }
 
 bool QtPlatform::ChooseColor(TColor& color) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!colorDialog_) colorDialog_ = new ColorDialog(window_.get());
     QRgb chosen = ToQColor(color).rgb();
     if (!colorDialog_->Run(chosen)) return false;
@@ -336,7 +360,7 @@ QString SuffixOfFilter(const QString& filter) {
 }  // namespace
 
 std::optional<std::string> QtPlatform::OpenFileName() {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!openDialog_) {
         openDialog_ = new QFileDialog(window_.get());
         openDialog_->setOption(QFileDialog::DontUseNativeDialog);
@@ -357,7 +381,7 @@ std::optional<std::string> QtPlatform::OpenFileName() {
 }
 
 std::optional<SaveFileChoice> QtPlatform::SaveFileName() {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!saveDialog_) {
         saveDialog_ = new QFileDialog(window_.get());
         saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
@@ -410,7 +434,7 @@ QWidget* QtPlatform::LicenseBox() const {
 
 void QtPlatform::ShowAboutBox(const AboutBoxContent& box,
                               const std::function<void()>& bitBtn1Click) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!aboutBox_) aboutBox_ = new AboutBoxDialog(window_.get());
     // The box's own button runs a handler of the program: guarded like every other one.
     aboutBox_->Run(box, [this, bitBtn1Click] {
@@ -419,7 +443,7 @@ void QtPlatform::ShowAboutBox(const AboutBoxContent& box,
 }
 
 void QtPlatform::ShowPictureBox(const PictureBoxContent& box) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!pictureBox_) {
         // Made over the About box, so that it stands above it and closes back to it.
         QWidget* parent = aboutBox_ ? static_cast<QWidget*>(aboutBox_) : window_.get();
@@ -429,7 +453,7 @@ void QtPlatform::ShowPictureBox(const PictureBoxContent& box) {
 }
 
 void QtPlatform::ShowLicenseBox(const LicenseContent& box) {
-    const RefocusAfterModal refocus(window_.get());
+    const RefocusAfterModal refocus(window_.get(), board_);
     if (!licenseBox_) licenseBox_ = new LicenseDialog(window_.get());
     licenseBox_->Run(box);
 }
@@ -447,6 +471,7 @@ void QtPlatform::PointerOnCrossing(int x, int y) {
     if (!board_) return;
     board_->SetPointerCrossing(x, y);
     NotifyBoardPointerMoved(board_);
+    focusNews_ = true;
 }
 
 void QtPlatform::Announce(const std::string& text) {
@@ -459,6 +484,13 @@ void QtPlatform::SayAnnounced() {
     board_->SetLastSaid(announced_);
     announced_.clear();
     NotifyBoardSaid(board_);
+    focusNews_ = true;
+}
+
+void QtPlatform::TellFocus() {
+    if (!focusNews_ || focusInPending_ || !board_) return;
+    focusNews_ = false;
+    NotifyBoardFocus(board_);
 }
 
 void QtPlatform::SetAccessibleName(const std::string& controlName, const std::string& text) {

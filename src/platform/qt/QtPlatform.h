@@ -120,6 +120,8 @@ private:
     // Hands what was announced during a handler to the board in one piece, so that a screen
     // reader says a move and its reply together; done after every handler and before a modal box.
     void SayAnnounced();
+    // The pointer's cell takes the focus when the pointer moved or something was said.
+    void TellFocus();
 
     void ReportException(const std::string& message);
     void AfterHandler();
@@ -147,7 +149,9 @@ private:
     std::unique_ptr<HelpWindow> help_;
     QString lastOpenName_;
     QString lastSaveName_;
-    QString announced_;  // what handlers announced since it was last handed to the board
+    QString announced_;            // what handlers announced since it was last handed to the board
+    bool focusNews_ = false;       // the pointer moved or news was handed to the board since
+    bool focusInPending_ = false;  // the board got the focus: its cell follows when Qt is done
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
 };

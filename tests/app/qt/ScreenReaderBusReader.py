@@ -37,13 +37,14 @@ def find_app(name, seconds=15):
     return None
 
 
-def find_role(node, role, depth=0):
+def find_table(node, depth=0):
+    """The first object that answers as a table, whatever its role."""
     if node is None or depth > 12:
         return None
-    if node.get_role() == role:
+    if "Table" in node.get_interfaces():
         return node
     for i in range(node.get_child_count()):
-        found = find_role(node.get_child_at_index(i), role, depth + 1)
+        found = find_table(node.get_child_at_index(i), depth + 1)
         if found is not None:
             return found
     return None
@@ -54,10 +55,13 @@ check(app is not None, "the game is on the accessibility bus")
 if app is None:
     sys.exit(1)
 
-board = find_role(app, Atspi.Role.TABLE)
-check(board is not None, "the board is a table")
+board = find_table(app)
+check(board is not None, "the board answers as a table")
 if board is None:
     sys.exit(1)
+# Not a table by its role, so that a screen reader reads one crossing per step, not a row.
+check(board.get_role() == Atspi.Role.PANEL, f"the board is a panel ({board.get_role()})")
+check(board.get_name() == "Board, 19 by 19", f"the board is named '{board.get_name()}'")
 table = board  # the table's own object answers the table questions
 rows, columns = table.get_n_rows(), table.get_n_columns()
 check((rows, columns) == (19, 19), f"the table has 19 x 19 cells ({rows} x {columns})")

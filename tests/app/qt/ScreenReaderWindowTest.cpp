@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -50,6 +51,8 @@ protected:
         ProgramWindow::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_NE(Board(), nullptr) << "a reader has the board before the game goes on";
+        // What the window's first focus queued, before the test's keys, which bypass the queue.
+        QCoreApplication::processEvents();
         heard.clear();
     }
     void TearDown() override {
@@ -74,10 +77,11 @@ protected:
     }
 };
 
-TEST_F(ScreenReaderWindow, BoardIsATableOfGridSizeSquaredCells) {
+TEST_F(ScreenReaderWindow, BoardAnswersAsATableOfGridSizeSquaredCells) {
     QAccessibleInterface* board = Board();
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->role(), QAccessible::Table);
+    // By its role a panel: a screen reader reads a table's whole row at every step up or down.
+    EXPECT_EQ(board->role(), QAccessible::Pane);
     EXPECT_EQ(board->text(QAccessible::Name), "Board, 19 by 19");
     ASSERT_NE(Table(), nullptr);
     EXPECT_EQ(Table()->rowCount(), 19);
@@ -96,10 +100,13 @@ TEST_F(ScreenReaderWindow, BoardIsATableOfGridSizeSquaredCells) {
 
     QAccessibleTableCellInterface* corner = Cell(1, 19)->tableCellInterface();
     ASSERT_NE(corner, nullptr);
-    ASSERT_EQ(corner->columnHeaderCells().size(), 1);
-    ASSERT_EQ(corner->rowHeaderCells().size(), 1);
-    EXPECT_EQ(corner->columnHeaderCells()[0]->text(QAccessible::Name), "A");
-    EXPECT_EQ(corner->rowHeaderCells()[0]->text(QAccessible::Name), "1");
+    EXPECT_EQ(corner->rowIndex(), 18);
+    EXPECT_EQ(corner->columnIndex(), 0);
+    // The name says the crossing; headers would only make a reader say it twice.
+    EXPECT_TRUE(corner->columnHeaderCells().isEmpty());
+    EXPECT_TRUE(corner->rowHeaderCells().isEmpty());
+    EXPECT_EQ(board->child(19 * 19)->text(QAccessible::Name), "A") << "the edge's letters";
+    EXPECT_EQ(board->child(19 * 19 + 19)->text(QAccessible::Name), "19") << "and numbers";
     EXPECT_EQ(Table()->columnDescription(10), "K");
     EXPECT_EQ(Table()->rowDescription(9), "10");
 }
@@ -143,6 +150,8 @@ TEST_F(ScreenReaderWindow, FocusedCellFollowsTheKeyboardPointer) {
 TEST_F(ScreenReaderWindow, MoveAndReplyAreSaidTogether) {
     QCursor::setPos(ScreenOf(11, 10));
     QTest::keyClick(window_, Qt::Key_Up);  // onto K11, which takes the focus
+    const QAccessible::Id before = QAccessible::uniqueId(Cell(11, 9));
+    heard.clear();
     QTest::keyClick(window_, Qt::Key_Return);
     ASSERT_EQ(form_->Game.MoveNumber, 3);
     const MoveCode reply = form_->Game.MoveList[2];
@@ -152,13 +161,57 @@ TEST_F(ScreenReaderWindow, MoveAndReplyAreSaidTogether) {
     EXPECT_EQ(Cell(11, 9)->text(QAccessible::Description), expected)
         << "the focused cell carries the news";
     const auto said = Heard(QAccessible::DescriptionChanged);
-    ASSERT_EQ(said.size(), 2u) << "the board and the focused cell, once each";
+    ASSERT_EQ(said.size(), 1u) << "the board's, once";
     EXPECT_EQ(said[0].Description, expected);
-    EXPECT_EQ(said[1].Role, QAccessible::Cell);
+    // A reader reads neither a description's change nor the same object's focus again: the cell
+    // takes the focus once more as a new object, and its words are what is read.
+    const auto focus = Heard(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u) << "one focus for the move and its reply";
+    EXPECT_EQ(focus[0].Role, QAccessible::Cell);
+    EXPECT_EQ(focus[0].Name, "K11, black stone");
+    EXPECT_EQ(focus[0].Description, expected);
+    EXPECT_NE(QAccessible::uniqueId(Cell(11, 9)), before);
 
     QTest::keyClick(window_, Qt::Key_Left);
     EXPECT_EQ(Cell(10, 9)->text(QAccessible::Description), "")
         << "news already told is not repeated on the next cell";
+}
+
+TEST_F(ScreenReaderWindow, TheBoardTakesItsShortcutKeysWhileFocused) {
+    QWidget* board = platform_->Board();
+    ASSERT_TRUE(board->hasFocus()) << "the board has the keyboard from the start";
+    // Taken as key presses, which pass a screen reader before the game, so that the reader can
+    // cut its speech short and keep its own commands (keypad Enter: Where Am I) to itself.
+    const auto taken = [board](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent override(QEvent::ShortcutOverride, key, modifiers);
+        QCoreApplication::sendEvent(board, &override);
+        return override.isAccepted();
+    };
+    EXPECT_TRUE(taken(Qt::Key_Up, Qt::NoModifier)) << "Up";
+    EXPECT_TRUE(taken(Qt::Key_Return, Qt::NoModifier)) << "Enter";
+    EXPECT_TRUE(taken(Qt::Key_Enter, Qt::KeypadModifier)) << "keypad Enter";
+    EXPECT_TRUE(taken(Qt::Key_Backspace, Qt::NoModifier)) << "BkSp";
+    EXPECT_TRUE(taken(Qt::Key_C, Qt::ControlModifier)) << "Ctrl+C";
+    EXPECT_FALSE(taken(Qt::Key_Insert, Qt::NoModifier)) << "no menu item's key";
+    EXPECT_FALSE(taken(Qt::Key_Up, Qt::AltModifier)) << "Alt+Up is no menu item's key";
+
+    // The press itself runs the menu item.
+    QCursor::setPos(ScreenOf(10, 10));
+    QTest::keyClick(board, Qt::Key_Right);
+    EXPECT_EQ(Board()->focusChild(), Cell(11, 10));
+    QTest::keyClick(board, Qt::Key_Space);
+    EXPECT_EQ(form_->Game.MoveNumber, 3);
+    EXPECT_EQ(CellName(11, 10), "K10, black stone");
+}
+
+TEST_F(ScreenReaderWindow, ThePointersCellHasTheFocusAtStart) {
+    QCursor::setPos(ScreenOf(4, 4));
+    platform_->RunGuarded([this] { form_->FormShow(); });
+    const auto focus = Heard(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().Name, "D16, empty");
+    EXPECT_EQ(focus.back().Description, "New game, 19 by 19. You move first, with black.");
+    EXPECT_EQ(Board()->focusChild(), Cell(4, 4));
 }
 
 TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
@@ -169,11 +222,15 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
         ++form_->Game.MoveNumber;
     }
     QString saidWhenAsked;
+    QString boxName;
+    QString boxText;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;
         saidWhenAsked = Board()->text(QAccessible::Description);
+        boxName = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        boxText = box->text();
         box->button(QMessageBox::No)->click();
     });
     answer.start(10);
@@ -182,6 +239,22 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
     answer.stop();
     EXPECT_FALSE(form_->Game.GameRunning);
     EXPECT_EQ(saidWhenAsked, "You: E19. You win: A19 to E19");
+    // A reader drops what it had still to read on the board when the box takes the focus: the
+    // box's name says it, before the question, which it holds too, in case the box's label is
+    // not showing yet when the reader reads the box.
+    ASSERT_FALSE(boxText.isEmpty());
+    EXPECT_EQ(boxName, "Confirm. You: E19. You win: A19 to E19. " + boxText);
+
+    // Once the box is gone the board has the keyboard back and the pointer's cell is read
+    // again, without the news already said.
+    heard.clear();
+    EXPECT_TRUE(RunEventsUntil([this] { return !Heard(QAccessible::Focus).empty(); }, WindowWaitMs))
+        << "the pointer's cell takes the focus after the box";
+    EXPECT_TRUE(platform_->Board()->hasFocus());
+    const auto focus = Heard(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0].Name, "E19, black stone");
+    EXPECT_EQ(focus[0].Description, "");
 }
 
 TEST_F(ScreenReaderWindow, StatusLinePartsAreNamed) {

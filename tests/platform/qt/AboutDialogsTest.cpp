@@ -131,6 +131,18 @@ TEST_F(AboutDialogs, AboutBoxIsLaidOutAsDesigned) {
         EXPECT_EQ(TextOf(d, "Label11"), "Human brain simulating :-)");
         EXPECT_EQ(TextOf(d, "Label2"), "https://quintrix.org/");
         EXPECT_EQ(TextOf(d, "Label9"), "pbrain-quintrix");
+        // A screen reader skips labels of fewer than three words: each group's labels share
+        // the group's words as their name, which the reader says once.
+        const auto nameOf = [d](const char* label) {
+            return d->findChild<QLabel*>(label)->accessibleName();
+        };
+        EXPECT_EQ(nameOf("ProductName"),
+                  QString::fromUtf8("Quintrix Test, Version: \xC3\x9F 18.8.1996"));
+        EXPECT_EQ(nameOf("Version"), nameOf("ProductName"));
+        EXPECT_TRUE(nameOf("Label5").contains("MS-Windows application, Help file, Distribution"));
+        EXPECT_TRUE(nameOf("Label5").contains("https://quintrix.org/"));
+        EXPECT_EQ(nameOf("Label2"), nameOf("Label5"));
+        EXPECT_TRUE(nameOf("Label9").contains("pbrain-quintrix"));
         EXPECT_EQ(d->PicturesButton()->text(), "&How do we look like...");
         EXPECT_EQ(d->OkButton()->text(), "OK");
         EXPECT_FALSE(d->findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
@@ -226,6 +238,9 @@ TEST_F(AboutDialogs, PictureWindowOpensAboveTheAboutBoxAndClosesBackToIt) {
                              {"Image2", {2, 2, 102, 135}}});
             EXPECT_EQ(d->findChild<QLabel*>("Image1")->toolTip(), "Portrait one");
             EXPECT_EQ(d->findChild<QLabel*>("Image2")->toolTip(), "Portrait two");
+            // No caption: a screen reader names the window and its pictures by whom they show.
+            EXPECT_EQ(d->accessibleName(), "Portrait one and Portrait two");
+            EXPECT_EQ(d->findChild<QLabel*>("Image1")->accessibleName(), "Portrait one");
             const QImage first = d->findChild<QLabel*>("Image1")->pixmap().toImage();
             EXPECT_EQ(first.size(), QSize(102, 135));
             EXPECT_EQ(first.pixelColor(50, 60), QColor(0x11, 0x22, 0x33));

@@ -27,6 +27,7 @@ struct BoxSeen {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     Qt::TextFormat Format = Qt::AutoText;
     int Buttons = 0;
+    QString AccessibleName;
 };
 
 // Answers a message box with `button`, or with Esc when `button` is NoButton.
@@ -34,8 +35,12 @@ std::function<bool(QWidget*)> Answer(QMessageBox::StandardButton button, BoxSeen
     return [button, &seen](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box) return false;
-        seen = {box->windowTitle(), box->text(), box->icon(), box->textFormat(),
-                static_cast<int>(box->buttons().size())};
+        seen = {box->windowTitle(),
+                box->text(),
+                box->icon(),
+                box->textFormat(),
+                static_cast<int>(box->buttons().size()),
+                box->accessibleName()};
         if (button == QMessageBox::NoButton) {
             QTest::keyClick(box, Qt::Key_Escape);
         } else {
@@ -86,6 +91,9 @@ TEST_F(Dialogs, MessageBoxShowsTypeCaptionAndButtonsAndReturnsTheChoice) {
         EXPECT_EQ(seen.Text, "First line\n<b>second</b>");
         EXPECT_EQ(seen.Format, Qt::PlainText);
         EXPECT_EQ(seen.Buttons, std::popcount(c.Buttons));
+        // A screen reader may read the box before its label shows: the name holds the text.
+        EXPECT_EQ(seen.AccessibleName, c.Title + ". First line\n<b>second</b>")
+            << c.Title.toStdString();
     }
 }
 
@@ -105,6 +113,7 @@ struct NumberDialogVisit {
     QString Prompt;
     QString Selected;
     bool EditHasFocus = false;
+    bool PromptLabelsTheField = false;
 };
 
 std::function<bool(QWidget*)> TypeInto(const char* typed, const char* button,
@@ -114,6 +123,7 @@ std::function<bool(QWidget*)> TypeInto(const char* typed, const char* button,
         if (!edit) return false;
         visit.Title = modal->windowTitle();
         visit.Prompt = modal->findChild<QLabel*>("Label1")->text();
+        visit.PromptLabelsTheField = modal->findChild<QLabel*>("Label1")->buddy() == edit;
         visit.Selected = edit->selectedText();
         // The window's focus widget: it holds before the window has become active, which
         // under load can come after the answer is made.
@@ -135,6 +145,7 @@ TEST_F(Dialogs, NumberDialogOpensWithTheTextSelectedAndReturnsWhatWasTyped) {
     EXPECT_EQ(visit.Prompt, "Enter new grid size:");
     EXPECT_EQ(visit.Selected, "19");
     EXPECT_TRUE(visit.EditHasFocus);
+    EXPECT_TRUE(visit.PromptLabelsTheField) << "a screen reader names the field by the prompt";
 }
 
 TEST_F(Dialogs, NumberDialogCancelLeavesTheText) {

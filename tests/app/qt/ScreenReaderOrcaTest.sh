@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The game as a blind player hears it: the real screen reader (Orca) on a private X server and a
+# private session bus with the accessibility bus, its speech through speech-dispatcher and
+# espeak-ng to libao's null driver, and a player who uses the keys alone. What Orca spoke is read
+# from its debug log (ScreenReaderOrcaPlayer.py). Skips (exit 77) when a tool is missing.
+# Everything it starts runs in its own session and is ended, by process id, when it exits, also
+# on failure; speech-dispatcher, which leaves the session, is found by its socket in the test's
+# folder and ended by its id.
+set -euo pipefail
+program="${1:?usage: ScreenReaderOrcaTest.sh path/to/quintrix}"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+# shellcheck source=tests/support/ScriptTest.sh
+source "$here/../../support/ScriptTest.sh"
+need orca:orca speech-dispatcher:speech-dispatcher espeak-ng:espeak-ng Xvfb:xvfb \
+    dbus-daemon:dbus xdotool:xdotool ps:procps setsid:util-linux
+[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ] ||
+    { echo "SKIPPED: sd_espeak-ng is not installed (Debian package speech-dispatcher-espeak-ng)"; exit 77; }
+[ -x /usr/libexec/at-spi-bus-launcher ] ||
+    { echo "SKIPPED: at-spi-bus-launcher is not installed (Debian package at-spi2-core)"; exit 77; }
+
+# A session of our own, so that the daemons the buses start on demand can be found again.
+if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
+    setsid bash "$0" "$@" &
+    session=$!
+    # A stop asked of this shell (CTest's time limit, Ctrl+C) reaches the session, which then
+    # ends what it started; its own end is awaited.
+    trap 'kill -TERM "$session" 2>/dev/null || true' INT TERM
+    status=0
+    wait "$session" || status=$?
+    while kill -0 "$session" 2>/dev/null; do wait "$session" || status=$?; done
+    exit "$status"
+fi
+
+tmp="$(mktemp -d)"
+chmod 700 "$tmp"
+# Every process of this session but this shell, by id.
+# shellcheck disable=SC2317 # called from the exit trap
+end_session() {
+    local signal="$1" pid
+    for pid in $(ps -o pid= -s $$); do
+        [ "$pid" = "$$" ] || kill "-$signal" "$pid" 2>/dev/null || true
+    done
+}
+# The speech server, once Orca, which would start it again, is gone. It leaves the session, but
+# its socket lies in this test's folder: its id is the one whose command line names that socket.
+# shellcheck disable=SC2317 # called from the exit trap
+end_speech_server() {
+    local pid args
+    while read -r pid args; do
+        case "$args" in
+            *speech-dispatcher*"--socket-path $tmp/"*)
+                kill -TERM "$pid" 2>/dev/null || continue
+                for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+                kill -KILL "$pid" 2>/dev/null || true
+                ;;
+        esac
+    done < <(ps -eo pid=,args=)
+}
+# shellcheck disable=SC2317 # the exit trap
+cleanup() {
+    local status=$?
+    end_session TERM
+    sleep 0.3
+    end_session KILL
+    end_speech_server
+    if [ "$status" != 0 ] && [ "$status" != 77 ]; then
+        echo "--- what Orca spoke"
+        grep -a "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null | tail -n 60 || true
+        echo "--- game log"; cat "$tmp/game.log" 2>/dev/null || true
+        echo "--- Orca's output"; tail -n 20 "$tmp/orca.out" 2>/dev/null || true
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+export XDG_RUNTIME_DIR="$tmp/runtime" HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" \
+    XDG_DATA_HOME="$tmp/data" XDG_CACHE_HOME="$tmp/cache"
+mkdir -p "$XDG_RUNTIME_DIR" "$HOME" "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" \
+    "$XDG_CACHE_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+# Speech is made for real and played to no device.
+echo "default_driver=null" >"$HOME/.libao"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+
+# An X server on a display number it picks itself, so runs side by side never meet.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" \
+    >"$tmp/xvfb.log" 2>&1 &
+wait_for 5 test -s "$tmp/display" || fail "no X server could be started: $(cat "$tmp/xvfb.log")"
+DISPLAY=":$(head -n 1 "$tmp/display")"
+export DISPLAY
+
+dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" >"$tmp/dbus.log" 2>&1 &
+wait_for 5 test -s "$tmp/bus" || fail "the session bus did not start"
+DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
+export DBUS_SESSION_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher >"$tmp/launcher.log" 2>&1 &
+
+# Orca with its default settings, its log written line by line so that it can be read meanwhile.
+/usr/bin/python3 "$here/OrcaLaunch.py" "$tmp/orca.log" >"$tmp/orca.out" 2>&1 &
+wait_for 30 grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$tmp/orca.log" ||
+    fail "Orca did not start: $(tail -n 5 "$tmp/orca.out")"
+
+# The game finds the accessibility bus on its own, as under a desktop where a reader runs.
+QT_QPA_PLATFORM=xcb "$program" >"$tmp/game.log" 2>&1 &
+
+/usr/bin/python3 "$here/ScreenReaderOrcaPlayer.py" "$tmp/orca.log"
