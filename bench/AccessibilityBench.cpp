@@ -17,7 +17,7 @@ namespace {
 // The window on the largest board with every other crossing of its top half taken.
 struct Window {
     Window() : Platform("Quintrix"), Form(Platform, Random, Folder.Folders(), Settings{}) {
-        Platform.CreateMainWindow(Form, Form.Menu(), Form.BoardPicture());
+        Platform.CreateMainWindow(Form, Form.Menu(), Form.Surface());
         Form.FormCreate();
         Form.Largest1Click();
         for (int k = 1; k <= 100; ++k) {

@@ -5,6 +5,8 @@
 set -euo pipefail
 # shellcheck source=scripts/build-folder.sh
 source "$(dirname "$0")/build-folder.sh"
+# shellcheck source=scripts/quietly.sh
+source "$(dirname "$0")/quietly.sh"
 
 targets=()
 cmake_args=()
@@ -51,5 +53,6 @@ if [ -z "$generator" ]; then
     if command -v ninja >/dev/null; then generator=Ninja; else generator="Unix Makefiles"; fi
 fi
 
-cmake -S "$root" -B "$build" -G "$generator" "${configure_args[@]}" ${cmake_args[@]+"${cmake_args[@]}"} >/dev/null
+quietly "Configuring $build" cmake -S "$root" -B "$build" -G "$generator" "${configure_args[@]}" \
+    ${cmake_args[@]+"${cmake_args[@]}"}
 cmake --build "$build" -j"$jobs" ${targets[@]+"${targets[@]}"}

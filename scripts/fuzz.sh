@@ -7,6 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${QUINTRIX_FUZZ_SECONDS:-20}"
+# shellcheck source=scripts/quietly.sh
+source "$root/scripts/quietly.sh"
 
 if ! command -v clang++ >/dev/null; then
     echo "fuzz.sh: clang++ is not installed (apt-get install clang); nothing fuzzed" >&2
@@ -16,10 +18,10 @@ fi
 # installed, Make otherwise); at most 8 jobs, as the fuzz build shares the machine.
 jobs="${QUINTRIX_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
-QUINTRIX_BUILD_DIR="$build" QUINTRIX_COMPILER=clang QUINTRIX_SANITIZE=0 \
-    QUINTRIX_BUILD_TYPE=RelWithDebInfo QUINTRIX_JOBS="$jobs" "$root/scripts/build.sh" \
-    -DQUINTRIX_FUZZ=ON -DQUINTRIX_BUILD_GUI=OFF -DQUINTRIX_BUILD_TESTS=OFF \
-    -DQUINTRIX_BUILD_BENCH=OFF >/dev/null
+quietly "fuzz.sh: building the fuzz programs in $build" env QUINTRIX_BUILD_DIR="$build" \
+    QUINTRIX_COMPILER=clang QUINTRIX_SANITIZE=0 QUINTRIX_BUILD_TYPE=RelWithDebInfo \
+    QUINTRIX_JOBS="$jobs" "$root/scripts/build.sh" -DQUINTRIX_FUZZ=ON -DQUINTRIX_BUILD_GUI=OFF \
+    -DQUINTRIX_BUILD_TESTS=OFF -DQUINTRIX_BUILD_BENCH=OFF
 
 failed=0
 for program in "$build"/bin/quintrix_fuzz_*; do

@@ -12,13 +12,15 @@ group[run]="fonts-dejavu-core
     libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
 # Running the suite: the end-to-end tests drive the program on their own X server; the screen
 # reader tests add the session and accessibility buses, a reader's library, ps to find what they
-# started, and the screen reader Orca with its speech server and voice, heard through libao.
+# started, and the screen reader Orca with its speech server and voice, heard through libao;
+# xdg-open outside a named desktop tells a file's type with File::MimeInfo.
 group[test]="xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-    libao4"
-# The clang build of the suite and the fuzz programs, which the test command runs.
-group[clang]="clang"
+    libao4 libfile-mimeinfo-perl"
+# The clang build of the suite and the fuzz programs, which the test command runs. The
+# sanitizer and fuzzer runtimes are only recommended by clang, so a minimal install lacks them.
+group[clang]="libclang-rt-14-dev clang"
 # The checks of the installed game and the Debian package, which the test command runs.
 group[checks]="desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
     lintian"

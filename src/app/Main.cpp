@@ -46,8 +46,7 @@ TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folde
       random_(random),
       folders_(std::move(folders)),
       params_(std::move(params)),
-      boardPicture_(BoardPictureWidth, BoardPictureHeight),
-      canvas_(boardPicture_),
+      board_(BoardPictureWidth, BoardPictureHeight),
       smilieNormal_(SmilieNormalPicture()),
       smilieWin_(SmilieWinPicture()),
       smilieLoose_(SmilieLoosePicture()) {
@@ -67,7 +66,7 @@ MenuItem& TFormMain::Item(const std::string& name) {
 }
 
 BoardGeometry TFormMain::Geometry() const {
-    return BoardGeometry{boardPicture_.Width(), boardPicture_.Height(), Game.GridSize};
+    return BoardGeometry{board_.Picture().Width(), board_.Picture().Height(), Game.GridSize};
 }
 
 Settings TFormMain::CurrentSettings() const {
@@ -309,17 +308,19 @@ bool TFormMain::CheckForGameOver() {
 void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX,
                            std::int16_t WinDY) {
     const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
-    if (outcome == GameOutcome::ComputerWon) platform_.SetFace(smilieLoose_, 3);
-    if (outcome == GameOutcome::HumanWon) platform_.SetFace(smilieWin_, 3);
+    if (outcome == GameOutcome::ComputerWon)
+        platform_.SetScalableFace(smilieLoose_, 3, SmilieLoosePictureAt);
+    if (outcome == GameOutcome::HumanWon)
+        platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
     if (outcome != GameOutcome::Draw) {
-        canvas_.SetPenColor(Colors.WinMarksColor);
         for (int p = 0; p <= 4; ++p) {
             const int px = WinX + p * WinDX;
             const int py = WinY + p * WinDY;
             const int k = StoneAt(Game, px, py);
             const StoneRecord stone = k ? Game.Stones[k] : StoneRecord{};
-            DrawWinCross(canvas_, Geometry(), px, py, stone.OffsetX, stone.OffsetY);
+            board_.DrawWinCross(Geometry(), Colors.WinMarksColor, px, py, stone.OffsetX,
+                                stone.OffsetY);
         }
     }
     platform_.RepaintBoard();
@@ -439,7 +440,7 @@ void TFormMain::Placestone1Click() {
 // ---- Status line and clock ----
 
 void TFormMain::NormalizeSmilie() {
-    platform_.SetFace(smilieNormal_, 4);
+    platform_.SetScalableFace(smilieNormal_, 4, SmilieNormalPictureAt);
 }
 
 void TFormMain::UpdateStatusLine() {
@@ -462,12 +463,12 @@ void TFormMain::Timer1Timer() {
 
 void TFormMain::ClearGrid() {
     platform_.SetWindowColor(Colors.BoardColor);
-    quintrix::ClearGrid(canvas_, Colors.BoardColor);
+    board_.ClearGrid(Colors.BoardColor);
 }
 
 void TFormMain::PaintGrid() {
     ClearGrid();
-    quintrix::PaintGrid(canvas_, Geometry(), Colors);
+    board_.PaintGrid(Geometry(), Colors);
 }
 
 void TFormMain::BoardRepaint(bool Refresh) {
@@ -482,13 +483,13 @@ void TFormMain::BoardRepaint(bool Refresh) {
 void TFormMain::PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refresh, bool Mark) {
     if (K == 0 || K > MaxMoves) return;
     if (Mark && Game.MoveNumber > 1) PrikazKamnov(Moves, K - 1, false, false);
-    DrawStone(canvas_, Geometry(), Colors, Moves[K], K, Game.Stones[K], humanizeStones_->Checked,
-              Mark, random_);
+    board_.DrawStone(Geometry(), Colors, Moves[K], K, Game.Stones[K], humanizeStones_->Checked,
+                     Mark, random_);
     if (Refresh) platform_.RepaintBoard();
 }
 
 void TFormMain::Copy1Click() {
-    platform_.CopyToClipboard(boardPicture_);
+    platform_.CopyToClipboard(board_.Picture());
 }
 
 // ---- Options that live in the menu ----

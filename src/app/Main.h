@@ -15,11 +15,11 @@
 #include "game/Random.h"
 #include "game/WinRule.h"
 #include "platform/Bitmap.h"
-#include "platform/Canvas.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
+#include "view/BoardDrawing.h"
 #include "view/Colors.h"
 #include "view/Geometry.h"
 
@@ -146,7 +146,9 @@ public:
 
     MainMenu& Menu() { return menu_; }
     MenuItem& Item(const std::string& name);
-    const Bitmap& BoardPicture() const { return boardPicture_; }
+    const Bitmap& BoardPicture() const { return board_.Picture(); }
+    // The picture with its copy at the screen's resolution, as the window shows it.
+    BoardSurface& Surface() { return board_; }
     const Bitmap& ImageSmilieNormal() const { return smilieNormal_; }
     const Bitmap& ImageSmilieWin() const { return smilieWin_; }
     const Bitmap& ImageSmilieLoose() const { return smilieLoose_; }
@@ -181,8 +183,7 @@ private:
     RandomSource& random_;
     UserFolders folders_;
     std::vector<std::string> params_;
-    Bitmap boardPicture_;
-    Canvas canvas_;
+    BoardDrawing board_;
     Bitmap smilieNormal_;
     Bitmap smilieWin_;
     Bitmap smilieLoose_;

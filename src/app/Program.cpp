@@ -3,8 +3,12 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/Main.h"
 #include "app/SessionPlatform.h"
@@ -15,10 +19,56 @@
 
 namespace quintrix {
 
+namespace {
+
+DesktopSession session;
+DisplayFacts displayFacts;
+QtMessageHandler qtMessages = nullptr;
+
+bool WaylandPluginInstalled() {
+    for (const QString& folder : QCoreApplication::libraryPaths())
+        if (!QDir(folder + "/platforms").entryList({"libqwayland*"}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+DisplayFacts FindDisplayFacts(int argc, char* argv[]) {
+    DisplayFacts facts;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            facts.PlatformArgument = true;
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    const std::filesystem::path socket = WaylandSocket(session, runtimeDir ? runtimeDir : "");
+    facts.WaylandSocketExists = !socket.empty() && std::filesystem::exists(socket, error);
+    facts.WaylandPluginInstalled = WaylandPluginInstalled();
+    return facts;
+}
+
+// Qt ends the program when no platform could start, with advice to reinstall it; this says
+// what is really missing before it does.
+void TellWhatTheWindowNeeds(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type == QtFatalMsg && message.contains("no Qt platform plugin could be initialized")) {
+        std::fprintf(stderr, "%s\n", FailedDisplayAdvice(session, displayFacts).c_str());
+        std::abort();
+    }
+    if (qtMessages) qtMessages(type, context, message);
+}
+
+}  // namespace
+
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
+    session = DesktopSession::FromEnvironment();
+    displayFacts = FindDisplayFacts(argc, argv);
+    if (const std::string advice = MissingDisplayAdvice(session, displayFacts); !advice.empty()) {
+        std::fprintf(stderr, "%s\n", advice.c_str());
+        return 1;
+    }
+    qtMessages = qInstallMessageHandler(TellWhatTheWindowNeeds);
     // Only the environment can steer Qt's platform before the application exists; a -platform
     // argument still overrides it.
-    const std::string platformName = PlatformForSession(DesktopSession::FromEnvironment());
+    const std::string platformName = PlatformForSession(session);
     if (!platformName.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platformName));
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
@@ -48,7 +98,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     ClockSeededRandom random;
     TFormMain form(platform, random, folders, settings, std::move(params));
-    platform.CreateMainWindow(form, form.Menu(), form.BoardPicture());
+    platform.CreateMainWindow(form, form.Menu(), form.Surface());
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();
     if (whenShown) QTimer::singleShot(0, [&] { whenShown(platform, form); });

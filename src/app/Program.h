@@ -13,7 +13,8 @@ class TFormMain;
 using ShownHook = std::function<void(QtPlatform&, TFormMain&)>;
 
 // Settings first, then one instance only, then the main window and the event loop. Returns the
-// process's exit code, 0 in every outcome.
+// process's exit code: 0, or 1 when there is no display to open the window on (said on the
+// error output).
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown = {});
 
 }  // namespace quintrix

@@ -42,6 +42,9 @@ public:
     EllipseRows(int left, int top, int w, int h) : left_(left), top_(top), w_(w), h_(h) {}
 
     bool Empty() const { return w_ <= 0 || h_ <= 0; }
+    int Left() const { return left_; }
+    int Width() const { return w_; }
+    int Height() const { return h_; }
     int Top() const { return top_; }
     int Bottom() const { return top_ + h_; }  // one past the last row
     bool Contains(int y) const { return y >= top_ && y < top_ + h_; }
@@ -131,6 +134,23 @@ void ForEachVisibleRow(const EllipseRows& rows, int height, Draw draw) {
     }
 }
 
+// The same for an outline `penWidth` pixels wide: the inner run of a row is the span of the
+// ellipse of the box shrunk by penWidth on every side (none where that box has no such row), so
+// the ring between the two is the outline.
+template <typename Draw>
+void ForEachRingRow(const EllipseRows& rows, int penWidth, int height, Draw draw) {
+    const int y0 = std::max(rows.Top(), 0);
+    const int y1 = std::min(rows.Bottom(), height);
+    const EllipseRows inner(rows.Left() + penWidth, rows.Top() + penWidth,
+                            rows.Width() - 2 * penWidth, rows.Height() - 2 * penWidth);
+    for (int y = y0; y < y1; ++y) {
+        EllipseRow row{y, 0, -1, 0, -1};
+        rows.Span(y, row.First, row.Last);
+        if (!inner.Empty() && inner.Contains(y)) inner.Span(y, row.InnerFirst, row.InnerLast);
+        draw(row);
+    }
+}
+
 // A direction from the centre of the box, in doubled coordinates, y pointing up (so that counter-
 // clockwise on the screen is counter-clockwise here too).
 struct Direction {
@@ -195,15 +215,17 @@ void Canvas::LineTo(int x, int y) {
     const long long majorSize = xMajor ? bitmap_.Width() : bitmap_.Height();
     const long long minorSize = xMajor ? bitmap_.Height() : bitmap_.Width();
 
-    // The steps whose major coordinate falls inside the bitmap.
+    // The steps whose pen square reaches into the bitmap along the major axis: the square covers
+    // the step's pixel and the pen width - 1 pixels after it.
+    const long long reach = penWidth_ - 1;
     long long iFirst = 0;
     long long iLast = major - 1;
     if (majorSign > 0) {
-        iFirst = std::max(iFirst, -majorStart);
+        iFirst = std::max(iFirst, -majorStart - reach);
         iLast = std::min(iLast, majorSize - 1 - majorStart);
     } else {
         iFirst = std::max(iFirst, majorStart - (majorSize - 1));
-        iLast = std::min(iLast, majorStart);
+        iLast = std::min(iLast, majorStart + reach);
     }
     if (iFirst > iLast) return;
 
@@ -217,10 +239,12 @@ void Canvas::LineTo(int x, int y) {
     for (long long i = iFirst; i <= iLast; ++i) {
         const long long a = majorStart + majorSign * i;
         const long long b = minorStart + minorSign * m;
-        if (b >= 0 && b < minorSize) {
-            const long long px = xMajor ? a : b;
-            const long long py = xMajor ? b : a;
-            pixels[py * width + px] = pen;
+        const long long px = xMajor ? a : b;
+        const long long py = xMajor ? b : a;
+        if (reach == 0) {
+            if (b >= 0 && b < minorSize) pixels[py * width + px] = pen;
+        } else {
+            Stamp(px, py, pen);
         }
         error += 2 * minor;
         if (error >= 2 * major) {
@@ -243,6 +267,17 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
     }
 }
 
+void Canvas::Stamp(long long x, long long y, Pixel pen) {
+    const long long x0 = std::max(x, 0LL);
+    const long long x1 = std::min(x + penWidth_, static_cast<long long>(bitmap_.Width()));
+    const long long y0 = std::max(y, 0LL);
+    const long long y1 = std::min(y + penWidth_, static_cast<long long>(bitmap_.Height()));
+    for (long long row = y0; row < y1; ++row) {
+        Pixel* line = bitmap_.data() + row * bitmap_.Width();
+        std::fill(line + x0, line + std::max(x0, x1), pen);
+    }
+}
+
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
     Normalize(left, right);
     Normalize(top, bottom);
@@ -251,6 +286,15 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     const Pixel pen = PixelOf(penColor_);
     const Pixel brush = PixelOf(brushColor_);
     const int width = bitmap_.Width();
+    if (penWidth_ > 1) {
+        ForEachRingRow(rows, penWidth_, bitmap_.Height(), [&](const EllipseRow& r) {
+            Pixel* line = bitmap_.data() + static_cast<size_t>(r.Y) * width;
+            for (int x = std::max(r.First, 0); x <= std::min(r.Last, width - 1); ++x) {
+                line[x] = (x >= r.InnerFirst && x <= r.InnerLast) ? brush : pen;
+            }
+        });
+        return;
+    }
     ForEachVisibleRow(rows, bitmap_.Height(), [&](const EllipseRow& r) {
         Pixel* line = bitmap_.data() + static_cast<size_t>(r.Y) * width;
         const int c0 = std::max(r.First, 0);
@@ -288,7 +332,7 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
         narrow = narrow && std::llabs(v) < Small;
     }
     const int width = bitmap_.Width();
-    ForEachVisibleRow(rows, bitmap_.Height(), [&](const EllipseRow& r) {
+    auto drawRow = [&](const EllipseRow& r) {
         Pixel* line = bitmap_.data() + static_cast<size_t>(r.Y) * width;
         auto plot = [&](int x) {
             const Direction p = directionOf(x, r.Y);
@@ -304,7 +348,12 @@ void Canvas::Arc(int left, int top, int right, int bottom, int startX, int start
             plot(x);
         for (int x = std::max(rightBegin, 0); x <= std::min(r.Last, width - 1); ++x)
             plot(x);
-    });
+    };
+    if (penWidth_ > 1) {
+        ForEachRingRow(rows, penWidth_, bitmap_.Height(), drawRow);
+    } else {
+        ForEachVisibleRow(rows, bitmap_.Height(), drawRow);
+    }
 }
 
 }  // namespace quintrix

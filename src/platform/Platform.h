@@ -121,6 +121,14 @@ public:
     // The face button's picture: `numGlyphs` faces of 24 x 24 side by side; face 1 shows when
     // up, face 3 while held down. Light grey (0x00C0C0C0) is transparent.
     virtual void SetFace(const Bitmap& strip, int numGlyphs) = 0;
+    // The same, with `drawAt` giving the strip drawn for a screen of another device pixel ratio
+    // (square faces of the strip's height side by side), so that a scaled screen shows the faces
+    // drawn at its own resolution. A platform that does not scale shows `strip`.
+    using FaceDrawer = std::function<Bitmap(double ratio)>;
+    virtual void SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceDrawer& drawAt) {
+        (void)drawAt;
+        SetFace(strip, numGlyphs);
+    }
 
     // The number-entry dialog: shows `text` fully selected; true on OK, with `text` as typed.
     virtual bool EditNumber(const std::string& caption, const std::string& prompt,
@@ -133,8 +141,9 @@ public:
 
     // The full path of the program's own executable file.
     virtual std::string ProgramFileName() = 0;
-    // Runs one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
-    // (no shell), and waits for it; a tool that is not installed is skipped.
+    // Starts one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
+    // (no shell), and returns at once: the window keeps painting and answering while the tool
+    // works. A tool that is not installed is skipped.
     virtual void RunDesktopTool(const std::vector<std::string>& arguments) = 0;
 
     // The About box, modal and centred; its "&How do we look like..." button runs

@@ -2,6 +2,8 @@
 // and the cross over a stone of a winning five.
 #include "view/BoardPainter.h"
 
+#include <algorithm>
+
 namespace quintrix {
 
 namespace {
@@ -9,6 +11,17 @@ namespace {
 // A pixel of the board picture from a value formed in extended precision.
 int Px(Real value) {
     return RoundPixel(value);
+}
+
+// Odd moves are 'black' stones outlined in the white colour, even ones the other way round.
+void SetStoneColors(Canvas& canvas, const BoardColors& colors, int k) {
+    if (k % 2 == 1) {
+        canvas.SetBrushColor(colors.BlackColor);
+        canvas.SetPenColor(colors.WhiteColor);
+    } else {
+        canvas.SetBrushColor(colors.WhiteColor);
+        canvas.SetPenColor(colors.BlackColor);
+    }
 }
 
 }  // namespace
@@ -45,13 +58,7 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
     const Real sy = g.StepY();
     const int px = MoveX(code);
     const int py = MoveY(code);
-    if (k % 2 == 1) {
-        canvas.SetBrushColor(colors.BlackColor);
-        canvas.SetPenColor(colors.WhiteColor);
-    } else {
-        canvas.SetBrushColor(colors.WhiteColor);
-        canvas.SetPenColor(colors.BlackColor);
-    }
+    SetStoneColors(canvas, colors, k);
     if (!record.Placed) {
         if (humanize) {
             // Two draws in this order: X first, then Y.
@@ -94,6 +101,110 @@ void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox
     canvas.LineTo(right, bottom);
     canvas.MoveTo(left, bottom);
     canvas.LineTo(right, top);
+}
+
+// ---- At a device pixel ratio ----
+
+namespace {
+
+// The nearest whole size to `size` that has the pen width's parity, so that a figure of that size
+// is centred exactly on a line run of the pen's width; at least the pen width itself.
+int SizeOnRun(Real size, int penWidth) {
+    const int parity = penWidth % 2;
+    const int n = 2 * RoundPixel((size - parity) / 2) + parity;
+    return std::max(n, penWidth);
+}
+
+// The step both axes share for round figures: the mean of the two, which differ by a fraction
+// of a pixel on the designed picture.
+Real RoundStep(const BoardGeometry& g) {
+    return (g.StepX() + g.StepY()) / 2;
+}
+
+// Where a stone of point (px, py) with design offsets (ox, oy) starts its pen run on each axis.
+struct RunStart {
+    int X;
+    int Y;
+};
+
+RunStart StoneRun(const ScaledGrid& grid, int px, int py, int ox, int oy) {
+    return {grid.LineX(px) + grid.Scaled(ox), grid.LineY(py) + grid.Scaled(oy)};
+}
+
+// The box of a round figure of `size` device pixels centred on the pen run at `run`.
+void RoundBox(const RunStart& run, int size, int penWidth, int& left, int& top, int& right,
+              int& bottom) {
+    const int before = (size - penWidth) / 2;
+    left = run.X - before;
+    top = run.Y - before;
+    right = left + size;
+    bottom = top + size;
+}
+
+}  // namespace
+
+void PaintGridScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                     const BoardColors& colors) {
+    ClearGrid(canvas, colors.BoardColor);
+    const int n = g.GridSize;
+    const int w = grid.PenWidth();
+    // Every line is a run of the pen's width from the first crossing to the last one, so the
+    // corners close as on the designed picture.
+    canvas.SetBrushColor(colors.GridColor);
+    const int top = grid.LineY(1);
+    const int bottom = grid.LineY(n) + w;
+    const int left = grid.LineX(1);
+    const int right = grid.LineX(n) + w;
+    for (int i = 1; i <= n; ++i) {
+        canvas.FillRect(grid.LineX(i), top, grid.LineX(i) + w, bottom);
+        canvas.FillRect(left, grid.LineY(i), right, grid.LineY(i) + w);
+    }
+    canvas.SetPenColor(colors.GridColor);
+}
+
+void DrawStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                     const BoardColors& colors, MoveCode code, int k, const StoneRecord& record,
+                     bool mark) {
+    SetStoneColors(canvas, colors, k);
+    const int w = grid.PenWidth();
+    const Real step = RoundStep(g) * grid.Ratio();
+    const RunStart run = StoneRun(grid, MoveX(code), MoveY(code), record.OffsetX, record.OffsetY);
+    canvas.SetPenWidth(w);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    // The disc fills its cell less one design pixel on each side, scaled.
+    RoundBox(run, SizeOnRun(step - 2 * grid.Ratio(), w), w, left, top, right, bottom);
+    canvas.Ellipse(left, top, right, bottom);
+    // The highlight: the lower right quarter of a ring two thirds of the disc's size, from
+    // straight below the centre to straight right of it. Both rays pass through pixel centres
+    // (odd pen) or just past the centre line into the quarter (even pen), so the quarter's pixels
+    // are exactly those right of and below the centre.
+    RoundBox(run, SizeOnRun(step * 2 / 3, w), w, left, top, right, bottom);
+    const int centreColumn = run.X + w / 2;
+    const int centreRow = run.Y + w / 2;
+    const int far = 4 * (right - left) + 4;
+    canvas.Arc(left, top, right, bottom, centreColumn, bottom + far, right + far, centreRow);
+    if (mark) {
+        RoundBox(run, SizeOnRun(step / 3, w), w, left, top, right, bottom);
+        canvas.Ellipse(left, top, right, bottom);
+    }
+    canvas.SetPenWidth(1);
+}
+
+void DrawWinCrossScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g, int px,
+                        int py, int ox, int oy) {
+    // As designed, each stroke covers two thirds of a step less four design pixels, corner to
+    // corner, centred on the stone; the pen squares' corners run `reach` pixels either side of the
+    // stone's run, both ends included, so the cross is symmetric.
+    const int w = grid.PenWidth();
+    const Real extent = (RoundStep(g) * 2 / 3 - 4) * grid.Ratio();
+    const int reach = std::max(0, static_cast<int>(RoundPixel((extent - w) / 2)));
+    const RunStart run = StoneRun(grid, px, py, ox, oy);
+    canvas.SetPenWidth(w);
+    canvas.MoveTo(run.X - reach, run.Y - reach);
+    canvas.LineTo(run.X + reach + 1, run.Y + reach + 1);
+    canvas.MoveTo(run.X - reach, run.Y + reach);
+    canvas.LineTo(run.X + reach + 1, run.Y - reach - 1);
+    canvas.SetPenWidth(1);
 }
 
 }  // namespace quintrix

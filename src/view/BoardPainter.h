@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "view/Colors.h"
 #include "view/Geometry.h"
+#include "view/ScaledGrid.h"
 
 namespace quintrix {
 
@@ -26,5 +27,17 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
 // The cross over the stone at point (px, py) drawn with offsets (ox, oy), in the current pen
 // colour (the caller sets the winner's-marks colour).
 void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox, int oy);
+
+// The same drawings for a screen of grid.Ratio() device pixels per picture pixel, on a bitmap of
+// grid.DeviceWidth() x grid.DeviceHeight(): the lines on the grid's runs, every line and outline
+// grid.PenWidth() pixels wide, and the stones, rings, offsets and crosses scaled by the ratio and
+// drawn round and centred on their crossing. The stone's offsets are the record's, already chosen.
+void PaintGridScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                     const BoardColors& colors);
+void DrawStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                     const BoardColors& colors, MoveCode code, int k, const StoneRecord& record,
+                     bool mark);
+void DrawWinCrossScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g, int px,
+                        int py, int ox, int oy);
 
 }  // namespace quintrix

@@ -2,9 +2,13 @@
 // tuft, and a few eyes and mouths combined into the expressions of each strip.
 #include "view/FacePictures.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "platform/Canvas.h"
+#include "view/Geometry.h"
 
 namespace quintrix {
 
@@ -29,7 +33,8 @@ struct Face {
 
 // Everything is drawn relative to the cell's left edge `x`; the head is symmetric about the line
 // between columns 11 and 12 of the cell.
-void DrawHead(Canvas& c, int x) {
+template <typename Surface>
+void DrawHead(Surface& c, int x) {
     // The tuft first, so that the head's outline closes over its roots.
     c.SetPenColor(Red);
     for (int root : {x + 10, x + 11}) {
@@ -46,7 +51,8 @@ void DrawHead(Canvas& c, int x) {
     c.Ellipse(x + 2, 3, x + 22, 23);
 }
 
-void DrawEyes(Canvas& c, int x, EyesKind eyes) {
+template <typename Surface>
+void DrawEyes(Surface& c, int x, EyesKind eyes) {
     c.SetPenColor(Black);
     c.SetBrushColor(Black);
     switch (eyes) {
@@ -78,7 +84,8 @@ void DrawEyes(Canvas& c, int x, EyesKind eyes) {
     }
 }
 
-void DrawMouth(Canvas& c, int x, MouthKind mouth) {
+template <typename Surface>
+void DrawMouth(Surface& c, int x, MouthKind mouth) {
     c.SetPenColor(Black);
     switch (mouth) {
         case MouthKind::Smile:
@@ -99,17 +106,109 @@ void DrawMouth(Canvas& c, int x, MouthKind mouth) {
     }
 }
 
+// The canvas calls of the faces for a screen of `ratio` device pixels per design pixel: a pen
+// point goes to the pen square centred on its scaled pixel, a box edge to its scaled edge, and
+// the pen is Round(ratio) pixels wide, so the faces are drawn again at that size rather than
+// enlarged.
+class ScaledFaceCanvas {
+public:
+    ScaledFaceCanvas(Canvas& canvas, Real ratio) : canvas_(canvas), ratio_(ratio) {
+        penWidth_ = std::max(1, static_cast<int>(std::lround(static_cast<double>(ratio))));
+        canvas_.SetPenWidth(penWidth_);
+    }
+    ~ScaledFaceCanvas() { canvas_.SetPenWidth(1); }
+    ScaledFaceCanvas(const ScaledFaceCanvas&) = delete;
+    ScaledFaceCanvas& operator=(const ScaledFaceCanvas&) = delete;
+
+    void SetPenColor(TColor c) { canvas_.SetPenColor(c); }
+    void SetBrushColor(TColor c) { canvas_.SetBrushColor(c); }
+    void MoveTo(int x, int y) {
+        penX_ = x;
+        penY_ = y;
+    }
+    // The pixels the design's line covers, from its start to the pixel before its end, both
+    // scaled and both covered, so that a line and its mirror image stay mirror images.
+    void LineTo(int x, int y) {
+        const int dx = x - penX_;
+        const int dy = y - penY_;
+        const int major = std::max(std::abs(dx), std::abs(dy));
+        const int fromX = Point(penX_);
+        const int fromY = Point(penY_);
+        penX_ = x;
+        penY_ = y;
+        if (major == 0) return;
+        const int lastX = Point(x - static_cast<Real>(dx) / major);
+        const int lastY = Point(y - static_cast<Real>(dy) / major);
+        const int sdx = lastX - fromX;
+        const int sdy = lastY - fromY;
+        const int steps = std::max(std::abs(sdx), std::abs(sdy));
+        canvas_.MoveTo(fromX, fromY);
+        if (steps == 0) {
+            canvas_.LineTo(fromX + 1, fromY);  // the one pen square
+        } else {
+            canvas_.LineTo(lastX + RoundPixel(static_cast<Real>(sdx) / steps),
+                           lastY + RoundPixel(static_cast<Real>(sdy) / steps));
+        }
+    }
+    void FillRect(int left, int top, int right, int bottom) {
+        canvas_.FillRect(Edge(left), Edge(top), Edge(right), Edge(bottom));
+    }
+    void Ellipse(int left, int top, int right, int bottom) {
+        canvas_.Ellipse(Edge(left), Edge(top), Edge(right), Edge(bottom));
+    }
+    void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) {
+        canvas_.Arc(Edge(left), Edge(top), Edge(right), Edge(bottom), Point(startX), Point(startY),
+                    Point(endX), Point(endY));
+    }
+
+private:
+    int Point(Real v) const { return RoundPixel(ratio_ * (v + 0.5L) - penWidth_ / 2.0L); }
+    int Edge(int v) const { return RoundPixel(ratio_ * v); }
+
+    Canvas& canvas_;
+    Real ratio_;
+    int penWidth_ = 1;
+    int penX_ = 0;  // the design's pen position
+    int penY_ = 0;
+};
+
+template <typename Surface>
+void DrawFace(Surface& c, int x, const Face& face) {
+    DrawHead(c, x);
+    DrawEyes(c, x, face.Eyes);
+    DrawMouth(c, x, face.Mouth);
+}
+
 Bitmap Strip(std::initializer_list<const Face*> faces) {
     Bitmap strip(FaceSize * static_cast<int>(faces.size()), FaceSize, PixelOf(FaceBackground));
     Canvas canvas(strip);
     int x = 0;
     for (const Face* face : faces) {
-        if (face != nullptr) {  // an empty cell stays background
-            DrawHead(canvas, x);
-            DrawEyes(canvas, x, face->Eyes);
-            DrawMouth(canvas, x, face->Mouth);
-        }
+        if (face != nullptr) DrawFace(canvas, x, *face);  // an empty cell stays background
         x += FaceSize;
+    }
+    return strip;
+}
+
+// The same strip drawn for a screen of `ratio`: square cells of the face size times the ratio,
+// rounded up, side by side.
+Bitmap StripAt(std::initializer_list<const Face*> faces, double ratio) {
+    if (!(ratio > 0) || ratio == 1) return Strip(faces);
+    const int cell = FaceCellAt(ratio);
+    Bitmap strip(cell * static_cast<int>(faces.size()), cell, PixelOf(FaceBackground));
+    int n = 0;
+    for (const Face* face : faces) {
+        if (face != nullptr) {
+            Bitmap one(cell, cell, PixelOf(FaceBackground));
+            Canvas canvas(one);
+            ScaledFaceCanvas scaled(canvas, ratio);
+            DrawFace(scaled, 0, *face);
+            for (int y = 0; y < cell; ++y) {
+                for (int x = 0; x < cell; ++x)
+                    strip.SetPixel(n * cell + x, y, one.PixelAt(x, y));
+            }
+        }
+        ++n;
     }
     return strip;
 }
@@ -133,6 +232,22 @@ Bitmap SmilieWinPicture() {
 
 Bitmap SmilieLoosePicture() {
     return Strip({&Dead, nullptr, &DeadSurprised});
+}
+
+int FaceCellAt(double ratio) {
+    return static_cast<int>(std::ceil(FaceSize * ratio - 1e-9));
+}
+
+Bitmap SmilieNormalPictureAt(double ratio) {
+    return StripAt({&Smiling, &Dead, &Surprised, &Cool}, ratio);
+}
+
+Bitmap SmilieWinPictureAt(double ratio) {
+    return StripAt({&Cool, nullptr, &CoolSurprised}, ratio);
+}
+
+Bitmap SmilieLoosePictureAt(double ratio) {
+    return StripAt({&Dead, nullptr, &DeadSurprised}, ratio);
 }
 
 }  // namespace quintrix

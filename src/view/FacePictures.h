@@ -15,4 +15,12 @@ Bitmap SmilieWinPicture();
 // 72 x 24: crossed-out eyes and a frown; blank; crossed-out eyes and a round open mouth.
 Bitmap SmilieLoosePicture();
 
+// The same strips drawn for a screen of `ratio` device pixels per pixel (the strips above at 1):
+// cells of FaceCellAt(ratio) pixels square, the faces drawn at that size with lines Round(ratio)
+// pixels wide.
+int FaceCellAt(double ratio);
+Bitmap SmilieNormalPictureAt(double ratio);
+Bitmap SmilieWinPictureAt(double ratio);
+Bitmap SmilieLoosePictureAt(double ratio);
+
 }  // namespace quintrix

@@ -45,5 +45,44 @@ TEST_F(FormTest, RegisterExtension_RefusedWriteGoesToTheErrorHandlerAndTellsNoth
     EXPECT_TRUE(Platform.ToolRuns.empty());
 }
 
+// Symptom: after the program file was replaced while it ran (a package upgrade during a game),
+// the entry named "... (deleted)", which the desktop skips without a word.
+TEST_F(FormTest, RegisterExtension_PathTheDesktopCannotStartShowsTheErrorAndWritesNothing) {
+    Platform.ProgramPath = "/usr/games/quintrix (deleted)";
+    Platform.Answers = {MsgButton::Yes};
+    Form->RegisterQTXExtension1Click();
+    ASSERT_EQ(Platform.Messages.size(), 2u);
+    EXPECT_EQ(Platform.Messages[1].Text, "Unable to write to " +
+                                             DesktopEntryFile(Folder.Folders()).string() +
+                                             "\nYou should report this as a bug!");
+    EXPECT_EQ(Platform.Messages[1].Type, MsgType::Error);
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
+    EXPECT_TRUE(Platform.ToolRuns.empty());
+}
+
+// Symptom: registering the packaged copy wrote an entry of our own under the packaged entry's
+// name, which hid the packaged one and stayed after the package was removed.
+TEST_F(FormTest, RegisterExtension_FromTheInstalledCopyWritesOnlyTheDefault) {
+    UserFolders folders = Folder.Folders();
+    folders.DataDirs = {Folder.Path() / "usr-share"};
+    const std::filesystem::path program = Folder.Path() / "games" / "quintrix";
+    WriteBytes(program, "");
+    WriteBytes(folders.DataDirs[0] / "applications" / std::string(DesktopEntryName),
+               "[Desktop Entry]\nExec=" + program.string() + " %f\n");
+    Platform.ProgramPath = program.string();
+    Form = std::make_unique<TFormMain>(Platform, Random, folders, Settings{});
+    Form->FormCreate();
+    Platform.Messages.clear();
+    Platform.Answers = {MsgButton::Yes};
+    Form->RegisterQTXExtension1Click();
+    EXPECT_FALSE(std::filesystem::exists(DesktopEntryFile(folders)));
+    EXPECT_FALSE(std::filesystem::exists(MimePackageFile(folders)));
+    EXPECT_EQ(ReadBytes(MimeAppsListFile(folders)),
+              "[Default Applications]\n"
+              "application/x-quintrix-game=org.quintrix.Quintrix.desktop\n"
+              "application/x-gomocup-record=org.quintrix.Quintrix.desktop\n");
+    EXPECT_EQ(Platform.Messages.size(), 1u) << "only the question";
+}
+
 }  // namespace
 }  // namespace quintrix

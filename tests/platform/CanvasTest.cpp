@@ -330,4 +330,104 @@ TEST(Canvas, HugeArcMatchesTheOutlineOfItsEllipse) {
     EXPECT_GE(outline, 40);
 }
 
+// ---- A pen wider than one pixel, for scaled screens ----
+
+TEST(CanvasWidePen, LineStampsThePenSquareAlongItsPixels) {
+    Bitmap b = Blank();
+    Canvas c(b);
+    c.SetPenColor(Ink);
+    c.SetPenWidth(3);
+    c.MoveTo(5, 5);
+    c.LineTo(15, 5);  // pixels 5..14, each the top-left corner of a 3 x 3 square
+    const Extent e = ExtentOfNonPaper(b);
+    EXPECT_EQ(e.Left, 5);
+    EXPECT_EQ(e.Right, 16);
+    EXPECT_EQ(e.Top, 5);
+    EXPECT_EQ(e.Bottom, 7);
+    for (int y = 5; y <= 7; ++y) {
+        for (int x = 5; x <= 16; ++x)
+            EXPECT_EQ(b.ColorAt(x, y), Ink) << x << ", " << y;
+    }
+}
+
+TEST(CanvasWidePen, DiagonalLineIsAsThickAsThePenAcrossEachRow) {
+    Bitmap b = Blank();
+    Canvas c(b);
+    c.SetPenColor(Ink);
+    c.SetPenWidth(2);
+    c.MoveTo(4, 4);
+    c.LineTo(14, 14);
+    for (int y = 5; y <= 13; ++y) {
+        // Row y holds the squares of pixels y - 1 and y: columns y - 1 to y + 1.
+        EXPECT_EQ(Picture(b, y - 2, y, y + 3, y + 1), ".###.\n") << "row " << y;
+    }
+}
+
+TEST(CanvasWidePen, LineStartingOffTheBitmapReachesIntoIt) {
+    Bitmap b = Blank(10, 10);
+    Canvas c(b);
+    c.SetPenColor(Ink);
+    c.SetPenWidth(3);
+    c.MoveTo(-2, 4);
+    c.LineTo(-1, 4);  // one square, columns -2..0
+    EXPECT_EQ(Picture(b, 0, 4, 3, 7), "#..\n#..\n#..\n");
+}
+
+TEST(CanvasWidePen, EllipseOutlineIsThePenWideRingOfTheSameFigure) {
+    Bitmap thin = EllipseOn(40, 40, 2, 2, 32, 32);
+    Bitmap wide = Blank();
+    Canvas c(wide);
+    c.SetPenColor(Ink);
+    c.SetBrushColor(Fill);
+    c.SetPenWidth(3);
+    c.Ellipse(2, 2, 32, 32);
+    // The same figure, only its outline thicker.
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x)
+            EXPECT_EQ(thin.ColorAt(x, y) == Paper, wide.ColorAt(x, y) == Paper) << x << ", " << y;
+    }
+    // Three pixels of pen across the middle rows and columns, then the brush.
+    EXPECT_EQ(Picture(wide, 2, 16, 7, 17), "###oo\n");
+    EXPECT_EQ(Picture(wide, 27, 17, 32, 18), "oo###\n");
+    EXPECT_EQ(Picture(wide, 17, 2, 18, 7), "#\n#\n#\no\no\n");
+}
+
+TEST(CanvasWidePen, ArcIsTheRingOfTheEllipseWithinItsSweep) {
+    Bitmap ring = Blank();
+    Canvas r(ring);
+    r.SetPenColor(Ink);
+    r.SetBrushColor(Paper);
+    r.SetPenWidth(2);
+    r.Ellipse(2, 2, 32, 32);
+    Bitmap arc = Blank();
+    Canvas a(arc);
+    a.SetPenColor(Ink);
+    a.SetPenWidth(2);
+    a.Arc(2, 2, 32, 32, 17, 100, 100, 17);  // from straight below to straight right
+    int drawn = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (arc.ColorAt(x, y) != Ink) continue;
+            ++drawn;
+            EXPECT_EQ(ring.ColorAt(x, y), Ink) << "off the ring at " << x << ", " << y;
+            EXPECT_TRUE(x >= 17 && y >= 17)
+                << "outside the lower right quarter at " << x << ", " << y;
+        }
+    }
+    // The whole quarter of the ring: rows 17..31 right of the centre line.
+    int quarter = 0;
+    for (int y = 17; y < 40; ++y) {
+        for (int x = 17; x < 40; ++x)
+            quarter += ring.ColorAt(x, y) == Ink;
+    }
+    EXPECT_EQ(drawn, quarter);
+}
+
+TEST(CanvasWidePen, WidthBelowOneIsOne) {
+    Bitmap b = Blank();
+    Canvas c(b);
+    c.SetPenWidth(0);
+    EXPECT_EQ(c.PenWidth(), 1);
+}
+
 }  // namespace quintrix

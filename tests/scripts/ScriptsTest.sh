@@ -121,9 +121,17 @@ InstallDepsWithoutSudoSaysWhatToRunAsRoot)
     install_deps clang format
     [ "$status" -ne 0 ] || fail "exit status 0 with nothing installed"
     [ ! -s "$work/calls" ] || fail "apt-get was called: $(cat "$work/calls")"
-    grep -q "missing: clang clang-format shellcheck$" "$work/err" || fail "no list of missing packages: $(cat "$work/err")"
-    grep -q "^    apt-get update && apt-get install -y --no-install-recommends clang clang-format shellcheck$" \
+    grep -q "missing: libclang-rt-14-dev clang clang-format shellcheck$" "$work/err" || fail "no list of missing packages: $(cat "$work/err")"
+    grep -q "^    apt-get update && apt-get install -y --no-install-recommends libclang-rt-14-dev clang clang-format shellcheck$" \
         "$work/err" || fail "no command to run as root: $(cat "$work/err")"
+    ;;
+InstallDepsClangGroupBringsTheFuzzerAndSanitizerRuntimes)
+    # clang only recommends the runtimes, so without them the fuzz build cannot link.
+    fake_tools 0 no
+    install_deps clang
+    [ "$status" -eq 0 ] || fail "exit status $status: $(cat "$work/err")"
+    grep -q "^apt-get install .* libclang-rt-14-dev clang DEBIAN_FRONTEND" "$work/calls" ||
+        fail "libclang-rt-14-dev not installed with clang: $(cat "$work/calls")"
     ;;
 InstallDepsRejectsAnUnknownGroup)
     fake_tools 0 no
@@ -156,6 +164,40 @@ BuildRefusesAFolderMadeForOtherSources)
     [ "$status" -ne 0 ] || fail "exit status 0"
     grep -q "was configured for the sources in $work/src, not $work/copy" "$work/out" ||
         fail "no clear message: $(cat "$work/out")"
+    ;;
+BuildShowsTheConfigureOutputWhenItFails)
+    stand_in_project
+    cat >>"$work/src/CMakeLists.txt" <<'EOT'
+if(STAND_IN_BREAK)
+    message(STATUS "Looking for the stand-in library - not found")
+    message(FATAL_ERROR "stopped")
+endif()
+EOT
+    status=0
+    bash "$work/src/scripts/build.sh" -DSTAND_IN_BREAK=ON >"$work/out" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || fail "exit status 0 for a configure step that failed"
+    grep -q "Looking for the stand-in library - not found" "$work/out" ||
+        fail "the configure step's output is not shown: $(cat "$work/out")"
+    ;;
+FuzzShowsTheLastLinesOfABuildThatFails)
+    # The fuzz build's output is kept out of the log, but not the reason it failed.
+    stand_in_project
+    cp "$scripts/fuzz.sh" "$work/src/scripts/"
+    cat >>"$work/src/CMakeLists.txt" <<'EOT'
+if(QUINTRIX_FUZZ)
+    add_custom_target(fuzz_link ALL
+        COMMAND ${CMAKE_COMMAND} -E echo "ld: cannot find libclang_rt.fuzzer-x86_64.a"
+        COMMAND ${CMAKE_COMMAND} -E false)
+endif()
+EOT
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\nexit 0\n' >"$work/bin/clang++"
+    chmod +x "$work/bin/clang++"
+    status=0
+    PATH="$work/bin:$PATH" bash "$work/src/scripts/fuzz.sh" >"$work/out" 2>&1 || status=$?
+    [ "$status" -ne 0 ] || fail "exit status 0 for a fuzz build that failed"
+    grep -q "cannot find libclang_rt.fuzzer-x86_64.a" "$work/out" ||
+        fail "the build's last lines are not shown: $(cat "$work/out")"
     ;;
 RunStartsTheGameFromTheChosenFolderAndBuildsItAlone)
     stand_in_project

@@ -29,8 +29,9 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    // Configuration and data folders inside this one (not created until something writes there).
-    UserFolders Folders() const { return {path_ / "config", path_ / "data"}; }
+    // Configuration and data folders inside this one (not created until something writes there),
+    // and no system data folders, so that nothing installed on the machine counts.
+    UserFolders Folders() const { return {path_ / "config", path_ / "data", {}}; }
 
 private:
     std::filesystem::path path_;

@@ -8,22 +8,12 @@
 #include <vector>
 
 #include "view/BoardPainter.h"
+#include "view/BoardTestColors.h"
 #include "view/DesignedGrid.h"
 
 namespace quintrix {
 
 namespace {
-
-// Distinct colours, so that every pixel tells which part of the drawing made it.
-BoardColors TestColors() {
-    BoardColors c;
-    c.GridColor = 0x00101010;
-    c.WhiteColor = 0x00E0F0FF;
-    c.BlackColor = 0x00302010;
-    c.WinMarksColor = 0x000000FF;
-    c.BoardColor = 0x00008080;
-    return c;
-}
 
 // Hands out the scripted values and counts the draws.
 class ScriptedRandom : public RandomSource {

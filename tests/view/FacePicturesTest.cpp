@@ -2,6 +2,8 @@
 // face, blank cells, and which faces are the same drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "view/FacePictures.h"
@@ -98,5 +100,94 @@ TEST(FacePictures, EveryExpressionIsItsOwnDrawing) {
         }
     }
 }
+
+// ---- Drawn for a scaled screen ----
+
+namespace {
+
+struct ScaledStripCase {
+    const char* Name;
+    Bitmap (*Make)(double);
+    int Faces;
+    int BlankFace;
+};
+
+const ScaledStripCase ScaledStrips[] = {
+    {"normal", SmilieNormalPictureAt, 4, -1},
+    {"win", SmilieWinPictureAt, 3, 1},
+    {"loose", SmilieLoosePictureAt, 3, 1},
+};
+
+struct FaceRatio {
+    double Ratio;
+    const char* Name;
+};
+
+void PrintTo(const FaceRatio& r, std::ostream* os) {
+    *os << r.Name;
+}
+
+class ScaledFaces : public testing::TestWithParam<FaceRatio> {};
+
+}  // namespace
+
+TEST_P(ScaledFaces, HeadIsDrawnRoundAtTheScreensSizeNotEnlarged) {
+    const double r = GetParam().Ratio;
+    const int cell = FaceCellAt(r);
+    EXPECT_EQ(cell, static_cast<int>(std::ceil(24 * r - 1e-9)));
+    const int pen = static_cast<int>(std::lround(r));
+    // The head's box runs from column 2 to 22 of the designed cell: its centre line, scaled,
+    // lies at 12 r (a whole pixel for every ratio here).
+    const int twiceCentreX = static_cast<int>(std::lround(24 * r));
+    for (const ScaledStripCase& s : ScaledStrips) {
+        const Bitmap strip = s.Make(r);
+        ASSERT_EQ(strip.Width(), s.Faces * cell) << s.Name;
+        ASSERT_EQ(strip.Height(), cell) << s.Name;
+        for (int i = 0; i < s.Faces; ++i) {
+            SCOPED_TRACE(std::string(s.Name) + " face " + std::to_string(i));
+            int inked = 0;
+            // Below the tuft every row of the head is symmetric about the head's centre line.
+            for (int y = static_cast<int>(std::lround(6 * r)); y < cell; ++y) {
+                int first = -1, last = -1;
+                for (int x = 0; x < cell; ++x) {
+                    if (strip.ColorAt(i * cell + x, y) == FaceBackground) continue;
+                    if (first < 0) first = x;
+                    last = x;
+                    ++inked;
+                }
+                if (first >= 0) {
+                    EXPECT_EQ(first + last + 1, twiceCentreX) << "row " << y;
+                }
+            }
+            if (i == s.BlankFace) {
+                EXPECT_EQ(inked, 0);
+                continue;
+            }
+            // The outline across the middle row is as wide as the pen.
+            const int middle = static_cast<int>(std::lround(13 * r));
+            int x = 0;
+            while (strip.ColorAt(i * cell + x, middle) == FaceBackground)
+                ++x;
+            int outline = 0;
+            while (strip.ColorAt(i * cell + x + outline, middle) == 0x00000000)
+                ++outline;
+            EXPECT_EQ(outline, pen);
+        }
+    }
+}
+
+TEST(ScaledFacesAtRatio1, AreTheDesignedStrips) {
+    EXPECT_EQ(SmilieNormalPictureAt(1), SmilieNormalPicture());
+    EXPECT_EQ(SmilieWinPictureAt(1), SmilieWinPicture());
+    EXPECT_EQ(SmilieLoosePictureAt(1), SmilieLoosePicture());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScaledFaces,
+                         testing::Values(FaceRatio{1.25, "Ratio1_25"}, FaceRatio{1.5, "Ratio1_5"},
+                                         FaceRatio{1.75, "Ratio1_75"}, FaceRatio{2, "Ratio2"},
+                                         FaceRatio{2.5, "Ratio2_5"}, FaceRatio{3, "Ratio3"}),
+                         [](const testing::TestParamInfo<FaceRatio>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace quintrix

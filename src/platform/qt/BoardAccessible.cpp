@@ -328,7 +328,10 @@ QRect BoardPart::rect() const {
     // at the left.
     const int x = part_ == Part::RowHeader ? 0 : column_ + 1;
     const int y = part_ == Part::ColumnHeader ? 0 : row_ + 1;
-    const QPoint centre = board->mapToGlobal(QPoint(qRound(x * stepX), qRound(y * stepY)));
+    // Centred on the crossing as drawn, also on a scaled screen; a header on its line.
+    const QPoint designed(qRound(x * stepX), qRound(y * stepY));
+    const QPoint drawn = board->CrossingShownAt(x ? x : 1, y ? y : 1, designed);
+    const QPoint centre = board->mapToGlobal(QPoint(x ? drawn.x() : 0, y ? drawn.y() : 0));
     const int w = qMax(1, qRound(stepX));
     const int h = qMax(1, qRound(stepY));
     return QRect(centre.x() - w / 2, centre.y() - h / 2, w, h);

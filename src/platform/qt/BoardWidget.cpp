@@ -14,16 +14,30 @@ namespace quintrix {
 
 namespace {
 
-QPoint PictureCoordinates(const QMouseEvent* event) {
-    // Under a scaled screen one picture pixel covers several device pixels: all of them belong
-    // to it, so round down rather than to the nearest.
-    const QPointF p = event->position();
-    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+int Floor(double v) {
+    return static_cast<int>(std::floor(v));
+}
+
+// The device pixel that Qt puts a logical screen coordinate on.
+double DeviceOf(int logical, double ratio) {
+    return std::round(logical * ratio);
+}
+
+// The logical screen coordinate whose device pixel comes nearest to `device`.
+int LogicalNear(double device, double ratio) {
+    const int below = Floor(device / ratio);
+    int best = below;
+    for (int candidate : {below + 1, below - 1}) {
+        if (std::abs(DeviceOf(candidate, ratio) - device) <
+            std::abs(DeviceOf(best, ratio) - device))
+            best = candidate;
+    }
+    return best;
 }
 
 }  // namespace
 
-BoardWidget::BoardWidget(const Bitmap& picture, QWidget* parent)
+BoardWidget::BoardWidget(BoardSurface& picture, QWidget* parent)
     : QWidget(parent), picture_(picture) {
     setFixedSize(BoardPictureWidth, BoardPictureHeight);
     setCursor(Qt::CrossCursor);
@@ -73,13 +87,61 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
 
 void BoardWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int w = picture_.Width();
-    const int h = picture_.Height();
+    const double ratio = Ratio();
+    const Bitmap& designed = picture_.Picture();
+    const Bitmap& shown = picture_.PictureAt(ratio);
+    const int w = designed.Width();
+    const int h = designed.Height();
     if (w < width() || h < height()) painter.fillRect(rect(), Qt::black);
     if (w == 0 || h == 0) return;
-    CopyBitmapInto(picture_, frame_);
+    CopyBitmapInto(shown, frame_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, w, h), frame_);
+    if (&shown == &designed) {
+        painter.drawImage(QRect(0, 0, w, h), frame_);
+        return;
+    }
+    // Drawn at the screen's own resolution: one image pixel to one device pixel.
+    frame_.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), frame_);
+}
+
+QPoint BoardWidget::PictureCoordinates(const QMouseEvent* event) const {
+    const QPointF p = event->position();
+    const double ratio = Ratio();
+    if (ratio == 1) {
+        return {Floor(p.x()), Floor(p.y())};
+    }
+    // The picture pixel that the drawing at this resolution shows under the device pixel.
+    const SurfacePoint at = picture_.ToPicture({p.x() * ratio, p.y() * ratio}, ratio);
+    return {Floor(at.X), Floor(at.Y)};
+}
+
+QPoint BoardWidget::PictureOnScreen(QPoint screen) const {
+    const double ratio = Ratio();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QPoint local = screen - origin;
+    if (ratio == 1 || !rect().contains(local)) return screen;
+    const double deviceX = DeviceOf(screen.x(), ratio) - origin.x() * ratio + 0.5;
+    const double deviceY = DeviceOf(screen.y(), ratio) - origin.y() * ratio + 0.5;
+    const SurfacePoint at = picture_.ToPicture({deviceX, deviceY}, ratio);
+    return origin + QPoint(Floor(at.X), Floor(at.Y));
+}
+
+QPoint BoardWidget::ScreenOfPicture(QPoint screen) const {
+    const double ratio = Ratio();
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const QPoint local = screen - origin;
+    if (ratio == 1 || !rect().contains(local)) return screen;
+    const SurfacePoint at = picture_.ToDevice({local.x() + 0.5, local.y() + 0.5}, ratio);
+    return {LogicalNear(std::floor(at.X) + origin.x() * ratio, ratio),
+            LogicalNear(std::floor(at.Y) + origin.y() * ratio, ratio)};
+}
+
+QPoint BoardWidget::CrossingShownAt(int x, int y, QPoint designed) const {
+    const double ratio = Ratio();
+    const std::optional<SurfacePoint> at = picture_.DrawnCrossing(x, y, ratio);
+    if (!at) return designed;
+    return {Floor(at->X / ratio), Floor(at->Y / ratio)};
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

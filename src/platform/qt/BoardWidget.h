@@ -1,6 +1,6 @@
-// The board picture on the screen: shows the program's bitmap pixel for pixel, reports the
-// mouse in picture coordinates and, while it has the keyboard focus, takes the window's shortcut
-// keys as its own key presses.
+// The board picture on the screen: shows the program's bitmap pixel for pixel (at the screen's own
+// resolution on a scaled screen), reports the mouse in picture coordinates and, while it has the
+// keyboard focus, takes the window's shortcut keys as its own key presses.
 #pragma once
 
 #include <QImage>
@@ -10,7 +10,7 @@
 
 class QAction;
 
-#include "platform/Bitmap.h"
+#include "platform/BoardSurface.h"
 
 namespace quintrix {
 
@@ -19,7 +19,19 @@ class FormEvents;
 class BoardWidget : public QWidget {
 public:
     // `picture` is read at every paint, so drawing into it and repainting is enough.
-    BoardWidget(const Bitmap& picture, QWidget* parent);
+    BoardWidget(BoardSurface& picture, QWidget* parent);
+
+    // Device pixels per picture pixel on the screen the board is on now.
+    double Ratio() const { return devicePixelRatioF(); }
+    // A position on the screen (logical coordinates) over the board as the screen position of
+    // the board picture's pixel under it, and back: a pixel of the picture as the screen position
+    // nearest to the centre of what shows it. Positions off the board are left as they are.
+    QPoint PictureOnScreen(QPoint screen) const;
+    QPoint ScreenOfPicture(QPoint screen) const;
+    // Where the centre of crossing (x, y) shows, in the widget's own coordinates rounded down;
+    // `designed` is the crossing's pixel on the picture, taken when the picture does not know
+    // its grid.
+    QPoint CrossingShownAt(int x, int y, QPoint designed) const;
 
     std::function<void(int x, int y)> OnMouseDown;  // any button
     std::function<void(int x, int y)> OnMouseMove;  // with or without a button
@@ -48,10 +60,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QPoint PictureCoordinates(const QMouseEvent* event) const;
     // The window's action whose shortcut is this key, or none.
     QAction* ShortcutAction(const QKeyEvent* event) const;
 
-    const Bitmap& picture_;
+    BoardSurface& picture_;
     QImage frame_;
     bool leftPressed_ = false;
     FormEvents* reader_ = nullptr;

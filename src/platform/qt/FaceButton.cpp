@@ -34,21 +34,48 @@ FaceButton::FaceButton(QWidget* parent) : QAbstractButton(parent) {
     setStyle(style);
 }
 
-void FaceButton::SetFaces(const Bitmap& strip, int numGlyphs) {
-    faces_.clear();
+namespace {
+
+// Faces of `size` pixels square cut from `strip`, transparent where it is light grey.
+std::vector<QImage> CutFaces(const Bitmap& strip, int numGlyphs, int size) {
+    std::vector<QImage> faces;
     for (int n = 0; n < numGlyphs; ++n) {
-        QImage face(FaceSize, FaceSize, QImage::Format_ARGB32);
-        for (int y = 0; y < FaceSize; ++y) {
+        QImage face(size, size, QImage::Format_ARGB32);
+        for (int y = 0; y < size; ++y) {
             auto* line = reinterpret_cast<QRgb*>(face.scanLine(y));
-            for (int x = 0; x < FaceSize; ++x) {
-                const int sx = n * FaceSize + x;
+            for (int x = 0; x < size; ++x) {
+                const int sx = n * size + x;
                 const Pixel p = strip.Contains(sx, y) ? strip.PixelAt(sx, y) : Transparent;
                 line[x] = p == Transparent ? 0 : (0xFF000000u | p);
             }
         }
-        faces_.push_back(face);
+        faces.push_back(face);
     }
+    return faces;
+}
+
+}  // namespace
+
+void FaceButton::SetFaces(const Bitmap& strip, int numGlyphs,
+                          std::function<Bitmap(double ratio)> drawAt) {
+    faces_ = CutFaces(strip, numGlyphs, FaceSize);
+    numGlyphs_ = numGlyphs;
+    drawAt_ = std::move(drawAt);
+    scaledRatio_ = 0;
+    scaledFaces_.clear();
     update();
+}
+
+const std::vector<QImage>& FaceButton::FacesAt(double ratio) {
+    if (ratio == 1 || !drawAt_) return faces_;
+    if (ratio != scaledRatio_) {
+        const Bitmap strip = drawAt_(ratio);
+        scaledFaces_ = CutFaces(strip, numGlyphs_, strip.Height());
+        for (QImage& face : scaledFaces_)
+            face.setDevicePixelRatio(ratio);
+        scaledRatio_ = ratio;
+    }
+    return scaledFaces_;
 }
 
 QImage FaceButton::Face(int number) const {
@@ -60,11 +87,13 @@ void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool down = isDown();
     qDrawWinButton(&painter, rect(), palette(), down, &palette().brush(QPalette::Button));
-    QImage face = Face(down ? 3 : 1);
-    if (face.isNull()) face = Face(1);
-    if (face.isNull()) return;
+    const std::vector<QImage>& faces = FacesAt(devicePixelRatioF());
+    const std::size_t wanted = down ? 2 : 0;
+    const std::size_t shown = wanted < faces.size() ? wanted : 0;
+    if (faces.empty() || faces[shown].isNull()) return;
     const int shift = down ? 1 : 0;
-    painter.drawImage((width() - FaceSize) / 2 + shift, (height() - FaceSize) / 2 + shift, face);
+    painter.drawImage(QPointF((width() - FaceSize) / 2 + shift, (height() - FaceSize) / 2 + shift),
+                      faces[shown]);
 }
 
 }  // namespace quintrix

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTimer>
 #include <chrono>
 #include <exception>
@@ -16,7 +17,6 @@
 #include <thread>
 
 #include "platform/BoardPicture.h"
-#include "platform/RunProgram.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"
@@ -87,6 +87,11 @@ QtPlatform::~QtPlatform() {
 }
 
 void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap& board) {
+    plainBoard_ = std::make_unique<PlainBoardSurface>(board);
+    CreateMainWindow(form, menu, *plainBoard_);
+}
+
+void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface& board) {
     form_ = &form;
     window_ = std::make_unique<quintrix::MainWindow>();
     window_->setWindowTitle(title_);
@@ -248,12 +253,14 @@ void QtPlatform::Delay(std::uint32_t ms) {
 }
 
 ScreenPoint QtPlatform::GetCursorPos() {
-    const QPoint p = QCursor::pos();
+    // Over the board, positions are those of the board picture, whatever the screen's scale.
+    const QPoint p = board_ ? board_->PictureOnScreen(QCursor::pos()) : QCursor::pos();
     return {p.x(), p.y()};
 }
 
 void QtPlatform::SetCursorPos(ScreenPoint p) {
-    QCursor::setPos(p.X, p.Y);
+    const QPoint picture(p.X, p.Y);
+    QCursor::setPos(board_ ? board_->ScreenOfPicture(picture) : picture);
 }
 
 void QtPlatform::Beep() {
@@ -321,6 +328,10 @@ void QtPlatform::SetElapsedText(const std::string& text) {
 
 void QtPlatform::SetFace(const Bitmap& strip, int numGlyphs) {
     status_.SetFace(strip, numGlyphs);
+}
+
+void QtPlatform::SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceDrawer& drawAt) {
+    status_.SetFace(strip, numGlyphs, drawAt);
 }
 
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
@@ -415,7 +426,13 @@ std::string QtPlatform::ProgramFileName() {
 }
 
 void QtPlatform::RunDesktopTool(const std::vector<std::string>& arguments) {
-    RunProgram(arguments);
+    // Detached, so the window goes on painting and answering while the tool works, and no
+    // finished tool is left for this process to reap.
+    if (arguments.empty()) return;
+    QStringList rest;
+    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument)
+        rest.push_back(QString::fromStdString(*argument));
+    QProcess::startDetached(QString::fromStdString(arguments.front()), rest);
 }
 
 std::string QtPlatform::ApplicationTitle() {

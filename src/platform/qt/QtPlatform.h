@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Bitmap.h"
+#include "platform/BoardSurface.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
 #include "platform/qt/StatusLine.h"
@@ -47,9 +48,12 @@ public:
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    // Builds the main window: the menu bar from `menu`, the board picture showing `board` 1:1,
-    // the status line; binds every event to `form`. `form`, `menu` and `board` must outlive
+    // Builds the main window: the menu bar from `menu`, the board picture showing `board` 1:1
+    // (drawn at the screen's own resolution on a scaled screen), the status line; binds every
+    // event to `form`. `form`, `menu` and `board` must outlive
     // this object.
+    void CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface& board);
+    // The same with a fixed picture, which a scaled screen shows enlarged.
     void CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap& board);
     // Shows the main window centred on the screen. form.FormShow() runs once, from the event
     // loop, right after the window first appears.
@@ -98,6 +102,7 @@ public:
     void SetSizeText(const std::string& text) override;
     void SetElapsedText(const std::string& text) override;
     void SetFace(const Bitmap& strip, int numGlyphs) override;
+    void SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceDrawer& drawAt) override;
     bool EditNumber(const std::string& caption, const std::string& prompt,
                     std::string& text) override;
     bool ChooseColor(TColor& color) override;
@@ -135,6 +140,7 @@ private:
     std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
+    std::unique_ptr<PlainBoardSurface> plainBoard_;  // for a window given a fixed picture
     StatusLine status_;
     MenuBinder* menus_ = nullptr;
     std::unique_ptr<QTimer> timer1_;

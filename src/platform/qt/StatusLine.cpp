@@ -72,7 +72,7 @@ void StatusLine::Build(QWidget* client) {
     elapsedLabel_ = AddLabel("LabelElapsedTime", elapsedText_, 8, 7, elapsed);
 
     SetColors(humanColor_, computerColor_);
-    SetFace(faceStrip_, numGlyphs_);
+    SetFace(faceStrip_, numGlyphs_, drawAt_);
 }
 
 void StatusLine::SetColors(const QColor& human, const QColor& computer) {
@@ -93,10 +93,12 @@ void StatusLine::SetElapsedText(const QString& text) {
     ShowText(elapsedLabel_, text);
 }
 
-void StatusLine::SetFace(const Bitmap& strip, int numGlyphs) {
+void StatusLine::SetFace(const Bitmap& strip, int numGlyphs,
+                         std::function<Bitmap(double ratio)> drawAt) {
     faceStrip_ = strip;
     numGlyphs_ = numGlyphs;
-    if (faceButton_) faceButton_->SetFaces(strip, numGlyphs);
+    drawAt_ = std::move(drawAt);
+    if (faceButton_) faceButton_->SetFaces(strip, numGlyphs, drawAt_);
 }
 
 }  // namespace quintrix

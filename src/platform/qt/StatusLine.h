@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 #include "platform/Bitmap.h"
 
@@ -30,7 +31,9 @@ public:
     void SetSizeText(const QString& text);
     void SetElapsedText(const QString& text);
     // `strip` holds `numGlyphs` faces side by side.
-    void SetFace(const Bitmap& strip, int numGlyphs);
+    // `drawAt`, when given, draws the strip for a scaled screen.
+    void SetFace(const Bitmap& strip, int numGlyphs,
+                 std::function<Bitmap(double ratio)> drawAt = nullptr);
 
 private:
     FaceButton* faceButton_ = nullptr;
@@ -45,6 +48,7 @@ private:
     QString elapsedText_ = "00:00:00";
     Bitmap faceStrip_;
     int numGlyphs_ = 0;
+    std::function<Bitmap(double ratio)> drawAt_;
 };
 
 }  // namespace quintrix

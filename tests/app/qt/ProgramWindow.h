@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         platform_ = std::make_unique<QtPlatform>("Quintrix");
         form_ = std::make_unique<TFormMain>(BasePlatform(), random_, folder_.Folders(), Settings{});
-        platform_->CreateMainWindow(*form_, form_->Menu(), form_->BoardPicture());
+        platform_->CreateMainWindow(*form_, form_->Menu(), form_->Surface());
         platform_->RunGuarded([this] { form_->FormCreate(); });
         platform_->ShowMainWindow();
         window_ = platform_->MainWindow();

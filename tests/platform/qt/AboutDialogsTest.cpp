@@ -53,7 +53,11 @@ std::function<bool(QWidget*)> PressOn(Qt::Key key, Seen& seen,
         if (!dialog || QApplication::activeModalWidget() != dialog) return false;
         seen = {dialog, dialog->windowTitle(), dialog->frameGeometry().center()};
         if (look) look(dialog);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, key);
+        // The key goes to the widget that has the focus inside this window. The application's
+        // focus may still be in the window below until the window system activates this one
+        // (slow under the sanitizers): a Return there pressed the About box's pictures button
+        // again instead of closing the pictures, and the test waited for ever.
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
         return true;
     };
 }

@@ -1,0 +1,70 @@
+// The board picture with everything drawn on it since it was last cleared, at its designed size
+// and at the screen's device pixel ratio: each drawing goes into both, and a new ratio draws the
+// screen's bitmap anew from the same steps.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/BoardSurface.h"
+#include "platform/Canvas.h"
+#include "view/BoardPainter.h"
+
+namespace quintrix {
+
+class BoardDrawing : public BoardSurface {
+public:
+    BoardDrawing(int width, int height);
+    BoardDrawing(const BoardDrawing&) = delete;
+    BoardDrawing& operator=(const BoardDrawing&) = delete;
+
+    // The drawings of BoardPainter.h, on both pictures.
+    void ClearGrid(TColor boardColor);
+    void PaintGrid(const BoardGeometry& g, const BoardColors& colors);
+    void DrawStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code, int k,
+                   StoneRecord& record, bool humanize, bool mark, RandomSource& random);
+    // The cross over the stone at (px, py) drawn with offsets (ox, oy), in `color`.
+    void DrawWinCross(const BoardGeometry& g, TColor color, int px, int py, int ox, int oy);
+
+    const Bitmap& Picture() const override { return picture_; }
+    const Bitmap& PictureAt(double ratio) override;
+    SurfacePoint ToPicture(SurfacePoint device, double ratio) override;
+    SurfacePoint ToDevice(SurfacePoint picture, double ratio) override;
+    std::optional<SurfacePoint> DrawnCrossing(int x, int y, double ratio) override;
+
+    // How many drawing steps the screen's bitmap would be drawn anew from.
+    std::size_t Steps() const { return steps_.size(); }
+
+private:
+    enum class Kind { Clear, Grid, Stone, Cross };
+    struct Step {
+        Kind What = Kind::Clear;
+        BoardGeometry Geometry;
+        BoardColors Colors;
+        TColor Color = 0;  // Clear: the board colour; Cross: the marks' colour
+        MoveCode Code = 0;
+        int K = 0;
+        StoneRecord Record;
+        bool Mark = false;
+        int Px = 0;
+        int Py = 0;
+    };
+
+    static Step StepOf(Kind what, const BoardGeometry& g, const BoardColors& colors);
+    void Record(const Step& step);
+    void DrawOnDevice(const Step& step);
+    const ScaledGrid& GridFor(const BoardGeometry& g, double ratio);
+
+    Bitmap picture_;
+    Canvas canvas_;
+    double ratio_ = 1;
+    Bitmap device_;
+    Canvas deviceCanvas_;
+    std::vector<Step> steps_;
+    BoardGeometry lastGrid_;
+    std::optional<ScaledGrid> grid_;
+    BoardGeometry gridGeometry_;
+    double gridRatio_ = 0;
+};
+
+}  // namespace quintrix

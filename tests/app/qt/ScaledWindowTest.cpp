@@ -1,0 +1,193 @@
+// The whole program on a scaled screen (QT_SCALE_FACTOR, set per run by the test registration):
+// the board shown 1:1 at the screen's resolution, a click on every drawn crossing placing its
+// stone there, the keyboard pointer and the accessible cells on the drawn crossings, and Copy
+// still taking the designed picture. At factor 1 the same checks hold for the designed picture.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QTest>
+#include <cmath>
+
+#include "app/Main.h"
+#include "app/qt/DeviceClick.h"
+#include "app/qt/ProgramWindow.h"
+#include "platform/qt/BitmapImage.h"
+#include "platform/qt/QtPlatform.h"
+#include "view/FacePictures.h"
+#include "view/ScaledGrid.h"
+
+namespace quintrix {
+
+namespace {
+
+class ScaledWindow : public ProgramWindow {
+protected:
+    double Ratio() const { return platform_->Board()->devicePixelRatioF(); }
+    ScaledGrid Grid() const { return ScaledGrid(form_->Geometry(), Ratio()); }
+
+    // The device pixel of the pointer, from the board's top-left corner.
+    QPoint PointerDevicePixel() const {
+        const QPoint local = QCursor::pos() - platform_->Board()->mapToGlobal(QPoint(0, 0));
+        return {static_cast<int>(std::lround(local.x() * Ratio())),
+                static_cast<int>(std::lround(local.y() * Ratio()))};
+    }
+};
+
+TEST_F(ScaledWindow, ClickOnEveryDrawnCrossingPlacesItsStoneThere) {
+    for (void (TFormMain::*size)() :
+         {&TFormMain::Smallest1Click, &TFormMain::Original1Click, &TFormMain::Largest1Click}) {
+        (form_.get()->*size)();
+        const int n = form_->Game.GridSize;
+        SCOPED_TRACE("GridSize " + std::to_string(n));
+        const ScaledGrid grid = Grid();
+        for (int x = 1; x <= n; ++x) {
+            for (int y = 1; y <= n; ++y) {
+                form_->StartGame();
+                // The drawn centre: the middle pixel of an odd pen, the one right of and below
+                // the centre line of an even one.
+                const int dx = static_cast<int>(std::floor(grid.CentreX(x)));
+                const int dy = static_cast<int>(std::floor(grid.CentreY(y)));
+                ClickAtDevicePixel(platform_->Board(), dx, dy);
+                ASSERT_EQ(form_->Game.MoveList[1], MakeMoveCode(x, y))
+                    << "click at " << x << ", " << y;
+                const Bitmap& shown = form_->Surface().PictureAt(Ratio());
+                ASSERT_EQ(shown.ColorAt(dx, dy), form_->Colors.BlackColor)
+                    << "the stone drawn under the click at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST_F(ScaledWindow, BoardIsShownPixelForPixelAtTheScreensResolution) {
+    QCursor::setPos(ScreenOf(10, 10));
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_EQ(form_->Game.MoveNumber, 3);
+    const QImage shown = platform_->Board()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = ImageOf(form_->Surface().PictureAt(Ratio()));
+    ASSERT_EQ(shown.width(), static_cast<int>(std::lround(393 * Ratio())));
+    ASSERT_EQ(shown.height(), static_cast<int>(std::lround(392 * Ratio())));
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != drawn.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(ScaledWindow, KeyboardPointerAndHintLandOnTheDrawnCrossing) {
+    const ScaledGrid grid = Grid();
+    const int w = grid.PenWidth();
+    // Within the drawn line's run, or next to it where the screen's logical positions cannot
+    // reach the run itself.
+    auto onRun = [&](int device, int start) { return device >= start - 1 && device <= start + w; };
+    QCursor::setPos(ScreenOf(10, 10));
+    const struct {
+        Qt::Key Key;
+        int X, Y;
+    } steps[] = {{Qt::Key_Right, 11, 10},    {Qt::Key_Down, 11, 11}, {Qt::Key_Home, 10, 10},
+                 {Qt::Key_PageDown, 11, 11}, {Qt::Key_End, 10, 12},  {Qt::Key_Left, 9, 12}};
+    for (const auto& step : steps) {
+        QTest::keyClick(window_, step.Key);
+        const QPoint at = PointerDevicePixel();
+        EXPECT_TRUE(onRun(at.x(), grid.LineX(step.X))) << at.x() << " for line " << step.X;
+        EXPECT_TRUE(onRun(at.y(), grid.LineY(step.Y))) << at.y() << " for line " << step.Y;
+    }
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(form_->Game.MoveList[1], MakeMoveCode(9, 12));
+    platform_->ActionOf("Hint1")->trigger();
+    std::int16_t px = 0, py = 0;
+    const ScreenPoint pointer = platform_->GetCursorPos();
+    ScreenToMouse(platform_->GetWindowFrame(), pointer.X, pointer.Y, px, py);
+    std::int16_t hx = 0, hy = 0;
+    WhereOnBoard(form_->Geometry(), px, py, hx, hy);
+    const QPoint at = PointerDevicePixel();
+    EXPECT_TRUE(onRun(at.x(), grid.LineX(hx))) << "hint pointer at device column " << at.x();
+    EXPECT_TRUE(onRun(at.y(), grid.LineY(hy))) << "hint pointer at device row " << at.y();
+}
+
+TEST_F(ScaledWindow, AccessibleCellsAreCentredOnTheDrawnCrossings) {
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(platform_->Board());
+    ASSERT_NE(board, nullptr);
+    QAccessibleTableInterface* table = board->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const ScaledGrid grid = Grid();
+    const QPoint origin = platform_->Board()->mapToGlobal(QPoint(0, 0));
+    for (int x : {1, 7, 10, 19}) {
+        for (int y : {1, 10, 19}) {
+            const QRect cell = table->cellAt(y - 1, x - 1)->rect();
+            // The logical pixel at the cell's centre covers the drawn crossing's centre.
+            const QPoint centre = cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2);
+            const double cx = (centre.x() - origin.x()) * Ratio();
+            const double cy = (centre.y() - origin.y()) * Ratio();
+            EXPECT_LE(cx, grid.CentreX(x) + 1e-9) << x << ", " << y;
+            EXPECT_GT(cx + Ratio(), grid.CentreX(x)) << x << ", " << y;
+            EXPECT_LE(cy, grid.CentreY(y) + 1e-9) << x << ", " << y;
+            EXPECT_GT(cy + Ratio(), grid.CentreY(y)) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(ScaledWindow, CopyPutsTheDesignedPictureOnTheClipboard) {
+    QCursor::setPos(ScreenOf(10, 10));
+    QTest::keyClick(window_, Qt::Key_Return);
+    QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), QSize(393, 392));
+    EXPECT_EQ(copied, ImageOf(form_->BoardPicture()));
+}
+
+TEST_F(ScaledWindow, FaceButtonShowsTheFacesDrawnAtTheScreensResolution) {
+    QWidget* button = window_->findChild<QWidget*>("ButtonStartGame");
+    ASSERT_NE(button, nullptr);
+    const QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap strip = SmilieNormalPictureAt(Ratio());
+    const int cell = strip.Height();
+    // The face sits 2 pixels in from the button's corner, scaled; Qt puts a fractional place on
+    // one of its two neighbouring device pixels.
+    int best = cell * cell;
+    for (int offset :
+         {static_cast<int>(std::floor(2 * Ratio())), static_cast<int>(std::ceil(2 * Ratio()))}) {
+        int differing = 0;
+        for (int y = 0; y < cell; ++y) {
+            for (int x = 0; x < cell; ++x) {
+                const Pixel p = strip.PixelAt(x, y);
+                if (p == PixelOf(FaceBackground)) continue;
+                differing += (shown.pixel(offset + x, offset + y) & 0xFFFFFF) != p;
+            }
+        }
+        best = std::min(best, differing);
+    }
+    EXPECT_EQ(best, 0) << "the smiling face, pixel for pixel";
+}
+
+TEST_F(ScaledWindow, SwatchOutlineIsAsWideAsThePenOnEverySide) {
+    QWidget* swatch = window_->findChild<QWidget*>("ShapeComputerColor");
+    ASSERT_NE(swatch, nullptr);
+    const QImage shown = swatch->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int pen = std::max(1, static_cast<int>(std::lround(Ratio())));
+    const int midX = shown.width() / 2;
+    const int midY = shown.height() / 2;
+    auto dark = [&](int x, int y) { return (shown.pixel(x, y) & 0xFFFFFF) == 0; };
+    auto run = [&](int x, int y, int dx, int dy) {
+        int n = 0;
+        while (x >= 0 && y >= 0 && x < shown.width() && y < shown.height() && dark(x, y)) {
+            ++n;
+            x += dx;
+            y += dy;
+        }
+        return n;
+    };
+    EXPECT_EQ(run(0, midY, 1, 0), pen) << "left";
+    EXPECT_EQ(run(shown.width() - 1, midY, -1, 0), pen) << "right";
+    EXPECT_EQ(run(midX, 0, 0, 1), pen) << "top";
+    EXPECT_EQ(run(midX, shown.height() - 1, 0, -1), pen) << "bottom";
+    EXPECT_EQ(shown.pixel(midX, midY) & 0xFFFFFF, PixelOf(form_->Colors.WhiteColor));
+}
+
+}  // namespace
+
+}  // namespace quintrix
