@@ -60,6 +60,8 @@ constexpr CommandRow Rows[] = {
     {"Whostarts1",             "Game2",           "&Who starts?",                 "",       0,   Shown,  false, &F::Whostarts1Click},
     {"Human1",                 "Whostarts1",      "&Human",                       "",       60,  Shown,  false, &F::Human1Click},
     {"Computer1",              "Whostarts1",      "&Computer",                    "",       61,  Shown,  false, &F::Computer1Click},
+    {"N7",                     "Game2",           "-",                            "",       0,   Shown,  false, nullptr},
+    {"Opponentprogram1",       "Game2",           "&Opponent program...",         "",       62,  Shown,  false, &F::Opponentprogram1Click},
     {"Interface1",             "Option1",         "&Interface",                   "",       0,   Shown,  false, &F::Interface1Click},
     {"Computersdelay1",        "Interface1",      "Computer's &delay",            "",       71,  Shown,  false, &F::Computersdelay1Click},
     {"Stones1",                "Interface1",      "&Stones",                      "",       0,   Shown,  false, nullptr},

@@ -4,9 +4,11 @@
 #include "app/Main.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <variant>
 
+#include "app/CommandLine.h"
 #include "app/CommandTable.h"
 #include "engine/ComputerMove.h"
 #include "game/Announcements.h"
@@ -18,6 +20,7 @@
 #include "platform/BoardPicture.h"
 #include "storage/Association.h"
 #include "storage/GameFile.h"
+#include "storage/OpponentSettings.h"
 #include "view/BoardPainter.h"
 #include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
@@ -38,6 +41,8 @@ void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
     visit(settings.ComputerDelay, form.computersDelay_->Checked);
     visit(settings.EscAction, form.EscAction);
     visit(settings.GridSize, form.Game.GridSize);
+    visit(settings.OpponentProgram, form.Opponent.Program);
+    visit(settings.TurnTime, form.Opponent.TurnTime);
 }
 
 TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
@@ -55,6 +60,15 @@ TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folde
     humanizeStones_ = &Item("Humanizestones1");
 
     BindOptions(*this, settings, [](const auto& setting, auto& option) { option = setting; });
+
+    const CommandLine line = ParseCommandLine(params_);
+    for (const std::string& problem : line.Problems)
+        std::fprintf(stderr, "quintrix: %s\n", problem.c_str());
+    params_.clear();
+    if (line.GameFile) params_.push_back(*line.GameFile);
+    RunOpponent = Opponent;
+    if (line.Opponent) RunOpponent.Program = *line.Opponent;
+    if (line.TurnTime) RunOpponent.TurnTime = *line.TurnTime;
 }
 
 TFormMain::~TFormMain() = default;
@@ -93,6 +107,8 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::FormClose() {
+    tester_.reset();
+    opponent_.reset();
     if (const auto error = SaveSettings(folders_.SettingsFile(), CurrentSettings()))
         AppException("Unable to write to " + error->File.string());
 }
@@ -153,9 +169,14 @@ void TFormMain::StartGame() {
     PaintGrid();
     platform_.BoardChanged();
     platform_.Announce(NewGameAnnouncement(Game));
+    PrepareOpponent();
     if (Game.WhoStarts == 1) {
-        ComputerMove(Game.BoardCells, Game.MoveList, 1, ZnakComputer(), Game.GridSize, random_);
-        ShowNewStone();
+        if (UseOpponent()) {
+            ComputerReply();
+        } else {
+            ComputerMove(Game.BoardCells, Game.MoveList, 1, ZnakComputer(), Game.GridSize, random_);
+            ShowNewStone();
+        }
     }
     UpdateStatusLine();
 }
@@ -179,6 +200,42 @@ void TFormMain::Human1Click() {
 
 void TFormMain::Computer1Click() {
     SetWhoStarts(1);
+}
+
+void TFormMain::Opponentprogram1Click() {
+    OpponentDialogState state{!Opponent.Program.empty(), Opponent.Program,
+                              std::to_string(Opponent.TurnTime)};
+    const bool ok = platform_.ChooseOpponent(
+        state, [this](const std::string& program, std::function<void(const std::string&)> report) {
+            TestOpponent(program, report);
+        });
+    tester_.reset();
+    if (!ok) return;
+    OpponentChoice choice = Opponent;
+    choice.Program = state.UseProgram ? state.Program : "";
+    if (const auto turnTime = TurnTimeOf(state.TurnTime))
+        choice.TurnTime = *turnTime;
+    else
+        platform_.MessageDlg(
+            "\"" + state.TurnTime + "\" is an invalid time per move. Change will be ignored.",
+            MsgType::Warning, MbOk, 0);
+    // From the next game on, in this run and the next ones.
+    Opponent = choice;
+    RunOpponent = choice;
+}
+
+void TFormMain::TestOpponent(const std::string& program,
+                             const std::function<void(const std::string&)>& report) {
+    tester_.reset();
+    if (program.empty()) {
+        report("Type the program's path, or choose it with Browse.");
+        return;
+    }
+    OpponentProgram::Events events;
+    events.About = [report](const std::string& text) { report(AboutSummary(text)); };
+    events.Failed = [report](const std::string& why) { report("The program " + why + "."); };
+    tester_ = StartOpponent({program, Opponent.TurnTime}, std::move(events));
+    tester_->About();
 }
 
 void TFormMain::Whostarts1Click() {
@@ -254,7 +311,7 @@ void TFormMain::BoardMouseMove(int x, int y) {
 }
 
 void TFormMain::BoardClick() {
-    if (!Game.GameRunning || Game.PointerMoved || Game.AutoplayOn) return;
+    if (!Game.GameRunning || Game.PointerMoved || Game.AutoplayOn || awaitingOpponent_) return;
     const BoardGeometry g = Geometry();
     if (!PressWithinGrid(g, Game.MouseDownX, Game.MouseDownY)) return;
     std::int16_t x, y;
@@ -269,10 +326,92 @@ void TFormMain::BoardClick() {
     if (CheckForGameOver()) return;
 
     if (computersDelay_->Checked) BusyWait(ComputerDelayMs);
+    ComputerReply();
+}
+
+void TFormMain::ComputerReply() {
+    if (!UseOpponent()) {
+        BuiltInReply();
+        return;
+    }
+    // The answer comes later, through OpponentMoved or OpponentFailed; the window goes on.
+    awaitingOpponent_ = true;
+    opponent_->RequestMove(PositionOfGame());
+}
+
+void TFormMain::BuiltInReply() {
     ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakComputer(), Game.GridSize,
                  random_);
+    ShowComputerStone();
+}
+
+void TFormMain::ShowComputerStone() {
+    if (Game.AutoplayOn) {
+        // As autoplay shows its own moves; its next step judges this one.
+        StampMoveTick(Game, platform_.GetTickCount());
+        PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
+        AnnounceStone(Game.MoveNumber, true);
+        ++Game.MoveNumber;
+        return;
+    }
     ShowNewStone();
     CheckForGameOver();
+}
+
+// ---- The opponent program ----
+
+bool TFormMain::UseOpponent() const {
+    return opponent_ && !opponentOut_ && !opponent_->HasFailed();
+}
+
+HostPosition TFormMain::PositionOfGame() const {
+    HostPosition position;
+    for (int k = 1; k < Game.MoveNumber; ++k)
+        position.push_back(Game.MoveList[k]);
+    return position;
+}
+
+std::unique_ptr<OpponentProgram> TFormMain::StartOpponent(const OpponentChoice& choice,
+                                                          OpponentProgram::Events events) {
+    return std::make_unique<OpponentProgram>(platform_, choice.Program, choice.TurnTime,
+                                             std::move(events));
+}
+
+void TFormMain::PrepareOpponent() {
+    awaitingOpponent_ = false;
+    opponentOut_ = false;
+    const bool same = opponent_ && !opponent_->HasFailed() &&
+                      opponent_->Program() == RunOpponent.Program &&
+                      opponent_->TurnTime() == RunOpponent.TurnTime;
+    if (!same) {
+        opponent_.reset();
+        if (RunOpponent.Program.empty()) return;
+        OpponentProgram::Events events;
+        events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
+        events.Failed = [this](const std::string& why) { OpponentFailed(why); };
+        opponent_ = StartOpponent(RunOpponent, std::move(events));
+    }
+    opponent_->NewGame(Game.GridSize);
+}
+
+void TFormMain::OpponentMoved(int x, int y) {
+    if (!awaitingOpponent_) return;
+    awaitingOpponent_ = false;
+    if (!Game.GameRunning || Game.MoveNumber > MaxMoves || Game.BoardCells.at(x, y) != EmptyCell)
+        return;
+    RecordMove(Game, MakeMoveCode(x, y), ZnakComputer());
+    ShowComputerStone();
+}
+
+void TFormMain::OpponentFailed(const std::string& why) {
+    opponentOut_ = true;
+    const std::string name = opponent_ ? opponent_->Name() : RunOpponent.Program;
+    platform_.MessageDlg("The opponent program \"" + name + "\" " + why +
+                             ".\nThe built-in player takes over for the rest of this game.",
+                         MsgType::Error, MbOk, 0);
+    if (!awaitingOpponent_) return;
+    awaitingOpponent_ = false;
+    if (Game.GameRunning && Game.MoveNumber <= MaxMoves) BuiltInReply();
 }
 
 void TFormMain::BusyWait(std::uint16_t milliseconds) {
@@ -334,7 +473,8 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
 // ---- Undo, hint, autoplay ----
 
 void TFormMain::Undomove1Click() {
-    if (!UndoAllowed(Game)) {
+    // While the opponent program thinks, the pair to take back is not complete.
+    if (!UndoAllowed(Game) || awaitingOpponent_) {
         platform_.Beep();
         return;
     }
@@ -342,6 +482,7 @@ void TFormMain::Undomove1Click() {
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(UndoAnnouncement(Game));
+    if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
 }
 
 void TFormMain::Hint1Click() {
@@ -388,10 +529,14 @@ void TFormMain::Autoplay1Click() {
 }
 
 void TFormMain::AppIdle() {
-    if (!Game.AutoplayOn || !Game.GameRunning) return;
+    if (!Game.AutoplayOn || !Game.GameRunning || awaitingOpponent_) return;
     for (std::uint8_t side : {ZnakHuman(), ZnakComputer()}) {
         if (CheckForGameOver()) {
             Game.AutoplayOn = false;
+            return;
+        }
+        if (side == ZnakComputer() && UseOpponent()) {
+            ComputerReply();
             return;
         }
         ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, side, Game.GridSize, random_);
@@ -583,6 +728,8 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
         return;
     }
     ApplySavedGame(Game, std::get<SavedGame>(read), platform_.GetTickCount());
+    PrepareOpponent();
+    if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(LoadedGameAnnouncement(Game));

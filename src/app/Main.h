@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/Dlgabout.h"
 #include "app/Dlggrids.h"
 #include "app/License.h"
+#include "app/OpponentProgram.h"
 #include "game/GameRecord.h"
 #include "game/Random.h"
 #include "game/WinRule.h"
@@ -86,6 +88,7 @@ public:
     void Whostarts1Click();
     void Human1Click();
     void Computer1Click();
+    void Opponentprogram1Click();
     void Interface1Click();
     void Computersdelay1Click();
     void Marklaststone1Click();
@@ -110,6 +113,10 @@ public:
     void Howtoplay1Click();
     void License1Click();
     void About1Click();
+
+    // The opponent program's answers.
+    void OpponentMoved(int x, int y);
+    void OpponentFailed(const std::string& why);
 
     // Operations on the game.
     void StartGame();
@@ -163,6 +170,14 @@ public:
     // The About box and the licence window, made at their first use and kept.
     std::unique_ptr<TFormAboutBox> FormAboutBox;
     std::unique_ptr<TFormLicense> FormLicense;
+    // The opponent as the settings keep it (an empty program: the built-in player), and the one
+    // that plays in this run: the same, unless the command line named another.
+    OpponentChoice Opponent;
+    OpponentChoice RunOpponent;
+    // The opponent program's move is awaited: the board takes no stone meanwhile.
+    bool OpponentThinking() const { return awaitingOpponent_; }
+    // The opponent program of the game under way, if one plays.
+    const OpponentProgram* Program() const { return opponent_.get(); }
 
 private:
     // Calls visit(setting, option) for each field of `settings` with the place the window keeps
@@ -178,6 +193,26 @@ private:
     // Shows the stone just recorded as move MoveNumber, tells of it, and moves on to the next
     // move: the same steps for the computer's opening, the human's stone and the reply.
     void ShowNewStone();
+    // The computer's reply to the human's stone: from the opponent program, or from the
+    // built-in player at once.
+    void ComputerReply();
+    // The built-in player's move for the computer, shown as the game shows it.
+    void BuiltInReply();
+    // The computer's stone just recorded, shown as autoplay shows its moves or, outside it, as
+    // the reply to the human's stone.
+    void ShowComputerStone();
+    // The opponent program plays the computer's side of this game.
+    bool UseOpponent() const;
+    // A new or opened game: the opponent program, started anew when it failed or another was
+    // chosen, is told of it.
+    void PrepareOpponent();
+    HostPosition PositionOfGame() const;
+    // Starts the program of `choice`, its answers coming to this window.
+    // The opponent dialog's Test: starts `program` and reports its name, or why it failed.
+    void TestOpponent(const std::string& program,
+                      const std::function<void(const std::string&)>& report);
+    std::unique_ptr<OpponentProgram> StartOpponent(const OpponentChoice& choice,
+                                                   OpponentProgram::Events events);
 
     Platform& platform_;
     RandomSource& random_;
@@ -190,6 +225,10 @@ private:
     MainMenu menu_;
     MenuItem* computersDelay_ = nullptr;
     MenuItem* humanizeStones_ = nullptr;
+    std::unique_ptr<OpponentProgram> opponent_;
+    bool awaitingOpponent_ = false;
+    bool opponentOut_ = false;  // the built-in player has taken over for the rest of the game
+    std::unique_ptr<OpponentProgram> tester_;  // the opponent dialog's Test
 };
 
 }  // namespace quintrix

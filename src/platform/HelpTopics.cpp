@@ -27,6 +27,7 @@ constexpr HelpTopicRow Rows[] = {
     {54,  "options_game#custom"},
     {60,  "options_game#human"},
     {61,  "options_game#computer"},
+    {62,  "opponent_program"},
     {71,  "options_interface#delay"},
     {80,  "options_interface#default_colors"},
     {81,  "options_interface#grid_lines"},

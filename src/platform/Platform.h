@@ -6,15 +6,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Bitmap.h"
+#include "platform/ChildProcess.h"
 #include "platform/Color.h"
 #include "platform/DialogContent.h"
 #include "platform/HelpTopics.h"
+#include "platform/OpponentDialog.h"
 
 namespace quintrix {
 
@@ -133,6 +136,9 @@ public:
     // The number-entry dialog: shows `text` fully selected; true on OK, with `text` as typed.
     virtual bool EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) = 0;
+    // The opponent dialog, modal: true on OK with `state` as the player left it. Its Test
+    // button calls `test`.
+    virtual bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) = 0;
     // The colour dialog; true when confirmed, with `color` the choice.
     virtual bool ChooseColor(TColor& color) = 0;
     // The file dialogs; the chosen full path (and for Save As the filter), or nothing on cancel.
@@ -145,6 +151,12 @@ public:
     // (no shell), and returns at once: the window keeps painting and answering while the tool
     // works. A tool that is not installed is skipped.
     virtual void RunDesktopTool(const std::vector<std::string>& arguments) = 0;
+    // Starts arguments[0] with the argument list (no shell) in a private temporary folder and
+    // a process group of its own, which ends with this program; null when it cannot be tried.
+    virtual std::unique_ptr<ChildProcess> StartChildProcess(
+        const std::vector<std::string>& arguments, ChildProcessEvents events) = 0;
+    // Calls `callback` once from the event loop, `ms` milliseconds from now.
+    virtual void SingleShot(std::uint32_t ms, std::function<void()> callback) = 0;
 
     // The About box, modal and centred; its "&How do we look like..." button runs
     // `bitBtn1Click` while the box stays open below.

@@ -4,6 +4,7 @@
 #include "game/TextToInt.h"
 #include "storage/AtomicFile.h"
 #include "storage/IniFile.h"
+#include "storage/OpponentSettings.h"
 #include "storage/SettingsTable.h"
 
 namespace quintrix {
@@ -17,6 +18,7 @@ Settings ParseSettings(std::string_view text) {
             value = TextToInt(*stored, true).value_or(row.Default);
         StoreSetting(settings, row, value);
     }
+    ReadOpponentSettings(file, settings);
     return settings;
 }
 
@@ -25,6 +27,7 @@ std::string WriteSettings(std::string_view text, const Settings& settings) {
     for (std::string_view key : SettingsWriteOrder)
         file.SetValue(SettingsSection, key,
                       std::to_string(SettingValue(settings, SettingRowOf(key))));
+    WriteOpponentSettings(file, settings);
     return file.Text();
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/OptionDefaults.h"
+#include "storage/OpponentSettings.h"
 
 namespace quintrix {
 
@@ -23,6 +24,10 @@ struct Settings {
     bool ComputerDelay = DefaultComputerDelay;
     std::uint8_t EscAction = DefaultEscAction;  // 0 Esc exits, 1 minimizes, 2 does nothing
     std::uint16_t GridSize = DefaultGridSize;
+    // [Opponent]: the program that plays the computer's side, empty for the built-in player,
+    // and its time per move in milliseconds.
+    std::string OpponentProgram;
+    std::uint32_t TurnTime = DefaultTurnTime;
     bool operator==(const Settings&) const = default;
 };
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,12 +22,42 @@ struct ShownMessage {
     int HelpContext;
 };
 
+// A program "started" through the scripted platform: what it was given, and its events, which
+// the test calls to make it speak or end.
+struct ScriptedChild {
+    std::vector<std::string> Arguments;
+    std::string Written;  // every byte written to it, in order
+    bool Ended = false;   // End was called (or its object destroyed)
+    ChildProcessEvents Events;
+
+    // The lines written to it so far, without their CR LF.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        for (std::size_t at; (at = Written.find("\r\n", from)) != std::string::npos; from = at + 2)
+            lines.push_back(Written.substr(from, at - from));
+        return lines;
+    }
+    // It prints `bytes`, unless it has been ended.
+    void Say(const std::string& bytes) {
+        if (!Ended && Events.Output) Events.Output(bytes);
+    }
+    void Exit(const std::string& how) {
+        if (!Ended && Events.Ended) Events.Ended(how);
+    }
+};
+
 class ScriptedPlatform : public Platform {
 public:
     // ---- The script ----
     std::deque<MsgButton> Answers;  // next message box answers; empty: the first button offered
     std::deque<std::optional<std::string>> NumberAnswers;  // nullopt: Cancel; else typed text
     std::deque<std::optional<TColor>> ColorAnswers;
+    // The opponent dialog's answers (nullopt or an empty queue: Cancel), and what happens while
+    // it is open; given the Test button, it can press it.
+    std::deque<std::optional<OpponentDialogState>> OpponentAnswers;
+    std::function<void(const OpponentDialogState& shown, const OpponentTester& test)>
+        DuringOpponentDialog;
     // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<SaveFileChoice>> SaveAnswers;
@@ -59,6 +90,7 @@ public:
     int FaceGlyphs = 0;
     std::vector<ScreenPoint> CursorMoves;
     int OpenDialogs = 0;
+    std::vector<OpponentDialogState> OpponentDialogs;  // what each opponent dialog opened with
     int SaveDialogs = 0;
     std::vector<std::vector<std::string>> ToolRuns;  // every desktop tool started, in order
     // Every showing of the About box, the picture window and the licence window, as shown.
@@ -70,6 +102,24 @@ public:
     int BoardChanges = 0;
     std::vector<std::pair<int, int>> PointerCrossings;
     std::map<std::string, std::string> AccessibleNames;
+    // Every program started, in order; an empty path is refused as the real platform would.
+    std::vector<std::shared_ptr<ScriptedChild>> Children;
+    // The single-shot timers not fired yet, by the tick they are due at.
+    std::multimap<std::uint32_t, std::function<void()>> Timers;
+
+    // Lets `ms` milliseconds pass: the tick count goes on, and the timers due meanwhile fire in
+    // the order they are due, each at its own tick.
+    void Advance(std::uint32_t ms) {
+        const std::uint32_t until = Tick + ms;
+        while (!Timers.empty() && static_cast<std::int32_t>(Timers.begin()->first - until) <= 0) {
+            const auto first = Timers.begin();
+            if (static_cast<std::int32_t>(first->first - Tick) > 0) Tick = first->first;
+            auto callback = std::move(first->second);
+            Timers.erase(first);
+            callback();
+        }
+        Tick = until;
+    }
 
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
                          int helpContext) override {
@@ -118,6 +168,13 @@ public:
         if (answer) text = *answer;
         return answer.has_value();
     }
+    bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) override {
+        OpponentDialogs.push_back(state);
+        if (DuringOpponentDialog) DuringOpponentDialog(state, test);
+        const auto answer = Next(OpponentAnswers);
+        if (answer) state = *answer;
+        return answer.has_value();
+    }
     bool ChooseColor(TColor& color) override {
         const auto answer = Next(ColorAnswers);
         if (answer) color = *answer;
@@ -134,6 +191,28 @@ public:
     std::string ProgramFileName() override { return ProgramPath; }
     void RunDesktopTool(const std::vector<std::string>& arguments) override {
         ToolRuns.push_back(arguments);
+    }
+    std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& arguments,
+                                                    ChildProcessEvents events) override {
+        if (arguments.empty()) return nullptr;
+        auto child = std::make_shared<ScriptedChild>();
+        child->Arguments = arguments;
+        child->Events = std::move(events);
+        Children.push_back(child);
+        struct Process : ChildProcess {
+            std::shared_ptr<ScriptedChild> Child;
+            ~Process() override { End(); }
+            void Write(std::string_view bytes) override {
+                if (!Child->Ended) Child->Written += bytes;
+            }
+            void End() override { Child->Ended = true; }
+        };
+        auto process = std::make_unique<Process>();
+        process->Child = child;
+        return process;
+    }
+    void SingleShot(std::uint32_t ms, std::function<void()> callback) override {
+        Timers.emplace(Tick + ms, std::move(callback));
     }
     std::string ApplicationTitle() override { return Title; }
     void ShowAboutBox(const AboutBoxContent& box,

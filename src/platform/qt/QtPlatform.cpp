@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
+#include <QObject>
 #include <QProcess>
 #include <QTimer>
 #include <chrono>
@@ -32,7 +33,9 @@
 #include "platform/qt/MenuBinder.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/NameOnlyIconProvider.h"
+#include "platform/qt/OpponentDialog.h"
 #include "platform/qt/PictureBoxDialog.h"
+#include "platform/qt/QtChildProcess.h"
 #include "platform/qt/StatusLine.h"
 
 namespace quintrix {
@@ -72,7 +75,10 @@ TColor ToTColor(const QColor& c) {
 }  // namespace
 
 QtPlatform::QtPlatform(const std::string& applicationTitle)
-    : title_(QString::fromStdString(applicationTitle)), timer1_(std::make_unique<QTimer>()) {
+    : title_(QString::fromStdString(applicationTitle)),
+      timer1_(std::make_unique<QTimer>()),
+      timerContext_(std::make_unique<QObject>()),
+      reaper_(std::make_unique<ProcessReaper>()) {
     timer1_->setInterval(100);
     QObject::connect(timer1_.get(), &QTimer::timeout, [this] {
         if (form_) RunGuarded([this] { form_->Timer1Timer(); });
@@ -345,6 +351,12 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
     return true;
 }
 
+bool QtPlatform::ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) {
+    const RefocusAfterModal refocus(window_.get(), board_);
+    if (!opponentDialog_) opponentDialog_ = new OpponentDialog(window_.get());
+    return opponentDialog_->Run(state, test);
+}
+
 bool QtPlatform::ChooseColor(TColor& color) {
     const RefocusAfterModal refocus(window_.get(), board_);
     if (!colorDialog_) colorDialog_ = new ColorDialog(window_.get());
@@ -433,6 +445,26 @@ void QtPlatform::RunDesktopTool(const std::vector<std::string>& arguments) {
     for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument)
         rest.push_back(QString::fromStdString(*argument));
     QProcess::startDetached(QString::fromStdString(arguments.front()), rest);
+}
+
+std::unique_ptr<ChildProcess> QtPlatform::StartChildProcess(
+    const std::vector<std::string>& arguments, ChildProcessEvents events) {
+    // The program's events run as the window's own handlers do.
+    ChildProcessEvents guarded;
+    if (events.Output)
+        guarded.Output = [this, output = std::move(events.Output)](std::string_view bytes) {
+            RunGuarded([&] { output(bytes); });
+        };
+    if (events.Ended)
+        guarded.Ended = [this, ended = std::move(events.Ended)](const std::string& how) {
+            RunGuarded([&] { ended(how); });
+        };
+    return StartQtChildProcess(arguments, std::move(guarded), *reaper_);
+}
+
+void QtPlatform::SingleShot(std::uint32_t ms, std::function<void()> callback) {
+    QTimer::singleShot(static_cast<int>(ms), timerContext_.get(),
+                       [this, callback = std::move(callback)] { RunGuarded(callback); });
 }
 
 std::string QtPlatform::ApplicationTitle() {

@@ -23,6 +23,7 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class QMenuBar;
+class QObject;
 class QTimer;
 class QWidget;
 
@@ -39,6 +40,8 @@ class AboutBoxDialog;
 class HelpWindow;
 class LicenseDialog;
 class PictureBoxDialog;
+class OpponentDialog;
+class ProcessReaper;
 
 class QtPlatform : public Platform {
 public:
@@ -81,6 +84,7 @@ public:
     QWidget* AboutBox() const;
     QWidget* PictureBox() const;
     QWidget* LicenseBox() const;
+    OpponentDialog* OpponentBox() const { return opponentDialog_; }
     HelpWindow* Help() const { return help_.get(); }
 
     // Platform.
@@ -110,6 +114,10 @@ public:
     std::optional<SaveFileChoice> SaveFileName() override;
     std::string ProgramFileName() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
+    bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) override;
+    std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& arguments,
+                                                    ChildProcessEvents events) override;
+    void SingleShot(std::uint32_t ms, std::function<void()> callback) override;
     std::string ApplicationTitle() override;
     void ShowAboutBox(const AboutBoxContent& box,
                       const std::function<void()>& bitBtn1Click) override;
@@ -147,6 +155,7 @@ private:
     std::unique_ptr<IdleNotifier> idle_;
     EditNumberDialog* editNumber_ = nullptr;
     ColorDialog* colorDialog_ = nullptr;
+    OpponentDialog* opponentDialog_ = nullptr;
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
     AboutBoxDialog* aboutBox_ = nullptr;
@@ -160,6 +169,9 @@ private:
     bool focusInPending_ = false;  // the board got the focus: its cell follows when Qt is done
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
+    // Destroyed first: it waits for the programs the game started to end.
+    std::unique_ptr<QObject> timerContext_;
+    std::unique_ptr<ProcessReaper> reaper_;
 };
 
 // True when another instance of the program already runs; otherwise this process takes the lock

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -119,44 +120,85 @@ inline void BuildTestMenu(MainMenu& menu, RecordingForm& form, bool& markLast) {
     delay.OnClick = [&delay] { delay.Checked = !delay.Checked; };
 }
 
-// Answers the next modal window with `answer`, polled every 10 ms; a window still open after
-// `watchdogMs` is closed and the answerer reports a timeout.
+// Answers the next modal window with `answer`, polled every 10 ms. The watchdog stays armed
+// until the answered window has closed: a window still open after `watchdogMs`, unanswered or
+// left open by its answer, fails the test with its name, is closed, and the answerer reports a
+// timeout. The watchdog never blocks: it closes the top modal window and looks again shortly,
+// so that each nested modal loop unwinds on its own.
 class ModalAnswerer {
 public:
     explicit ModalAnswerer(std::function<bool(QWidget* modal)> answer, int watchdogMs = 3000)
-        : answer_(std::move(answer)) {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->isVisible() && answer_(modal)) {
-                answered_ = true;
-                poll_.stop();
-                watchdog_.stop();
-            }
-        });
+        : answer_(std::move(answer)), watchdogMs_(watchdogMs) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start(10);
         watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            timedOut_ = true;
-            while (QWidget* modal = QApplication::activeModalWidget()) {
-                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                    dialog->reject();
-                } else {
-                    modal->close();
-                }
-                QApplication::processEvents();
-            }
-        });
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] { CloseLeftOpen(); });
         watchdog_.start(watchdogMs);
     }
     bool Answered() const { return answered_; }
     bool TimedOut() const { return timedOut_; }
 
 private:
+    static constexpr int MaxWatchdogCloses = 20;
+
+    void Poll() {
+        if (!answered_) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || !answer_(modal)) return;
+            answered_ = true;
+            answeredWindow_ = modal;
+        }
+        if (!answeredWindow_ || !answeredWindow_->isVisible()) {
+            poll_.stop();
+            watchdog_.stop();
+        }
+    }
+
+    static std::string NameOf(QWidget* window) {
+        return std::string(window->metaObject()->className()) + " \"" +
+               window->windowTitle().toStdString() + "\"";
+    }
+
+    void CloseLeftOpen() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!timedOut_) {
+            // Closed since the last look: the answer did its work in time.
+            if (answered_ && (!answeredWindow_ || !answeredWindow_->isVisible())) {
+                poll_.stop();
+                return;
+            }
+            timedOut_ = true;
+            poll_.stop();
+            if (answered_) {
+                ADD_FAILURE() << "the answer left " << NameOf(answeredWindow_) << " open for "
+                              << watchdogMs_ << " ms; the watchdog closes the modal windows";
+            } else {
+                ADD_FAILURE() << "no modal window was answered in " << watchdogMs_ << " ms"
+                              << (modal ? "; the watchdog closed " + NameOf(modal) : "");
+            }
+        }
+        if (!modal) return;
+        if (++closes_ > MaxWatchdogCloses) {
+            ADD_FAILURE() << "modal windows keep opening; the watchdog gave up at "
+                          << NameOf(modal);
+            return;
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        watchdog_.start(10);
+    }
+
     std::function<bool(QWidget*)> answer_;
+    int watchdogMs_;
     QTimer poll_;
     QTimer watchdog_;
+    QPointer<QWidget> answeredWindow_;
     bool answered_ = false;
     bool timedOut_ = false;
+    int closes_ = 0;
 };
 
 // A shown, active main window over a recording form and the test menu.

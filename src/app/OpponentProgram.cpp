@@ -1,0 +1,138 @@
+// The opponent program's driver: lines in, actions out, one timer for every deadline and gap.
+#include "app/OpponentProgram.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace quintrix {
+
+OpponentProgram::OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
+                                 Events events)
+    : platform_(platform),
+      program_(std::move(program)),
+      turnTimeMs_(turnTimeMs),
+      events_(std::move(events)),
+      host_(turnTimeMs),
+      self_(std::make_shared<OpponentProgram*>(this)) {
+    StartProcess();
+}
+
+OpponentProgram::~OpponentProgram() {
+    *self_ = nullptr;
+    for (const HostAction& action : host_.End())
+        if (process_ && action.What == HostAction::Kind::Send)
+            process_->Write(action.Text + "\r\n");
+    StopProcess();
+}
+
+std::string OpponentProgram::Name() const {
+    const std::string name = std::filesystem::path(program_).filename().string();
+    return name.empty() ? program_ : name;
+}
+
+void OpponentProgram::StartProcess() {
+    splitter_ = LineSplitter{};
+    std::weak_ptr<OpponentProgram*> weak = self_;
+    ChildProcessEvents events;
+    events.Output = [weak](std::string_view bytes) {
+        if (const auto self = weak.lock(); self && *self) (*self)->Output(bytes);
+    };
+    events.Ended = [weak](const std::string& how) {
+        if (const auto self = weak.lock(); self && *self) (*self)->Ended(how);
+    };
+    process_ = platform_.StartChildProcess({program_}, std::move(events));
+}
+
+void OpponentProgram::StopProcess() {
+    if (process_) process_->End();
+    process_.reset();
+}
+
+void OpponentProgram::NewGame(int gridSize) {
+    Carry(host_.NewGame(gridSize, platform_.GetTickCount()));
+}
+
+void OpponentProgram::RequestMove(const HostPosition& position) {
+    Carry(host_.RequestMove(position, platform_.GetTickCount()));
+}
+
+void OpponentProgram::SetPosition(const HostPosition& position) {
+    Carry(host_.SetPosition(position, platform_.GetTickCount()));
+}
+
+void OpponentProgram::About() {
+    Carry(host_.About(platform_.GetTickCount()));
+}
+
+void OpponentProgram::Output(std::string_view bytes) {
+    for (const std::string& line : splitter_.Feed(bytes)) {
+        if (!Carry(host_.LineReceived(line, platform_.GetTickCount()))) return;
+    }
+}
+
+void OpponentProgram::Ended(const std::string& how) {
+    process_.reset();
+    Carry(host_.ProgramEnded(how, platform_.GetTickCount()));
+}
+
+bool OpponentProgram::Carry(const HostActions& actions) {
+    const std::weak_ptr<OpponentProgram*> weak = self_;
+    const auto alive = [&weak] {
+        const auto self = weak.lock();
+        return self && *self;
+    };
+    for (const HostAction& action : actions) {
+        switch (action.What) {
+            case HostAction::Kind::Send:
+                if (process_) process_->Write(action.Text + "\r\n");
+                break;
+            case HostAction::Kind::Log:
+                std::fprintf(stderr, "%s: %s\n", Name().c_str(), action.Text.c_str());
+                break;
+            case HostAction::Kind::RestartProgram:
+                StopProcess();
+                StartProcess();
+                if (!Carry(host_.ProgramRestarted(platform_.GetTickCount()))) return false;
+                break;
+            case HostAction::Kind::Failed:
+                for (const HostAction& end : host_.End())
+                    if (process_) process_->Write(end.Text + "\r\n");
+                StopProcess();
+                if (events_.Failed) events_.Failed(action.Text);
+                if (!alive()) return false;
+                break;
+            case HostAction::Kind::Move:
+                if (events_.Moved) events_.Moved(action.X, action.Y);
+                if (!alive()) return false;
+                break;
+            case HostAction::Kind::About:
+                if (events_.About) events_.About(action.Text);
+                if (!alive()) return false;
+                break;
+        }
+    }
+    ArmTimer();
+    return true;
+}
+
+void OpponentProgram::ArmTimer() {
+    const auto wake = host_.NextWake();
+    if (!wake) return;
+    const std::uint32_t now = platform_.GetTickCount();
+    // A timer set for an earlier moment wakes us in time: the next one is set from there.
+    if (armedFor_ && static_cast<std::int32_t>(*wake - *armedFor_) >= 0 &&
+        static_cast<std::int32_t>(*armedFor_ - now) >= 0)
+        return;
+    const auto delay = static_cast<std::int32_t>(*wake - now);
+    armedFor_ = *wake;
+    std::weak_ptr<OpponentProgram*> weak = self_;
+    platform_.SingleShot(delay > 0 ? static_cast<std::uint32_t>(delay) : 0, [weak] {
+        const auto self = weak.lock();
+        if (!self || !*self) return;
+        OpponentProgram& program = **self;
+        program.armedFor_.reset();
+        program.Carry(program.host_.Tick(program.platform_.GetTickCount()));
+    });
+}
+
+}  // namespace quintrix

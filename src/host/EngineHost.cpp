@@ -1,0 +1,451 @@
+// The host's state machine: which command goes next, what counts as its answer, and what
+// happens when the answer is wrong or does not come.
+#include "host/EngineHost.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace quintrix {
+
+namespace {
+
+constexpr std::string_view Blanks = " \t\v\f";
+// How many lines of chatter go to the log between two answers; a flood is cut there.
+constexpr int MaxChatter = 200;
+// How much of a line that is not a move the messages quote.
+constexpr std::size_t MaxQuoted = 40;
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(Blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::string Upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string FirstWord(std::string_view line) {
+    return Upper(line.substr(0, line.find_first_of(Blanks)));
+}
+
+// A plain number of at most four digits, blanks around it allowed.
+std::optional<int> Number(std::string_view text) {
+    text = Trim(text);
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "x,y", 0-based as the program writes it.
+std::optional<std::pair<int, int>> Point(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto x = Number(text.substr(0, comma));
+    const auto y = Number(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return std::pair{*x, *y};
+}
+
+std::string PointText(MoveCode move) {
+    return std::to_string(MoveX(move) - 1) + "," + std::to_string(MoveY(move) - 1);
+}
+
+std::string Quoted(std::string_view text) {
+    std::string result(text.substr(0, MaxQuoted));
+    for (char& c : result)
+        if (!std::isprint(static_cast<unsigned char>(c))) c = '?';
+    if (text.size() > MaxQuoted) result += "...";
+    return "\"" + result + "\"";
+}
+
+bool Reached(std::uint32_t now, std::uint32_t time) {
+    return static_cast<std::int32_t>(now - time) >= 0;
+}
+
+bool IsPrefix(const HostPosition& prefix, const HostPosition& of) {
+    return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
+}
+
+}  // namespace
+
+namespace {
+
+// The quoted value of `key` in an ABOUT answer, if any.
+std::optional<std::string> AboutField(std::string_view answer, std::string_view key) {
+    for (std::size_t at = 0; (at = answer.find(key, at)) != std::string_view::npos; ++at) {
+        const bool wordStart = at == 0 || answer[at - 1] == ' ' || answer[at - 1] == ',';
+        std::size_t p = at + key.size();
+        while (p < answer.size() && answer[p] == ' ')
+            ++p;
+        if (!wordStart || p >= answer.size() || answer[p] != '=') continue;
+        ++p;
+        while (p < answer.size() && answer[p] == ' ')
+            ++p;
+        if (p >= answer.size() || answer[p] != '"') continue;
+        const auto close = answer.find('"', p + 1);
+        if (close == std::string_view::npos) return std::nullopt;
+        return std::string(answer.substr(p + 1, close - p - 1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string AboutSummary(std::string_view answer) {
+    const auto name = AboutField(answer, "name");
+    if (!name) return std::string(Trim(answer));
+    const auto version = AboutField(answer, "version");
+    return version ? *name + " " + *version : *name;
+}
+
+std::string SecondsText(std::uint32_t ms) {
+    std::string text = std::to_string(ms / 1000);
+    if (ms % 1000 != 0) {
+        std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
+        while (fraction.back() == '0')
+            fraction.pop_back();
+        text += "." + fraction;
+    }
+    return text + " s";
+}
+
+HostActions EngineHost::NewGame(int gridSize, std::uint32_t now) {
+    wantedSize_ = gridSize;
+    wantRestart_ = true;
+    target_.clear();
+    wantMove_ = false;
+    if (awaiting_ == Awaiting::Move) discardMove_ = true;
+    return Pump(now);
+}
+
+HostActions EngineHost::RequestMove(const HostPosition& position, std::uint32_t now) {
+    if (awaiting_ == Awaiting::Move && position != inFlight_) discardMove_ = true;
+    target_ = position;
+    wantMove_ = true;
+    return Pump(now);
+}
+
+HostActions EngineHost::SetPosition(const HostPosition& position, std::uint32_t now) {
+    if (awaiting_ == Awaiting::Move) discardMove_ = true;
+    target_ = position;
+    wantMove_ = false;
+    return Pump(now);
+}
+
+HostActions EngineHost::About(std::uint32_t now) {
+    wantAbout_ = true;
+    return Pump(now);
+}
+
+HostActions EngineHost::End() {
+    HostActions out;
+    if (ended_) return out;
+    ended_ = true;
+    wantMove_ = false;
+    awaiting_ = Awaiting::Nothing;
+    out.push_back({HostAction::Kind::Send, "END"});
+    return out;
+}
+
+HostActions EngineHost::ProgramEnded(const std::string& how, std::uint32_t /*now*/) {
+    HostActions out;
+    if (!ended_ && !failed_) Fail(out, how);
+    return out;
+}
+
+HostActions EngineHost::ProgramRestarted(std::uint32_t now) {
+    restarting_ = false;
+    started_ = false;
+    gridSize_ = 0;
+    known_.clear();
+    infos_.clear();
+    awaiting_ = Awaiting::Nothing;
+    anyActivity_ = false;
+    return Pump(now);
+}
+
+HostActions EngineHost::Tick(std::uint32_t now) {
+    HostActions out;
+    if (failed_ || ended_) return out;
+    if (awaiting_ != Awaiting::Nothing && Reached(now, deadline_)) TimedOut(out);
+    const HostActions more = Pump(now);
+    out.insert(out.end(), more.begin(), more.end());
+    return out;
+}
+
+std::optional<std::uint32_t> EngineHost::NextWake() const {
+    if (failed_ || ended_ || restarting_) return std::nullopt;
+    if (awaiting_ != Awaiting::Nothing) return deadline_;
+    if (!HasWork()) return std::nullopt;
+    return anyActivity_ ? lastActivity_ + CommandGapMs : 0;
+}
+
+bool EngineHost::HasWork() const {
+    if (wantedSize_ != 0 && (!started_ || wantedSize_ != gridSize_)) return true;
+    if (!infos_.empty()) return true;
+    if (wantRestart_ && !known_.empty()) return true;
+    if (IsPrefix(target_, known_) && known_.size() > target_.size()) return true;
+    if (!IsPrefix(known_, target_) && !known_.empty()) return true;
+    return wantMove_ || wantAbout_;
+}
+
+HostActions EngineHost::Pump(std::uint32_t now) {
+    HostActions out;
+    if (failed_ || ended_ || restarting_ || awaiting_ != Awaiting::Nothing) return out;
+    if (anyActivity_ && !Reached(now, lastActivity_ + CommandGapMs)) return out;
+
+    // A program that holds no stones needs no RESTART.
+    if (wantRestart_ && known_.empty()) wantRestart_ = false;
+    if (wantedSize_ != 0 && (!started_ || wantedSize_ != gridSize_)) {
+        SendCommand(out, {"START " + std::to_string(wantedSize_)}, Awaiting::StartOk,
+                    StartTimeoutMs, now);
+    } else if (!infos_.empty()) {
+        SendCommand(out, {infos_.front()}, Awaiting::Nothing, 0, now);
+        infos_.erase(infos_.begin());
+    } else if (wantRestart_) {
+        SendCommand(out, {"RESTART"}, Awaiting::RestartOk, AnswerTimeoutMs, now);
+    } else if (IsPrefix(target_, known_) && known_.size() > target_.size()) {
+        SendCommand(out, {"TAKEBACK " + PointText(known_.back())}, Awaiting::TakeBackOk,
+                    AnswerTimeoutMs, now);
+    } else if (!IsPrefix(known_, target_) && !known_.empty() && !wantMove_) {
+        // The game went another way than the program knows; it hears the whole position with
+        // the next move request.
+        SendCommand(out, {"RESTART"}, Awaiting::RestartOk, AnswerTimeoutMs, now);
+    } else if (wantMove_) {
+        SendMoveRequest(out, now);
+    } else if (wantAbout_) {
+        SendCommand(out, {"ABOUT"}, Awaiting::About, AnswerTimeoutMs, now);
+    }
+    return out;
+}
+
+void EngineHost::SendCommand(HostActions& out, std::vector<std::string> lines, Awaiting awaiting,
+                             std::uint32_t timeoutMs, std::uint32_t now) {
+    command_ = lines.back().substr(0, lines.back().find(' '));
+    for (std::string& line : lines)
+        out.push_back({HostAction::Kind::Send, std::move(line)});
+    awaiting_ = awaiting;
+    deadline_ = now + timeoutMs;
+    lastActivity_ = now;
+    anyActivity_ = true;
+    chatter_ = 0;
+}
+
+void EngineHost::SendMoveRequest(HostActions& out, std::uint32_t now) {
+    std::vector<std::string> lines{"INFO time_left " + std::to_string(TimeLeft)};
+    const bool knowsAllButLast = IsPrefix(known_, target_) && known_.size() + 1 == target_.size();
+    if (target_.empty()) {
+        lines.push_back("BEGIN");
+    } else if (knowsAllButLast) {
+        lines.push_back("TURN " + PointText(target_.back()));
+    } else {
+        // The program moves as the side of move n + 1; its own stones are 1, the other's 2.
+        const std::size_t n = target_.size();
+        lines.push_back("BOARD");
+        for (std::size_t k = 1; k <= n; ++k) {
+            const bool own = k % 2 == (n + 1) % 2;
+            lines.push_back(PointText(target_[k - 1]) + (own ? ",1" : ",2"));
+        }
+        lines.push_back("DONE");
+    }
+    inFlight_ = target_;
+    const std::string word = lines[1].substr(0, lines[1].find(' '));
+    SendCommand(out, std::move(lines), Awaiting::Move, turnTimeMs_ + MoveGraceMs, now);
+    command_ = word;
+}
+
+void EngineHost::Fail(HostActions& out, std::string reason) {
+    failed_ = true;
+    wantMove_ = false;
+    awaiting_ = Awaiting::Nothing;
+    out.push_back({HostAction::Kind::Failed, std::move(reason)});
+}
+
+void EngineHost::Log(HostActions& out, std::string_view line) {
+    ++chatter_;
+    if (chatter_ < MaxChatter)
+        out.push_back({HostAction::Kind::Log, std::string(line)});
+    else if (chatter_ == MaxChatter)
+        out.push_back({HostAction::Kind::Log, "(more output left out)"});
+}
+
+HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now) {
+    HostActions out;
+    if (failed_ || ended_ || restarting_) return out;
+    const bool wasAwaiting = awaiting_ != Awaiting::Nothing;
+    const std::string_view line = Trim(rawLine);
+    const std::string word = FirstWord(line);
+    if (line.empty()) {
+        // Nothing to say.
+    } else if (word == "MESSAGE" || word == "DEBUG") {
+        Log(out, line);
+    } else if (word == "UNKNOWN") {
+        Log(out, line);
+        // A program that does not know RESTART or TAKEBACK says so at once.
+        if (awaiting_ == Awaiting::RestartOk || awaiting_ == Awaiting::TakeBackOk)
+            Refused(out, std::string(line));
+    } else if (word == "ERROR") {
+        if (awaiting_ == Awaiting::Nothing)
+            Log(out, line);
+        else
+            Refused(out, std::string(line));
+    } else if (word == "SUGGEST" && awaiting_ == Awaiting::Move) {
+        Log(out, line);
+        // The program offers a move and waits to be told to play it; it is its answer only
+        // once it plays it.
+        if (const auto p = Point(line.substr(7)))
+            out.push_back({HostAction::Kind::Send,
+                           "PLAY " + std::to_string(p->first) + "," + std::to_string(p->second)});
+        else
+            Fail(out, "suggested " + Quoted(line.substr(7)) + ", which is not a move");
+    } else if (awaiting_ == Awaiting::StartOk || awaiting_ == Awaiting::RestartOk ||
+               awaiting_ == Awaiting::TakeBackOk) {
+        if (Upper(line) == "OK")
+            Accepted();
+        else
+            Log(out, line);
+    } else if (awaiting_ == Awaiting::Move) {
+        if (Upper(line) == "OK")
+            Log(out, line);  // late, to a command whose answer was given up on
+        else
+            MoveAnswer(out, line);
+    } else if (awaiting_ == Awaiting::About) {
+        awaiting_ = Awaiting::Nothing;
+        wantAbout_ = false;
+        out.push_back({HostAction::Kind::About, std::string(line)});
+    } else {
+        Log(out, line);
+    }
+    // The gap runs from the answer that ended a command; chatter in between holds nothing back.
+    if (wasAwaiting && awaiting_ == Awaiting::Nothing) {
+        lastActivity_ = now;
+        anyActivity_ = true;
+    }
+    const HostActions more = Pump(now);
+    out.insert(out.end(), more.begin(), more.end());
+    return out;
+}
+
+void EngineHost::Accepted() {
+    switch (awaiting_) {
+        case Awaiting::StartOk:
+            started_ = true;
+            gridSize_ = wantedSize_;
+            known_.clear();
+            wantRestart_ = false;
+            infos_ = {"INFO timeout_turn " + std::to_string(turnTimeMs_),
+                      "INFO timeout_match 0",
+                      "INFO max_memory 0",
+                      "INFO game_type 0",
+                      "INFO rule 0",
+                      "INFO time_left " + std::to_string(TimeLeft)};
+            break;
+        case Awaiting::RestartOk:
+            known_.clear();
+            wantRestart_ = false;
+            break;
+        case Awaiting::TakeBackOk:
+            known_.pop_back();
+            break;
+        default:
+            break;
+    }
+    awaiting_ = Awaiting::Nothing;
+}
+
+void EngineHost::Refused(HostActions& out, const std::string& answer) {
+    switch (awaiting_) {
+        case Awaiting::StartOk:
+            Fail(out, "refused the board size " + std::to_string(wantedSize_) + "x" +
+                          std::to_string(wantedSize_) + " (" + answer + ")");
+            break;
+        case Awaiting::RestartOk:
+            Restart(out);
+            break;
+        case Awaiting::TakeBackOk:
+            // Told the whole game anew instead.
+            awaiting_ = Awaiting::Nothing;
+            wantRestart_ = true;
+            break;
+        case Awaiting::Move:
+            Fail(out, "answered " + command_ + " with " + Quoted(answer));
+            break;
+        case Awaiting::About:
+            Fail(out, "answered ABOUT with " + Quoted(answer));
+            break;
+        case Awaiting::Nothing:
+            break;
+    }
+}
+
+void EngineHost::TimedOut(HostActions& out) {
+    switch (awaiting_) {
+        case Awaiting::StartOk:
+            Fail(out, "did not answer START within " + SecondsText(StartTimeoutMs));
+            break;
+        case Awaiting::RestartOk:
+            Restart(out);
+            break;
+        case Awaiting::TakeBackOk:
+            awaiting_ = Awaiting::Nothing;
+            wantRestart_ = true;
+            break;
+        case Awaiting::Move:
+            Fail(out, "did not answer within " + SecondsText(turnTimeMs_ + MoveGraceMs));
+            break;
+        case Awaiting::About:
+            Fail(out, "did not answer ABOUT within " + SecondsText(AnswerTimeoutMs));
+            break;
+        case Awaiting::Nothing:
+            break;
+    }
+}
+
+void EngineHost::Restart(HostActions& out) {
+    restarting_ = true;
+    awaiting_ = Awaiting::Nothing;
+    out.push_back({HostAction::Kind::RestartProgram, {}});
+}
+
+void EngineHost::MoveAnswer(HostActions& out, std::string_view line) {
+    const auto p = Point(line);
+    const bool discard = discardMove_;
+    discardMove_ = false;
+    awaiting_ = Awaiting::Nothing;
+    chatter_ = 0;
+    const MoveCode move = p ? MakeMoveCode(p->first + 1, p->second + 1) : 0;
+    const bool onBoard = p && p->first < gridSize_ && p->second < gridSize_;
+    const bool free = std::find(inFlight_.begin(), inFlight_.end(), move) == inFlight_.end();
+    if (discard) {
+        // The game has moved on meanwhile: the program's board is brought to the new game by
+        // the commands that follow, as from any position it knows.
+        known_ = inFlight_;
+        if (onBoard && free) known_.push_back(move);
+        if (!onBoard || !free) wantRestart_ = true;
+        return;
+    }
+    if (!p) {
+        Fail(out, "answered " + Quoted(line) + ", which is not a move");
+    } else if (!onBoard) {
+        Fail(out, "answered " + std::string(Trim(line)) + ", which is off the board");
+    } else if (!free) {
+        Fail(out, "answered " + std::string(Trim(line)) + ", which is already taken");
+    } else {
+        known_ = inFlight_;
+        known_.push_back(move);
+        target_ = known_;
+        wantMove_ = false;
+        out.push_back({HostAction::Kind::Move, {}, MoveX(move), MoveY(move)});
+    }
+}
+
+}  // namespace quintrix

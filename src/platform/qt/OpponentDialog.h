@@ -1,0 +1,52 @@
+// The opponent dialog: the built-in player or a program (its path, a Browse button), the time
+// per move, and a Test button that asks the program its name. It checks nothing; the command
+// that opens it reads the choice back.
+#pragma once
+
+#include "platform/OpponentDialog.h"
+#include "platform/qt/FixedDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quintrix {
+
+class OpponentDialog : public FixedDialog {
+public:
+    explicit OpponentDialog(QWidget* parent);
+    ~OpponentDialog() override;
+
+    // Shows the dialog modally, centred on the screen; true on OK, with `state` as left.
+    bool Run(OpponentDialogState& state, const OpponentTester& test);
+
+    QRadioButton* BuiltInButton() const { return builtIn_; }
+    QRadioButton* ProgramButton() const { return useProgram_; }
+    QLineEdit* ProgramEdit() const { return program_; }
+    QLineEdit* TurnTimeEdit() const { return turnTime_; }
+    QPushButton* BrowseButton() const { return browse_; }
+    QPushButton* TestButton() const { return test_; }
+    QLabel* TestResult() const { return result_; }
+    QPushButton* OkButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
+private:
+    void Browse();
+    void Test();
+    void UpdateEnabled();
+
+    QRadioButton* builtIn_;
+    QRadioButton* useProgram_;
+    QLineEdit* program_;
+    QPushButton* browse_;
+    QLineEdit* turnTime_;
+    QPushButton* test_;
+    QLabel* result_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
+    OpponentTester tester_;
+    int testRun_ = 0;  // which Test a report belongs to; an older one's report is dropped
+};
+
+}  // namespace quintrix

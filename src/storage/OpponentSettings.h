@@ -1,0 +1,29 @@
+// The opponent program's options in the settings file: a section of their own, [Opponent], with
+// the program's path (empty: the built-in player) and the time it gets per move.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quintrix {
+
+class IniFile;
+struct Settings;
+
+constexpr std::string_view OpponentSection = "Opponent";
+constexpr std::uint32_t DefaultTurnTime = 5000;
+constexpr std::uint32_t MinTurnTime = 100;
+constexpr std::uint32_t MaxTurnTime = 600000;
+
+// The time per move in `text`, or nothing when it is not a number of MinTurnTime..MaxTurnTime.
+std::optional<std::uint32_t> TurnTimeOf(std::string_view text);
+
+// Reads the section into `settings`; a missing or bad value gives the default.
+void ReadOpponentSettings(const IniFile& file, Settings& settings);
+// Writes the section, once the player has chosen a program or the file already has it, so that
+// the file of a player who never did stays as it was.
+void WriteOpponentSettings(IniFile& file, const Settings& settings);
+
+}  // namespace quintrix

@@ -1,0 +1,434 @@
+// The main window with an opponent program, scripted: the program's moves arrive later through
+// the event loop, and every way it can fail hands the game to the built-in player.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/FormFixture.h"
+#include "game/Announcements.h"
+#include "storage/Settings.h"
+
+namespace quintrix {
+
+namespace {
+
+const char* const Engine = "/opt/engines/pbrain-test";
+
+class OpponentTest : public FormTest {
+public:
+    void SetUp() override {}
+
+    void CreateWith(std::vector<std::string> params, const Settings& settings = Settings{}) {
+        Form = std::make_unique<TFormMain>(Platform, Random, Folder.Folders(), settings,
+                                           std::move(params));
+        Form->FormCreate();
+        Form->FormShow();
+    }
+    void CreatePlaying(const Settings& settings = Settings{}) {
+        CreateWith({"--opponent", Engine}, settings);
+        ASSERT_EQ(Platform.Children.size(), 1u);
+        Handshake();
+    }
+
+    ScriptedChild& Child() { return *Platform.Children.back(); }
+    std::string LastLine() {
+        const auto lines = Child().Lines();
+        return lines.empty() ? "" : lines.back();
+    }
+    bool Sent(const std::string& line) {
+        const auto lines = Child().Lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // The program takes START and the game has sent every INFO.
+    void Handshake() {
+        ASSERT_EQ(LastLine(), "START " + std::to_string(Game().GridSize));
+        Child().Say("OK\r\n");
+        Platform.Advance(1000);
+        ASSERT_EQ(LastLine(), "INFO time_left 2147483647");
+    }
+    std::string LastMessage() const {
+        return Platform.Messages.empty() ? "" : Platform.Messages.back().Text;
+    }
+    static std::string Failure(const std::string& why) {
+        return "The opponent program \"pbrain-test\" " + why +
+               ".\nThe built-in player takes over for the rest of this game.";
+    }
+};
+
+TEST_F(OpponentTest, TheProgramIsStartedByItsPathAlone) {
+    CreateWith({"--opponent", Engine});
+    ASSERT_EQ(Platform.Children.size(), 1u);
+    EXPECT_EQ(Child().Arguments, std::vector<std::string>{Engine});
+}
+
+TEST_F(OpponentTest, TheReplyComesLaterFromTheProgram) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    EXPECT_EQ(LastLine(), "TURN 9,9");
+    EXPECT_EQ(Game().MoveNumber, 2) << "no reply until the program answers";
+    EXPECT_TRUE(Form->OpponentThinking());
+    EXPECT_TRUE(Platform.TimerEnabled) << "the clock runs meanwhile";
+    Child().Say("10,");
+    Child().Say("10\r\n");
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Game().BoardCells.at(11, 11), Form->ZnakComputer());
+    EXPECT_EQ(Game().MoveList[2], MakeMoveCode(11, 11));
+    EXPECT_FALSE(Form->OpponentThinking());
+    EXPECT_TRUE(Platform.Messages.empty());
+    ASSERT_FALSE(Platform.Announcements.empty());
+    EXPECT_EQ(Platform.Announcements.back(), MoveAnnouncement(Game(), 2, false));
+    EXPECT_EQ(Platform.Announcements.back().rfind("Computer: ", 0), 0u);
+}
+
+TEST_F(OpponentTest, AClickWhileTheProgramThinksIsIgnored) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    const auto linesBefore = Child().Lines();
+    ClickPoint(3, 3);
+    EXPECT_EQ(Game().MoveNumber, 2);
+    EXPECT_EQ(Game().BoardCells.at(3, 3), EmptyCell);
+    Child().Say("10,10\r\n");
+    EXPECT_EQ(Game().MoveNumber, 3) << "no stone was queued";
+    EXPECT_EQ(Child().Lines(), linesBefore);
+}
+
+struct FailureCase {
+    const char* Name;
+    std::function<void(OpponentTest&)> Fault;
+    std::string Why;
+};
+
+class OpponentFailures : public OpponentTest, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(OpponentFailures, OneMessageAndTheBuiltInPlayerTakesOver) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    const CellGrid before = Game().BoardCells;
+    std::vector<std::string> shown;
+    Platform.DuringMessage = [&](const ShownMessage&) {
+        EXPECT_EQ(Game().BoardCells, before) << "the board is as it was when the message shows";
+    };
+    GetParam().Fault(*this);
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, Failure(GetParam().Why));
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
+    EXPECT_EQ(Game().MoveNumber, 3) << "the built-in player made the reply";
+    EXPECT_TRUE(Child().Ended) << "the program is ended";
+    // The rest of the game is the built-in player's, with no new program.
+    ClickPoint(3, 3);
+    EXPECT_EQ(Game().MoveNumber, 5);
+    EXPECT_EQ(Platform.Children.size(), 1u);
+    EXPECT_EQ(Platform.Messages.size(), 1u);
+    // The next game tries the program again.
+    Form->New1Click();
+    EXPECT_EQ(Platform.Children.size(), 2u);
+    EXPECT_EQ(LastLine(), "START 19");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OpponentFailures,
+    testing::Values(FailureCase{"OffTheBoard", [](OpponentTest& t) { t.Child().Say("25,3\r\n"); },
+                                "answered 25,3, which is off the board"},
+                    FailureCase{"Occupied", [](OpponentTest& t) { t.Child().Say("9,9\r\n"); },
+                                "answered 9,9, which is already taken"},
+                    FailureCase{"Garbage", [](OpponentTest& t) { t.Child().Say("hello\r\n"); },
+                                "answered \"hello\", which is not a move"},
+                    FailureCase{"Silent", [](OpponentTest& t) { t.Platform.Advance(6000); },
+                                "did not answer within 6 s"},
+                    FailureCase{"Crash",
+                                [](OpponentTest& t) {
+                                    t.Child().Exit("ended with exit status 139 (signal 11)");
+                                },
+                                "ended with exit status 139 (signal 11)"},
+                    FailureCase{"Error",
+                                [](OpponentTest& t) { t.Child().Say("ERROR out of memory\r\n"); },
+                                "answered TURN with \"ERROR out of memory\""}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(OpponentTest, AFailedProgramIsSentEnd) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("25,3\r\n");
+    EXPECT_EQ(LastLine(), "END");
+}
+
+TEST_F(OpponentTest, RefusedBoardSizeIsSaidAndTheBuiltInPlayerPlays) {
+    CreateWith({"--opponent", Engine});
+    Child().Say("ERROR only 15x15\r\n");
+    EXPECT_EQ(LastMessage(), Failure("refused the board size 19x19 (ERROR only 15x15)"));
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3);
+}
+
+TEST_F(OpponentTest, TheProgramOpensWithBegin) {
+    Settings settings;
+    settings.WhoStarts = 1;
+    CreateWith({"--opponent", Engine}, settings);
+    Child().Say("OK\r\n");
+    Platform.Advance(1000);
+    EXPECT_EQ(LastLine(), "BEGIN");
+    EXPECT_EQ(Game().MoveNumber, 1);
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 1) << "the human waits for the program's opening";
+    Child().Say("9,9\r\n");
+    EXPECT_EQ(Game().MoveNumber, 2);
+    EXPECT_EQ(Game().BoardCells.at(10, 10), FirstMoverCell);
+}
+
+TEST_F(OpponentTest, UndoTakesBothStonesBackInTheProgram) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Form->Undomove1Click();
+    EXPECT_EQ(Game().MoveNumber, 1);
+    Platform.Advance(20);
+    EXPECT_EQ(LastLine(), "TAKEBACK 10,10");
+    Child().Say("OK\r\n");
+    Platform.Advance(20);
+    EXPECT_EQ(LastLine(), "TAKEBACK 9,9");
+    Child().Say("OK\r\n");
+    Platform.Advance(20);
+    ClickPoint(5, 5);
+    EXPECT_EQ(LastLine(), "TURN 4,4");
+}
+
+TEST_F(OpponentTest, UndoWhileTheProgramThinksOnlyBeeps) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ClickPoint(5, 5);
+    Form->Undomove1Click();
+    EXPECT_EQ(Platform.Beeps, 1);
+    EXPECT_EQ(Game().MoveNumber, 4);
+}
+
+TEST_F(OpponentTest, SilentTakebackIsFollowedByRestartAndTheWholeBoard) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ClickPoint(5, 5);
+    Platform.Advance(20);
+    EXPECT_EQ(LastLine(), "TURN 4,4") << "sent once the gap after the last answer has passed";
+    Child().Say("4,5\r\n");
+    Form->Undomove1Click();
+    Platform.Advance(20);
+    EXPECT_EQ(LastLine(), "TAKEBACK 4,5");
+    Platform.Advance(5000);
+    EXPECT_EQ(LastLine(), "RESTART");
+    Child().Say("OK\r\n");
+    Platform.Advance(20);
+    ClickPoint(7, 7);
+    const auto lines = Child().Lines();
+    const std::vector<std::string> board(lines.end() - 5, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "6,6,2", "DONE"}));
+    EXPECT_TRUE(Platform.Messages.empty()) << "the player is not troubled with it";
+}
+
+TEST_F(OpponentTest, NewGameWhileTheProgramThinksCancelsTheMove) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Form->New1Click();
+    EXPECT_EQ(Game().MoveNumber, 1);
+    EXPECT_FALSE(Form->OpponentThinking());
+    Child().Say("10,10\r\n");
+    EXPECT_EQ(Stones(), 0) << "the old game's answer is dropped";
+    Platform.Advance(20);
+    EXPECT_EQ(LastLine(), "RESTART");
+    Child().Say("OK\r\n");
+    Platform.Advance(20);
+    ClickPoint(3, 3);
+    EXPECT_EQ(LastLine(), "TURN 2,2");
+    EXPECT_EQ(Platform.Children.size(), 1u) << "the same program goes on";
+}
+
+TEST_F(OpponentTest, NewSizeIsAFreshStart) {
+    CreatePlaying();
+    Form->Medium1Click();
+    Platform.Advance(20);
+    EXPECT_EQ(LastLine(), "START 13");
+}
+
+TEST_F(OpponentTest, AutoplayPlaysTheProgramAgainstTheBuiltInPlayer) {
+    CreatePlaying();
+    Form->Autoplay1Click();
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 2) << "the built-in player moved for the human";
+    EXPECT_TRUE(Form->OpponentThinking());
+    EXPECT_EQ(LastLine().substr(0, 5), "TURN ");
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 2) << "autoplay waits for the program";
+    for (int x = 0; x < 19; ++x) {
+        if (Game().BoardCells.at(x + 1, 1) == EmptyCell) {
+            Child().Say(std::to_string(x) + ",0\r\n");
+            break;
+        }
+    }
+    EXPECT_EQ(Game().MoveNumber, 3);
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 4);
+}
+
+TEST_F(OpponentTest, OpenedGameIsSentAsTheWholeBoard) {
+    // A game of the built-in player, saved.
+    Create();
+    Form->StartGame();
+    ClickPoint(10, 10);
+    ClickPoint(5, 5);
+    const auto file = Folder.Path() / "game.qtx";
+    Platform.SaveAnswers = {file.string()};
+    Form->SaveAs1Click();
+    const MoveArray saved = Game().MoveList;
+
+    CreateWith({"--opponent", Engine, file.string()});
+    Handshake();
+    ASSERT_EQ(Game().MoveNumber, 5);
+    ClickPoint(7, 7);
+    const auto lines = Child().Lines();
+    ASSERT_GE(lines.size(), 7u);
+    const std::vector<std::string> board(lines.end() - 7, lines.end());
+    auto point = [&](int k, const char* own) {
+        return std::to_string(MoveX(saved[k]) - 1) + "," + std::to_string(MoveY(saved[k]) - 1) +
+               own;
+    };
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", point(1, ",2"), point(2, ",1"),
+                                               point(3, ",2"), point(4, ",1"), "6,6,2", "DONE"}));
+}
+
+TEST_F(OpponentTest, ClosingTheWindowEndsTheProgram) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Form->FormClose();
+    EXPECT_EQ(LastLine(), "END");
+    EXPECT_TRUE(Child().Ended);
+}
+
+TEST_F(OpponentTest, TheBuiltInPlayerStaysTheDefault) {
+    CreateWith({});
+    EXPECT_TRUE(Platform.Children.empty());
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3);
+}
+
+TEST_F(OpponentTest, TurnTimeFromTheCommandLine) {
+    CreateWith({"--opponent", Engine, "--turn-time", "250"});
+    Child().Say("OK\r\n");
+    Platform.Advance(1000);
+    EXPECT_TRUE(Sent("INFO timeout_turn 250"));
+    ClickPoint(10, 10);
+    Platform.Advance(1250);
+    EXPECT_EQ(LastMessage(), Failure("did not answer within 1.25 s"));
+}
+
+TEST_F(OpponentTest, TheSettingsOpponentPlaysAndIsKept) {
+    Settings settings;
+    settings.OpponentProgram = Engine;
+    settings.TurnTime = 700;
+    CreateWith({}, settings);
+    ASSERT_EQ(Platform.Children.size(), 1u);
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, Engine);
+    EXPECT_EQ(Form->CurrentSettings().TurnTime, 700u);
+}
+
+TEST_F(OpponentTest, TheCommandLineOpponentIsForThisRunOnly) {
+    CreateWith({"--opponent", Engine, "--turn-time", "900"});
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, "");
+    EXPECT_EQ(Form->CurrentSettings().TurnTime, DefaultTurnTime);
+}
+
+// ---- The dialog ----
+
+TEST_F(OpponentTest, DialogOpensWithTheKeptChoice) {
+    Settings settings;
+    settings.OpponentProgram = Engine;
+    settings.TurnTime = 1500;
+    CreateWith({}, settings);
+    Form->Item("Opponentprogram1").Click();
+    ASSERT_EQ(Platform.OpponentDialogs.size(), 1u);
+    EXPECT_TRUE(Platform.OpponentDialogs[0].UseProgram);
+    EXPECT_EQ(Platform.OpponentDialogs[0].Program, Engine);
+    EXPECT_EQ(Platform.OpponentDialogs[0].TurnTime, "1500");
+}
+
+TEST_F(OpponentTest, DialogOkTakesEffectFromTheNextGame) {
+    CreateWith({});
+    Platform.OpponentAnswers = {OpponentDialogState{true, Engine, "2500"}};
+    Form->Opponentprogram1Click();
+    EXPECT_TRUE(Platform.Children.empty()) << "the game under way goes on as it was";
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3);
+    Form->New1Click();
+    ASSERT_EQ(Platform.Children.size(), 1u);
+    EXPECT_EQ(Child().Arguments[0], Engine);
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, Engine) << "kept at close";
+    EXPECT_EQ(Form->CurrentSettings().TurnTime, 2500u);
+}
+
+TEST_F(OpponentTest, DialogBackToTheBuiltInPlayerEndsTheProgramAtTheNextGame) {
+    CreatePlaying();
+    Platform.OpponentAnswers = {OpponentDialogState{false, Engine, "5000"}};
+    Form->Opponentprogram1Click();
+    EXPECT_FALSE(Child().Ended);
+    Form->New1Click();
+    EXPECT_TRUE(Child().Ended);
+    EXPECT_EQ(LastLine(), "END");
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3) << "the built-in player answers at once";
+}
+
+TEST_F(OpponentTest, DialogCancelChangesNothing) {
+    CreateWith({});
+    Platform.OpponentAnswers = {std::nullopt};
+    Form->Opponentprogram1Click();
+    Form->New1Click();
+    EXPECT_TRUE(Platform.Children.empty());
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, "");
+}
+
+struct BadTime {
+    const char* Name;
+    const char* Text;
+};
+
+class OpponentDialogBadTimes : public OpponentTest, public testing::WithParamInterface<BadTime> {};
+
+TEST_P(OpponentDialogBadTimes, WarnedAndTheOldValueStays) {
+    CreateWith({});
+    Platform.OpponentAnswers = {OpponentDialogState{true, Engine, GetParam().Text}};
+    Form->Opponentprogram1Click();
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text, std::string("\"") + GetParam().Text +
+                                             "\" is an invalid time per move. Change will be "
+                                             "ignored.");
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Warning);
+    EXPECT_EQ(Form->CurrentSettings().TurnTime, DefaultTurnTime);
+    EXPECT_EQ(Form->CurrentSettings().OpponentProgram, Engine) << "the program is still taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OpponentDialogBadTimes,
+                         testing::Values(BadTime{"TooShort", "99"}, BadTime{"TooLong", "600001"},
+                                         BadTime{"NotANumber", "soon"}, BadTime{"Empty", ""}),
+                         [](const testing::TestParamInfo<BadTime>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST_F(OpponentTest, DialogTestAsksTheProgramItsName) {
+    CreateWith({});
+    std::vector<std::string> reports;
+    Platform.DuringOpponentDialog = [&](const OpponentDialogState&, const OpponentTester& test) {
+        test(Engine, [&](const std::string& text) { reports.push_back(text); });
+        ASSERT_EQ(Platform.Children.size(), 1u);
+        EXPECT_EQ(Child().Lines(), std::vector<std::string>{"ABOUT"});
+        Child().Say("name=\"pbrain-test\", version=\"0.9\", author=\"someone\"\r\n");
+        test(Engine, [&](const std::string& text) { reports.push_back(text); });
+        Platform.Advance(5000);
+    };
+    Form->Opponentprogram1Click();
+    EXPECT_EQ(reports, (std::vector<std::string>{"pbrain-test 0.9",
+                                                 "The program did not answer ABOUT within 5 s."}));
+    EXPECT_TRUE(Platform.Children[0]->Ended);
+    EXPECT_TRUE(Platform.Children[1]->Ended) << "nothing is left running once the dialog closes";
+}
+
+}  // namespace
+
+}  // namespace quintrix

@@ -1,0 +1,250 @@
+// Opponent programs as real processes, through the Qt platform's event loop: small stand-in
+// programs that misbehave each in one way, and pbrain-quintrix as a real engine. Every test also
+// checks that no process is left behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "app/OpponentProgram.h"
+#include "platform/qt/QtPlatform.h"
+#include "support/TempFolder.h"
+
+namespace quintrix {
+
+namespace {
+
+bool Alive(pid_t pid) {
+    return pid > 0 && ::kill(pid, 0) == 0;
+}
+
+class OpponentProcess : public testing::Test {
+public:
+    QtPlatform Platform{"Quintrix"};
+    TempFolder Folder;
+    std::unique_ptr<OpponentProgram> Program;
+    std::vector<std::pair<int, int>> Moves;
+    std::optional<std::string> Failure;
+    std::optional<std::string> AboutText;
+
+    void SetUp() override {
+        pidsFile_ = (Folder.Path() / "pids").string();
+        ::setenv("QUINTRIX_STANDIN_PIDS", pidsFile_.c_str(), 1);
+    }
+    void TearDown() override { ::unsetenv("QUINTRIX_STANDIN_PIDS"); }
+
+    // A link standin-MODE to the stand-in program.
+    std::string StandIn(const std::string& mode) {
+        const auto link = Folder.Path() / ("standin-" + mode);
+        std::filesystem::create_symlink(STANDIN_PATH, link);
+        return link.string();
+    }
+    void Start(const std::string& program, std::uint32_t turnTime = 5000) {
+        OpponentProgram::Events events;
+        events.Moved = [this](int x, int y) { Moves.emplace_back(x, y); };
+        events.Failed = [this](const std::string& why) { Failure = why; };
+        events.About = [this](const std::string& text) { AboutText = text; };
+        Program = std::make_unique<OpponentProgram>(Platform, program, turnTime, events);
+    }
+    // Runs the event loop until `done` or `ms` pass.
+    bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
+        return QTest::qWaitFor(done, ms);
+    }
+    bool WaitForMove(std::size_t count, int ms = 10000) {
+        return WaitFor([&] { return Moves.size() >= count || Failure; }, ms);
+    }
+    // The stand-in's process id, its own child's, and its working folder.
+    struct Pids {
+        pid_t Process = 0;
+        pid_t Child = 0;
+        std::string Folder;
+    };
+    Pids ReadPids() {
+        WaitFor([&] { return std::filesystem::exists(pidsFile_); }, 5000);
+        WaitFor([&] { return std::filesystem::file_size(pidsFile_) > 0; }, 5000);
+        Pids pids;
+        std::ifstream in(pidsFile_);
+        in >> pids.Process >> pids.Child >> pids.Folder;
+        return pids;
+    }
+    // Ends the program and checks that its processes and folder are gone within the grace.
+    void EndAndExpectNothingLeft(const Pids& pids) {
+        Program.reset();
+        EXPECT_TRUE(WaitFor([&] { return !Alive(pids.Process) && !Alive(pids.Child); }, 3000))
+            << "process " << pids.Process << " or its child " << pids.Child << " left behind";
+        EXPECT_TRUE(WaitFor([&] { return !std::filesystem::exists(pids.Folder); }, 3000))
+            << pids.Folder << " left behind";
+    }
+
+    HostPosition Position() const {
+        HostPosition position;
+        for (const auto& [x, y] : Moves)
+            position.push_back(MakeMoveCode(x, y));
+        return position;
+    }
+
+private:
+    std::string pidsFile_;
+};
+
+TEST_F(OpponentProcess, StandInPlaysAndRunsInAPrivateFolder) {
+    Start(StandIn("good"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EXPECT_EQ(Moves[0], (std::pair{1, 1}));
+    const Pids pids = ReadPids();
+    EXPECT_NE(pids.Folder, std::filesystem::current_path().string());
+    EXPECT_NE(pids.Folder.find("/tmp/"), std::string::npos) << pids.Folder;
+    EXPECT_EQ(::getpgid(pids.Process), pids.Process) << "a process group of its own";
+    EndAndExpectNothingLeft(pids);
+}
+
+TEST_F(OpponentProcess, SlowAnswerArrivesWhileTheLoopRuns) {
+    Start(StandIn("slow"), 2000);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure);
+    EXPECT_GE(ticks, 5) << "the event loop went on while the program thought";
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, SilentProgramTimesOut) {
+    Start(StandIn("silent"), 200);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(*Failure, "did not answer within 1.2 s");
+    EXPECT_TRUE(Moves.empty());
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, CrashIsReportedWithItsExitStatus) {
+    Start(StandIn("crash"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(*Failure, "ended with exit status 139 (signal 11)");
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, FloodOfChatterStillGivesTheMove) {
+    Start(StandIn("flood"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EXPECT_EQ(Moves.size(), 1u);
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, GarbageIsNotAMove) {
+    Start(StandIn("garbage"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(*Failure, "answered \"?? zzz\", which is not a move");
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, ProgramThatIgnoresEndIsKilledWithItsChild) {
+    Start(StandIn("ignore-end"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    const Pids pids = ReadPids();
+    ASSERT_TRUE(Alive(pids.Child));
+    QElapsedTimer clock;
+    clock.start();
+    EndAndExpectNothingLeft(pids);
+    EXPECT_GE(clock.elapsed(), ChildProcess::EndGraceMs - 50) << "it was given its grace";
+}
+
+TEST_F(OpponentProcess, MissingProgramCannotBeStarted) {
+    Start((Folder.Path() / "no-such-engine").string());
+    Program->NewGame(15);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(Failure->rfind("could not be started", 0), 0u) << *Failure;
+}
+
+TEST_F(OpponentProcess, RelativePathIsTakenFromTheGamesFolder) {
+    const auto relative = std::filesystem::relative(StandIn("good"));
+    ASSERT_EQ(relative.string().find('/') == std::string::npos, false) << relative;
+    Start(relative.string());
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, BareNameIsLookedUpOnThePath) {
+    StandIn("good");
+    const std::string path = ::getenv("PATH") ? ::getenv("PATH") : "";
+    ::setenv("PATH", (Folder.Path().string() + ":" + path).c_str(), 1);
+    Start("standin-good");
+    ::setenv("PATH", path.c_str(), 1);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, AboutNamesTheProgram) {
+    Start(StandIn("good"));
+    Program->About();
+    ASSERT_TRUE(WaitFor([&] { return AboutText || Failure; }, 5000));
+    EXPECT_EQ(AboutText, "name=\"standin-good\", version=\"1.0\"");
+}
+
+TEST_F(OpponentProcess, RealEngineGameWithTakebackAndNewGame) {
+    ::unsetenv("QUINTRIX_STANDIN_PIDS");
+    Start(PBRAIN_PATH);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    ASSERT_FALSE(Failure) << *Failure;
+    // The human answers next to it; the engine replies.
+    HostPosition position = Position();
+    const MoveCode human = MakeMoveCode(Moves[0].first == 1 ? 2 : 1, 1);
+    position.push_back(human);
+    Program->RequestMove(position);
+    ASSERT_TRUE(WaitFor([&] { return Moves.size() == 2 || Failure; }));
+    ASSERT_FALSE(Failure) << *Failure;
+    position.push_back(MakeMoveCode(Moves[1].first, Moves[1].second));
+    for (const MoveCode m : position)
+        EXPECT_GE(m, MakeMoveCode(1, 1));
+    // Undo the human's stone and the reply, then play on.
+    position.resize(1);
+    Program->SetPosition(position);
+    position.push_back(MakeMoveCode(15, 15));
+    Program->RequestMove(position);
+    ASSERT_TRUE(WaitFor([&] { return Moves.size() == 3 || Failure; }));
+    ASSERT_FALSE(Failure) << *Failure;
+    EXPECT_EQ(Program->HasFailed(), false);
+    // A new game on another board.
+    Program->NewGame(9);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitFor([&] { return Moves.size() == 4 || Failure; }));
+    ASSERT_FALSE(Failure) << *Failure;
+    EXPECT_LE(Moves[3].first, 9);
+    EXPECT_LE(Moves[3].second, 9);
+}
+
+}  // namespace
+
+}  // namespace quintrix

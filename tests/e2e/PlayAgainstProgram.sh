@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# The game in a real X server against a real opponent program, pbrain-quintrix, started with
+# --opponent as a player would start it: the program's replies appear on the board while the
+# window goes on, Undo takes a pair back, F2 starts a new game with the same program, the
+# opponent dialog opens from the menu, and closing the window leaves no program behind.
+# Usage: PlayAgainstProgram.sh BUILD_DIR
+# Exit status 77 means skipped: a tool is not installed.
+set -euo pipefail
+game="$(cd "$1" && pwd)/bin/quintrix"
+engine="$(cd "$1" && pwd)/bin/pbrain-quintrix"
+artifacts="$(cd "$1" && pwd)/Testing/e2e-opponent"
+
+# shellcheck source=tests/support/ScriptTest.sh
+source "$(dirname "$0")/../support/ScriptTest.sh"
+need Xvfb:xvfb xdotool:xdotool import:imagemagick convert:imagemagick compare:imagemagick
+
+work="$(mktemp -d)"
+xvfb_pid="" game_pid="" engine_pid=""
+cleanup() {
+    local status=$?
+    for pid in $game_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [ -z "$engine_pid" ] || kill -KILL "$engine_pid" 2>/dev/null || true
+    if [ "$status" != 0 ] && [ "$status" != 77 ]; then
+        rm -rf "$artifacts"
+        mkdir -p "$artifacts"
+        cp "$work"/*.png "$work"/*.log "$artifacts"/ 2>/dev/null || true
+        echo "screenshots and logs of the failed run: $artifacts" >&2
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
+
+home="$work/home"
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+
+visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+has_window() { [ -n "$(visible "$1")" ]; }
+shot() { import -window "$W" "$work/$1.png"; }
+board_of() { convert "$work/$1.png" -crop "393x392+0+$BOARD_TOP" +repage "$work/$2.png"; }
+count_colour() {
+    convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace gray \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+# The white stones' pixels on the board now: the program plays white when the human opens.
+white_on_board() {
+    shot now
+    board_of now board-now
+    count_colour board-now '#FFFFFF'
+}
+crossing() {
+    local size="$1" x="$2" y="$3"
+    echo "$(((x * 393 * 2 + size + 1) / (2 * (size + 1)))) $((BOARD_TOP + (y * 392 * 2 + size + 1) / (2 * (size + 1))))"
+}
+click_crossing() {
+    local px py
+    read -r px py < <(crossing 19 "$1" "$2")
+    xdotool mousemove --window "$W" "$px" "$py" click 1
+}
+replied() { [ "$(white_on_board)" -ge "$1" ]; }
+
+"$game" --opponent "$engine" --turn-time 2000 >"$work/game.log" 2>&1 &
+game_pid=$!
+wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
+W="$(visible Quintrix)"
+eval "$(xdotool getwindowgeometry --shell "$W")"
+BOARD_TOP=$((HEIGHT - 392 - 27))
+wait_for 10 pgrep -P "$game_pid" -x pbrain-quintrix >/dev/null ||
+    fail "the opponent program was not started: $(cat "$work/game.log")"
+engine_pid="$(pgrep -P "$game_pid" -x pbrain-quintrix | head -n1)"
+engine_folder="$(readlink "/proc/$engine_pid/cwd")"
+case "$engine_folder" in
+    /tmp/*) ;;
+    *) fail "the program runs in $engine_folder, not a private temporary folder" ;;
+esac
+shot empty
+board_of empty board-empty
+
+# A move of ours; the program's white stone follows.
+click_crossing 10 10
+wait_for 10 replied 40 || fail "the program's reply never appeared"
+shot first-reply
+one_stone="$(white_on_board)"
+echo "the program replied ($one_stone white pixels)"
+
+# Undo takes both stones back: the board is empty again.
+xdotool windowfocus --sync "$W"
+xdotool key BackSpace
+sleep 0.5
+shot undone
+board_of undone board-undone
+differ="$(compare -metric AE "$work/board-empty.png" "$work/board-undone.png" null: 2>&1 || true)"
+[ "$differ" = 0 ] || fail "after Undo $differ pixels of the board differ from the empty board"
+
+# Play on after the undo; the program answers in the game as it now stands.
+click_crossing 4 4
+wait_for 10 replied 40 || fail "no reply after the undo"
+# Far from the first stones, so that the point is free whatever the program chose.
+click_crossing 16 16
+wait_for 10 replied $((one_stone + 100)) || fail "no second reply after the undo"
+shot after-undo
+echo "Undo took the pair back and the program played on"
+
+# A new game with F2: the board empties and the same program answers again.
+xdotool key F2
+sleep 0.5
+shot new-game
+board_of new-game board-new
+differ="$(compare -metric AE "$work/board-empty.png" "$work/board-new.png" null: 2>&1 || true)"
+[ "$differ" = 0 ] || fail "F2 left $differ pixels of the last game on the board"
+click_crossing 12 7
+wait_for 10 replied 40 || fail "no reply in the new game"
+[ "$(pgrep -P "$game_pid" -x pbrain-quintrix | head -n1)" = "$engine_pid" ] ||
+    fail "the new game started another program instead of telling the same one"
+echo "F2 started a new game with the same program"
+
+# The opponent dialog, from Options > Game > Opponent program...
+xdotool key --delay 200 alt+o g o
+wait_for 10 has_window "Opponent program" || fail "the opponent dialog did not open"
+import -window "$(visible "Opponent program")" "$work/opponent-dialog.png"
+xdotool key Escape
+wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Opponent program\$" >/dev/null 2>&1' ||
+    fail "Esc did not close the opponent dialog"
+
+# Closing the window ends the program.
+xdotool windowfocus --sync "$W"
+xdotool key --delay 150 alt+g x
+wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "Game > Exit did not end the program"
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the game ended with status $status"
+wait_for 5 sh -c "! kill -0 $engine_pid 2>/dev/null" || fail "pbrain-quintrix outlived the game"
+engine_pid=""
+[ ! -e "$engine_folder" ] || fail "the program's folder $engine_folder was left behind"
+if [ -n "${QUINTRIX_E2E_KEEP:-}" ]; then cp "$work"/*.png "$QUINTRIX_E2E_KEEP"/; fi
+echo "closing the window ended the program and removed its folder"
