@@ -20,21 +20,24 @@ int DigitValue(char c, int base) {
 
 }  // namespace
 
-std::optional<std::int32_t> TextToInt(std::string_view text, bool allowCHex) {
+std::optional<std::int32_t> TextToInt(std::string_view text, bool profileForm) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
         ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    const bool sign = i < text.size() && (text[i] == '+' || text[i] == '-');
+    if (sign) negative = text[i++] == '-';
     int base = 10;
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (allowCHex && i + 1 < text.size() && text[i] == '0' &&
+    } else if (profileForm && i + 1 < text.size() && text[i] == '0' &&
                (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
+    // A value in the settings file is hexadecimal only by its first characters.
+    if (profileForm && base == 16 && sign) return std::nullopt;
     if (i == text.size()) return std::nullopt;
     // Accumulate the magnitude in 64 bits; anything past the 32-bit range is refused at once.
     std::int64_t magnitude = 0;

@@ -8,9 +8,11 @@
 namespace quintrix {
 
 // Leading blanks are skipped, then an optional "+" or "-", then decimal digits, or hexadecimal
-// digits (either case) after a "$"; with `allowCHex` also after "0x" or "0X". An empty text, any
-// other character (trailing blanks included) or a value outside the signed 32-bit range gives
-// nothing.
-std::optional<std::int32_t> TextToInt(std::string_view text, bool allowCHex = false);
+// digits (either case) after a "$". With `profileForm`, as values of the settings file are read,
+// a text that begins (after its blanks) with "0x", "0X" or "$" is hexadecimal, and a sign is
+// allowed only before decimal digits: "-0x10" and "-$10" are no numbers there. An empty text,
+// any other character (trailing blanks included) or a value outside the signed 32-bit range
+// gives nothing.
+std::optional<std::int32_t> TextToInt(std::string_view text, bool profileForm = false);
 
 }  // namespace quintrix

@@ -283,7 +283,8 @@ SavedGame SavedGameOfRecord(const GomocupRecord& record) {
 }
 
 bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupRecord& record) {
-    return WriteFileAtomically(file, EncodeGomocupRecord(record));
+    // Save As: the player named the folder, which is refused when missing, never made.
+    return WriteFileAtomically(file, EncodeGomocupRecord(record), MissingFolders::Refuse);
 }
 
 std::string GomocupErrorMessage(const GomocupError& error, const std::string& fileName) {

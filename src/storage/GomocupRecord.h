@@ -79,7 +79,8 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
 // there too, the undo limit of a new game and the clock at the sum of the move times.
 SavedGame SavedGameOfRecord(const GomocupRecord& record);
 
-// Writes the record whole or not at all; false when it could not be written.
+// Writes the record whole or not at all; false when it could not be written. Its folder must
+// exist.
 bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupRecord& record);
 
 // The message box's text for a refused record.

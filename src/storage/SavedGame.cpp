@@ -101,7 +101,8 @@ std::variant<SavedGame, SavedGameError> ReadSavedGameFile(const std::filesystem:
 }
 
 bool WriteSavedGameFile(const std::filesystem::path& file, const SavedGame& saved) {
-    return WriteFileAtomically(file, EncodeSavedGame(saved));
+    // The player named the folder: a mistyped one is refused, not made.
+    return WriteFileAtomically(file, EncodeSavedGame(saved), MissingFolders::Refuse);
 }
 
 void ApplySavedGame(GameRecord& game, const SavedGame& saved, std::uint32_t tick) {

@@ -54,7 +54,7 @@ std::variant<SavedGame, SavedGameError> ParseSavedGame(std::string_view bytes);
 // Reads `file` (opened read-only) and parses it.
 std::variant<SavedGame, SavedGameError> ReadSavedGameFile(const std::filesystem::path& file);
 
-// Writes the file whole or not at all; false when it could not be written.
+// Writes the file whole or not at all; false when it could not be written. Its folder must exist.
 bool WriteSavedGameFile(const std::filesystem::path& file, const SavedGame& saved);
 
 // Makes a checked saved game the current one at `tick`: the counters, the undo limit, who

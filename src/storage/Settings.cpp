@@ -33,7 +33,8 @@ std::string WriteSettings(std::string_view text, const Settings& settings) {
 
 namespace {
 
-// No settings file of this program comes near this; a longer file is not ours to rewrite.
+// No settings file of this program comes near this; a longer file is not ours to rewrite, and the
+// writer makes none.
 constexpr std::size_t LongestSettingsFile = 1 << 20;
 
 }  // namespace
@@ -48,7 +49,11 @@ std::optional<SettingsWriteError> SaveSettings(const std::filesystem::path& file
     // A file that is there but cannot be read whole is not replaced: what else it holds would be
     // lost.
     const std::optional<std::string> old = ReadWholeFile(file, LongestSettingsFile);
-    if (!old || !WriteFileAtomically(file, WriteSettings(*old, settings)))
+    if (!old) return SettingsWriteError{file};
+    // The keys added here can take a file the reader accepted past its limit; such a file is not
+    // written, since the next start would ignore every setting in it.
+    const std::string text = WriteSettings(*old, settings);
+    if (text.size() > LongestSettingsFile || !WriteFileAtomically(file, text))
         return SettingsWriteError{file};
     return std::nullopt;
 }

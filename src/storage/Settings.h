@@ -53,7 +53,8 @@ struct SettingsWriteError {
 
 // Writes the settings into `file` when the main window closes, creating its folder, the file
 // and the section as needed and keeping everything else the file holds. The file is replaced
-// whole or not at all: on an error the old file is as it was.
+// whole or not at all: on an error the old file is as it was. A file that would grow past what
+// LoadSettings reads is an error too.
 [[nodiscard]] std::optional<SettingsWriteError> SaveSettings(const std::filesystem::path& file,
                                                              const Settings& settings);
 

@@ -106,6 +106,22 @@ TEST_F(SavedGameFormTest, FailedSaveShowsTheErrorAndKeepsTheOldFile) {
     EXPECT_EQ(ReadBytes(File("plain")), "x");
 }
 
+// A typed name whose folder does not exist made that folder without a word.
+TEST_F(SavedGameFormTest, SaveIntoAFolderThatDoesNotExistShowsTheErrorAndMakesNoFolder) {
+    Form->StartGame();
+    for (const char* name : {"game.qtx", "record.psq"}) {
+        SCOPED_TRACE(name);
+        Platform.Messages.clear();
+        const auto file = File("no such folder") / "deeper" / name;
+        SaveTo(file);
+        ASSERT_EQ(Platform.Messages.size(), 1u);
+        EXPECT_EQ(Platform.Messages[0].Text,
+                  "An error occured while saving to \"" + file.string() + "\".");
+        EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
+        EXPECT_FALSE(std::filesystem::exists(File("no such folder")));
+    }
+}
+
 TEST_F(SavedGameFormTest, WhoStarted2MakesTheHumanTheFirstMover) {
     Form->Item("Computer1").Click();
     WriteBytes(File("w.qtx"), Words({SignatureQT, SignatureX, 9, 2, 2, 2, 1, 0, 0, 505}));

@@ -60,6 +60,18 @@ TEST(TextToInt, CHexOnlyWhenAsked) {
     EXPECT_FALSE(TextToInt("0x", true).has_value());
 }
 
+// Settings values such as GridSize=-0x7 were read as -7: a sign before "0x" or "$" makes no
+// number there, as the typed form's sign before "0x" does.
+TEST(TextToInt, ProfileFormIsHexadecimalOnlyByItsFirstCharacters) {
+    for (const char* text : {"-0x7", "+0x7", "-0X10", "-$10", "+$F", " -0x10", "- 0x10"})
+        EXPECT_FALSE(TextToInt(text, true).has_value()) << '"' << text << '"';
+    EXPECT_EQ(TextToInt(" 0x10", true), 16);
+    EXPECT_EQ(TextToInt("$10", true), 16);
+    EXPECT_EQ(TextToInt("-10", true), -10);
+    EXPECT_EQ(TextToInt("+10", true), 10);
+    EXPECT_FALSE(TextToInt("-0x7").has_value()) << "the typed form has no 0x at all";
+}
+
 }  // namespace
 
 }  // namespace quintrix

@@ -253,6 +253,48 @@ TEST_F(SavedGameFile, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(entries, 1) << "the temporary file is removed";
 }
 
+// Save As made a typed name's missing folders without a word; the folder must exist.
+TEST_F(SavedGameFile, AFolderThatDoesNotExistIsRefusedAndNotMade) {
+    EXPECT_FALSE(WriteSavedGameFile(File("missing") / "deeper" / "game.qtx", SavedGame{}));
+    EXPECT_FALSE(std::filesystem::exists(File("missing")));
+}
+
+// A link to a file not yet there was replaced by a plain file; now the link stays.
+TEST_F(SavedGameFile, SavingThroughALinkToAFileNotYetMadeMakesThatFileAndKeepsTheLink) {
+    std::filesystem::create_directories(File("games"));
+    std::filesystem::create_symlink("games/new.qtx", File("link.qtx"));
+    const SavedGame saved = SavedGameOf(ThreeStoneGame(), 6000);
+    ASSERT_TRUE(WriteSavedGameFile(File("link.qtx"), saved));
+    EXPECT_TRUE(std::filesystem::is_symlink(File("link.qtx")));
+    EXPECT_EQ(ReadBytes(File("games/new.qtx")), EncodeSavedGame(saved));
+}
+
+TEST_F(SavedGameFile, SavingThroughALinkIntoAMissingFolderIsRefused) {
+    std::filesystem::create_symlink("gone/new.qtx", File("link.qtx"));
+    EXPECT_FALSE(WriteSavedGameFile(File("link.qtx"), SavedGame{}));
+    EXPECT_TRUE(std::filesystem::is_symlink(File("link.qtx")));
+    EXPECT_FALSE(std::filesystem::exists(File("gone")));
+}
+
+// Root may write any file: a read-only game or folder was overwritten when the program ran as
+// root. The mode bits decide, for whoever runs the suite.
+TEST_F(SavedGameFile, AReadOnlyFileIsNotOverwrittenByWhoeverRuns) {
+    const auto file = File("kept.qtx");
+    WriteBytes(file, Good);
+    ::chmod(file.c_str(), 0444);
+    EXPECT_FALSE(WriteSavedGameFile(file, SavedGameOf(ThreeStoneGame(), 6000)));
+    EXPECT_EQ(ReadBytes(file), Good);
+}
+
+TEST_F(SavedGameFile, AReadOnlyFolderIsNotWrittenByWhoeverRuns) {
+    std::filesystem::create_directories(File("cd"));
+    ::chmod(File("cd").c_str(), 0555);
+    const bool written = WriteSavedGameFile(File("cd") / "game.qtx", SavedGame{});
+    ::chmod(File("cd").c_str(), 0755);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(std::filesystem::exists(File("cd") / "game.qtx"));
+}
+
 TEST_F(SavedGameFile, FolderThatIsAFileCannotBeWritten) {
     WriteBytes(File("plain"), "x");
     EXPECT_FALSE(WriteSavedGameFile(File("plain") / "game.qtx", SavedGame{}));

@@ -116,6 +116,101 @@ TEST_F(SettingsFile, ASymbolicLinkStaysALinkAndItsTargetIsWritten) {
     EXPECT_EQ(LoadSettings(elsewhere), SomeOptions());
 }
 
+// A link to a file not yet made was replaced by a plain file: now the link stays and its file is
+// made, in a folder that is there; a link into a missing folder or a loop of links is reported.
+TEST_F(SettingsFile, ALinkToAFileNotYetMadeStaysALinkAndItsFileIsMade) {
+    const fs::path elsewhere = folder_.Path() / "dotfiles" / "qtx.ini";
+    fs::create_directories(elsewhere.parent_path());
+    fs::create_directories(file_.parent_path());
+    fs::create_symlink(elsewhere, file_);
+    ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(LoadSettings(elsewhere), SomeOptions());
+    EXPECT_EQ(LoadSettings(file_), SomeOptions());
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
+}
+
+TEST_F(SettingsFile, ALinkIntoAMissingFolderIsReportedAndMakesNoFolder) {
+    const fs::path nowhere = folder_.Path() / "gone" / "qtx.ini";
+    fs::create_directories(file_.parent_path());
+    fs::create_symlink(nowhere, file_);
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
+}
+
+TEST_F(SettingsFile, ALoopOfLinksIsReportedAndStays) {
+    fs::create_directories(file_.parent_path());
+    fs::create_symlink("other.ini", file_);
+    fs::create_symlink("qtx.ini", file_.parent_path() / "other.ini");
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_TRUE(fs::is_symlink(file_.parent_path() / "other.ini"));
+}
+
+// Root may write any file, so a read-only settings file or folder was replaced when the program
+// ran as root: the mode bits decide. These run as whoever runs the suite, root included.
+TEST_F(SettingsFile, AReadOnlyFileIsNotReplacedByWhoeverRuns) {
+    WriteBytes(file_, OldText);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(ReadBytes(file_), OldText);
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
+}
+
+TEST_F(SettingsFile, AReadOnlyFolderIsNotWrittenByWhoeverRuns) {
+    WriteBytes(file_, OldText);
+    fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::optional<SettingsWriteError> error = SaveSettings(file_, SomeOptions());
+    fs::permissions(file_.parent_path(), fs::perms::owner_all);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(ReadBytes(file_), OldText);
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
+}
+
+// A file just under the reader's limit grew past it with the keys added at close: the next start
+// ignored every setting. What the writer makes from a file the reader took must read back.
+class SettingsFileNearTheLimit : public SettingsFile {
+protected:
+    static constexpr std::size_t ReaderLimit = 1 << 20;
+    // A settings file of exactly `bytes` bytes that holds GridSize=7 and a long comment.
+    static std::string FileOfSize(std::size_t bytes) {
+        const std::string head = "[Quintrix]\nGridSize=7\n;";
+        return head + std::string(bytes - head.size() - 1, 'x') + "\n";
+    }
+    Settings SevenOnly() const {
+        Settings s;
+        s.GridSize = 7;
+        return s;
+    }
+};
+
+TEST_F(SettingsFileNearTheLimit, A1048572ByteFileIsReadAndKeptAsItWasWhenItWouldGrowPast) {
+    const std::string text = FileOfSize(1048572);
+    WriteBytes(file_, text);
+    ASSERT_EQ(LoadSettings(file_), SevenOnly());
+    const std::optional<SettingsWriteError> error = SaveSettings(file_, SomeOptions());
+    ASSERT_TRUE(error) << "a file the reader refuses was written";
+    EXPECT_EQ(error->File, file_);
+    EXPECT_EQ(ReadBytes(file_), text);
+    EXPECT_EQ(LoadSettings(file_), SevenOnly());
+    EXPECT_TRUE(OtherEntries(file_.parent_path(), file_).empty());
+}
+
+TEST_F(SettingsFileNearTheLimit, WhatGrowsToTheLimitExactlyIsWrittenAndReadsBack) {
+    const std::size_t growth =
+        WriteSettings(FileOfSize(1000), SomeOptions()).size() - FileOfSize(1000).size();
+    WriteBytes(file_, FileOfSize(ReaderLimit - growth));
+    ASSERT_FALSE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(fs::file_size(file_), ReaderLimit);
+    EXPECT_EQ(LoadSettings(file_), SomeOptions());
+
+    WriteBytes(file_, FileOfSize(ReaderLimit - growth + 1));
+    EXPECT_TRUE(SaveSettings(file_, SomeOptions()));
+    EXPECT_EQ(fs::file_size(file_), ReaderLimit - growth + 1);
+    EXPECT_EQ(LoadSettings(file_), SevenOnly());
+}
+
 // Paths the write cannot go to: each is reported and leaves what was there.
 TEST_F(SettingsFile, AFileInPlaceOfTheFolderIsReported) {
     WriteBytes(file_.parent_path(), "not a folder");

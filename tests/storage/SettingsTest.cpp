@@ -96,6 +96,11 @@ const OddValue OddValues[] = {
     {"WhiteColorAbove32BitsGivesTheDefault", "WhiteColor",     "2147483648",  0x00FFFFFF, "16777215"},
     {"WhiteColorLowestInt32",                "WhiteColor",     "-2147483648", 0x80000000, "-2147483648"},
     {"WhiteColorBareDollarGivesTheDefault",  "WhiteColor",     "$",           0x00FFFFFF, "16777215"},
+    // Hexadecimal only when the text begins with its prefix: a sign before it makes no number.
+    {"GridSizeMinus0xGivesTheDefault",       "GridSize",       "-0x7",        19,         "19"},
+    {"WhiteColorMinus0xGivesTheDefault",     "WhiteColor",     "-0x10",       0x00FFFFFF, "16777215"},
+    {"WhiteColorPlus0XGivesTheDefault",      "WhiteColor",     "+0X10",       0x00FFFFFF, "16777215"},
+    {"WhiteColorMinusDollarGivesTheDefault", "WhiteColor",     "-$10",        0x00FFFFFF, "16777215"},
     {"BoardColorDecimal",                    "BoardColor",     "+255",        0xFF,       "255"},
     {"MarkLastStone5IsOn",                   "MarkLastStone",  "5",           1,          "1"},
     {"MarkLastStone0IsOff",                  "MarkLastStone",  "0",           0,          "0"},

@@ -33,6 +33,7 @@
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/MenuBinder.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/NameOnlyIconProvider.h"
 #include "platform/qt/OpponentDialog.h"
 #include "platform/qt/PictureBoxDialog.h"
 #include "platform/qt/QtChildProcess.h"
@@ -387,6 +388,11 @@ bool QtPlatform::ChooseColor(TColor& color) {
     return true;
 }
 
+NameOnlyIconProvider* QtPlatform::FileIcons() {
+    if (!fileIcons_) fileIcons_ = std::make_unique<NameOnlyIconProvider>();
+    return fileIcons_.get();
+}
+
 namespace {
 
 const QString SavedGameFilter = QStringLiteral("Quintrix files (*.qtx)");
@@ -405,6 +411,8 @@ std::optional<std::string> QtPlatform::OpenFileName() {
         openDialog_->setOption(QFileDialog::DontUseNativeDialog);
         openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         openDialog_->setFileMode(QFileDialog::ExistingFile);
+        // Listing a folder must never read the files in it (see NameOnlyIconProvider).
+        openDialog_->setIconProvider(FileIcons());
         // Both spellings, since this file system tells them apart and older copies wrote .QTX.
         openDialog_->setNameFilters(
             {"Quintrix file (*.qtx *.QTX)", "Gomocup record (*.psq *.PSQ)", "All files (*)"});
@@ -424,6 +432,7 @@ std::optional<SaveFileChoice> QtPlatform::SaveFileName() {
         saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
+        saveDialog_->setIconProvider(FileIcons());
         saveDialog_->setNameFilters({SavedGameFilter, GomocupRecordFilter});
         // The dialog adds the suffix before it asks about replacing a file, so the question
         // names the file that will be written; it follows the kind of file chosen.

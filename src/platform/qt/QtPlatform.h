@@ -34,6 +34,7 @@ class EditNumberDialog;
 class IdleNotifier;
 class MainWindow;
 class MenuBinder;
+class NameOnlyIconProvider;
 class ColorDialog;
 class AboutBoxDialog;
 class HelpWindow;
@@ -138,9 +139,12 @@ private:
     void ReportException(const std::string& message);
     void AfterHandler();
     void ApplyWindowColor();
+    NameOnlyIconProvider* FileIcons();
 
     QString title_;
     FormEvents* form_ = nullptr;
+    // The file dialogs' icons; it outlives the window and the dialogs in it.
+    std::unique_ptr<NameOnlyIconProvider> fileIcons_;
     std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
