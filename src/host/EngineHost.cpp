@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/ProtocolText.h"
+
 namespace quintrix {
 
 namespace {
@@ -16,33 +18,16 @@ constexpr int MaxChatter = 200;
 constexpr std::size_t MaxQuoted = 40;
 
 std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
-}
-
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return result;
+    return TrimBlanks(text, Blanks);
 }
 
 std::string FirstWord(std::string_view line) {
-    return Upper(line.substr(0, line.find_first_of(Blanks)));
+    return UpperAscii(line.substr(0, line.find_first_of(Blanks)));
 }
 
 // A plain number of at most four digits, blanks around it allowed.
 std::optional<int> Number(std::string_view text) {
-    text = Trim(text);
-    if (text.empty() || text.size() > 4) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return PlainNumber(text, Blanks, 4);
 }
 
 // "x,y", 0-based as the program writes it.
@@ -309,12 +294,12 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
             Fail(out, "suggested " + Quoted(line.substr(7)) + ", which is not a move");
     } else if (awaiting_ == Awaiting::StartOk || awaiting_ == Awaiting::RestartOk ||
                awaiting_ == Awaiting::TakeBackOk) {
-        if (Upper(line) == "OK")
+        if (UpperAscii(line) == "OK")
             Accepted();
         else
             Log(out, line);
     } else if (awaiting_ == Awaiting::Move) {
-        if (Upper(line) == "OK")
+        if (UpperAscii(line) == "OK")
             Log(out, line);  // late, to a command whose answer was given up on
         else
             MoveAnswer(out, line);

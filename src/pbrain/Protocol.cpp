@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/ComputerMove.h"
+#include "game/ProtocolText.h"
 #include "game/WinRule.h"
 
 namespace quintrix {
@@ -27,17 +28,7 @@ constexpr std::size_t MaxDigits = 9;
 constexpr std::size_t MaxEchoedLength = 32;
 
 std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
-}
-
-std::string Upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return result;
+    return TrimBlanks(text, Blanks);
 }
 
 std::string Error(std::string_view reason) {
@@ -46,14 +37,7 @@ std::string Error(std::string_view reason) {
 
 // A plain decimal number, blanks around it allowed; no sign.
 std::optional<int> ParseNumber(std::string_view text) {
-    text = Trim(text);
-    if (text.empty() || text.size() > MaxDigits) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return PlainNumber(text, Blanks, MaxDigits);
 }
 
 // Exactly `count` comma-separated numbers, such as "7,11" or "7,11,2".
@@ -153,7 +137,7 @@ std::vector<std::string> Brain::HandleLine(std::string_view line) {
 }
 
 std::vector<std::string> Brain::HandleCommand(std::string_view command, std::string_view rest) {
-    const std::string name = Upper(command);
+    const std::string name = UpperAscii(command);
     if (name == "START") return {Start(rest)};
     if (name == "RECTSTART") return {RectStart(rest)};
     if (name == "BEGIN") return {Begin(rest)};
@@ -285,7 +269,7 @@ std::vector<std::string> Brain::HandleBoardLine(std::string_view line) {
     }
     const std::string_view text = Trim(line);
     if (text.empty()) return {};
-    const std::string name = Upper(text);
+    const std::string name = UpperAscii(text);
     if (name == "DONE") return {FinishBoard()};
     // A manager that gives up on the brain must be able to stop it even in mid-block.
     if (name == "END") {
