@@ -4,23 +4,19 @@
 
 #include "storage/OpponentSettings.h"
 #include "storage/Settings.h"
+#include "support/DefaultSettingsText.h"
 
 namespace quintrix {
 namespace {
 
-constexpr const char* DefaultText =
-    "[Quintrix]\nWhiteColor=16777215\nBlackColor=0\nGridColor=0\nWinMarksColor=255\n"
-    "BoardColor=32896\nWhoStarts=0\nEscAction=1\nGridSize=19\nMarkLastStone=1\n"
-    "HumanizeStones=0\nComputerDelay=0\n";
-
 TEST(OpponentSettings, NoSectionGivesTheBuiltInPlayer) {
-    const Settings s = ParseSettings(DefaultText);
+    const Settings s = ParseSettings(DefaultSettingsText);
     EXPECT_EQ(s.OpponentProgram, "");
     EXPECT_EQ(s.TurnTime, DefaultTurnTime);
 }
 
 TEST(OpponentSettings, NeverChosenLeavesTheFileAsItWasWritten) {
-    EXPECT_EQ(WriteSettings("", Settings{}), DefaultText);
+    EXPECT_EQ(WriteSettings("", Settings{}), DefaultSettingsText);
 }
 
 TEST(OpponentSettings, AChosenProgramGetsASectionAfterTheOptions) {
@@ -28,7 +24,7 @@ TEST(OpponentSettings, AChosenProgramGetsASectionAfterTheOptions) {
     s.OpponentProgram = "/usr/games/pbrain-x y";
     s.TurnTime = 12000;
     const std::string text = WriteSettings("", s);
-    EXPECT_EQ(text, std::string(DefaultText) +
+    EXPECT_EQ(text, std::string(DefaultSettingsText) +
                         "\n[Opponent]\nProgram=/usr/games/pbrain-x y\nTurnTime=12000\n");
     EXPECT_EQ(ParseSettings(text), s);
 }
@@ -40,7 +36,7 @@ TEST(OpponentSettings, GoingBackToTheBuiltInPlayerIsWrittenToo) {
     const std::string back = WriteSettings(chosen, Settings{});
     EXPECT_EQ(ParseSettings(back).OpponentProgram, "");
     EXPECT_NE(back.find("[Opponent]\nProgram=\nTurnTime=5000\n"), std::string::npos) << back;
-    EXPECT_EQ(back.substr(0, std::string(DefaultText).size()), DefaultText);
+    EXPECT_EQ(back.substr(0, std::string(DefaultSettingsText).size()), DefaultSettingsText);
 }
 
 struct TurnTimeCase {

@@ -5,14 +5,10 @@
 #include "storage/IniFile.h"
 #include "storage/Settings.h"
 #include "storage/SettingsTable.h"
+#include "support/DefaultSettingsText.h"
 
 namespace quintrix {
 namespace {
-
-constexpr const char* DefaultText =
-    "[Quintrix]\nWhiteColor=16777215\nBlackColor=0\nGridColor=0\nWinMarksColor=255\n"
-    "BoardColor=32896\nWhoStarts=0\nEscAction=1\nGridSize=19\nMarkLastStone=1\n"
-    "HumanizeStones=0\nComputerDelay=0\n";
 
 TEST(Settings, NoFileGivesEveryDefault) {
     const Settings s = ParseSettings("");
@@ -31,11 +27,11 @@ TEST(Settings, NoFileGivesEveryDefault) {
 }
 
 TEST(Settings, DefaultsAreWrittenInTheirOrderIntoANewFile) {
-    EXPECT_EQ(WriteSettings("", Settings{}), DefaultText);
+    EXPECT_EQ(WriteSettings("", Settings{}), DefaultSettingsText);
 }
 
 TEST(Settings, TheDefaultTextReadsBackAsTheDefaults) {
-    EXPECT_EQ(ParseSettings(DefaultText), Settings{});
+    EXPECT_EQ(ParseSettings(DefaultSettingsText), Settings{});
 }
 
 // One key with an odd value: what it gives, and the line written back at close.
