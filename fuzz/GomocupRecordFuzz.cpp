@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "LoadedGameCheck.h"
 #include "game/WinRule.h"
 #include "storage/GomocupRecord.h"
 
@@ -26,19 +27,7 @@ void CheckOneInput(std::string_view text) {
     if (!reread || !(*reread == *record)) __builtin_trap();
 
     // Load over a full largest board, as the window would, then judge the position.
-    GameRecord game;
-    game.GridSize = MaxGridSize;
-    game.BoardCells.Cells.fill(SecondMoverCell);
-    ApplySavedGame(game, SavedGameOfRecord(*record), 0x12345678);
-    int stones = 0;
-    for (int x = 1; x <= game.GridSize; ++x)
-        for (int y = 1; y <= game.GridSize; ++y)
-            stones += game.BoardCells.at(x, y) != EmptyCell;
-    if (stones != game.MoveNumber - 1) __builtin_trap();
-    for (int k = 1; k < game.MoveNumber; ++k) {
-        const MoveCode code = game.MoveList[k];
-        if (game.BoardCells.at(MoveX(code), MoveY(code)) != CellOfMove(k)) __builtin_trap();
-    }
+    GameRecord game = LoadOverFullBoardChecked(SavedGameOfRecord(*record));
     // Without its last stone the position holds no five.
     if (game.MoveNumber > 1) {
         const MoveCode last = game.MoveList[game.MoveNumber - 1];

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "LoadedGameCheck.h"
 #include "game/WinRule.h"
 #include "storage/SavedGame.h"
 
@@ -17,19 +18,7 @@ void CheckOneInput(std::string_view bytes) {
     if (EncodeSavedGame(*saved) != bytes) __builtin_trap();
 
     // Load over a full largest board, as the window would, then judge the position.
-    GameRecord game;
-    game.GridSize = MaxGridSize;
-    game.BoardCells.Cells.fill(SecondMoverCell);
-    ApplySavedGame(game, *saved, 0x12345678);
-    int stones = 0;
-    for (int x = 1; x <= game.GridSize; ++x)
-        for (int y = 1; y <= game.GridSize; ++y)
-            stones += game.BoardCells.at(x, y) != EmptyCell;
-    if (stones != game.MoveNumber - 1) __builtin_trap();
-    for (int k = 1; k < game.MoveNumber; ++k) {
-        const MoveCode code = game.MoveList[k];
-        if (game.BoardCells.at(MoveX(code), MoveY(code)) != CellOfMove(k)) __builtin_trap();
-    }
+    GameRecord game = LoadOverFullBoardChecked(*saved);
     WinResult result;
     bool noOneCanWin = false;
     IsGameOver(game.BoardCells, game.GridSize, game.MoveNumber, result, noOneCanWin);
