@@ -55,6 +55,23 @@ public:
             n += c != 0;
         return n;
     }
+    // A refused file leaves the game exactly as it was, running, with its clock, and repaints
+    // nothing; the caller took `before` and `repaints` just before opening the file.
+    void ExpectGameAsBefore(const GameRecord& before, int repaints) {
+        EXPECT_EQ(Game().GridSize, before.GridSize);
+        EXPECT_EQ(Game().WhoStarts, before.WhoStarts);
+        EXPECT_EQ(Game().BoardCells, before.BoardCells);
+        EXPECT_EQ(Game().MoveList, before.MoveList);
+        EXPECT_EQ(Game().MoveNumber, before.MoveNumber);
+        EXPECT_EQ(Game().HighestMoveNumber, before.HighestMoveNumber);
+        EXPECT_EQ(Game().MaxUndos, before.MaxUndos);
+        EXPECT_EQ(Game().StartTick, before.StartTick);
+        EXPECT_EQ(Game().MoveTicks, before.MoveTicks);
+        EXPECT_TRUE(Game().GameRunning);
+        EXPECT_TRUE(Platform.TimerEnabled);
+        EXPECT_EQ(Platform.Repaints, repaints) << "the board is not repainted";
+    }
+
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const auto& m : Platform.Messages)

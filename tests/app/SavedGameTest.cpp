@@ -215,17 +215,7 @@ TEST_P(RefusedFileTest, ShowsItsMessageAndLeavesTheGameExactlyAsItWas) {
                                 : "An error occured while reading from \"" + file.string() + "\".");
     EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
     EXPECT_EQ(Platform.Messages[0].Buttons, MbOk);
-    EXPECT_EQ(Game().GridSize, before.GridSize);
-    EXPECT_EQ(Game().WhoStarts, before.WhoStarts);
-    EXPECT_EQ(Game().BoardCells, before.BoardCells);
-    EXPECT_EQ(Game().MoveList, before.MoveList);
-    EXPECT_EQ(Game().MoveNumber, before.MoveNumber);
-    EXPECT_EQ(Game().HighestMoveNumber, before.HighestMoveNumber);
-    EXPECT_EQ(Game().MaxUndos, before.MaxUndos);
-    EXPECT_EQ(Game().StartTick, before.StartTick);
-    EXPECT_TRUE(Game().GameRunning);
-    EXPECT_TRUE(Platform.TimerEnabled);
-    EXPECT_EQ(Platform.Repaints, repaints) << "the board is not repainted";
+    ExpectGameAsBefore(before, repaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
