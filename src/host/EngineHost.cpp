@@ -347,6 +347,16 @@ void EngineHost::Accepted() {
     awaiting_ = Awaiting::Nothing;
 }
 
+void EngineHost::RestartInstead(HostActions& out) {
+    if (awaiting_ == Awaiting::RestartOk) {
+        Restart(out);
+        return;
+    }
+    // Told the whole game anew instead.
+    awaiting_ = Awaiting::Nothing;
+    wantRestart_ = true;
+}
+
 void EngineHost::Refused(HostActions& out, const std::string& answer) {
     switch (awaiting_) {
         case Awaiting::StartOk:
@@ -354,12 +364,8 @@ void EngineHost::Refused(HostActions& out, const std::string& answer) {
                           std::to_string(wantedSize_) + " (" + answer + ")");
             break;
         case Awaiting::RestartOk:
-            Restart(out);
-            break;
         case Awaiting::TakeBackOk:
-            // Told the whole game anew instead.
-            awaiting_ = Awaiting::Nothing;
-            wantRestart_ = true;
+            RestartInstead(out);
             break;
         case Awaiting::Move:
             Fail(out, "answered " + command_ + " with " + Quoted(answer));
@@ -378,11 +384,8 @@ void EngineHost::TimedOut(HostActions& out) {
             Fail(out, "did not answer START within " + SecondsText(StartTimeoutMs));
             break;
         case Awaiting::RestartOk:
-            Restart(out);
-            break;
         case Awaiting::TakeBackOk:
-            awaiting_ = Awaiting::Nothing;
-            wantRestart_ = true;
+            RestartInstead(out);
             break;
         case Awaiting::Move:
             Fail(out, "did not answer within " + SecondsText(turnTimeMs_ + MoveGraceMs));

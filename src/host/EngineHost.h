@@ -90,6 +90,9 @@ private:
     void Accepted();
     void Refused(HostActions& out, const std::string& answer);
     void TimedOut(HostActions& out);
+    // A restart or take-back the program refused or did not answer in time: after a restart the
+    // program itself is started anew; a take-back gives way to telling it the whole game anew.
+    void RestartInstead(HostActions& out);
     void MoveAnswer(HostActions& out, std::string_view line);
     void Restart(HostActions& out);
     void Fail(HostActions& out, std::string reason);
