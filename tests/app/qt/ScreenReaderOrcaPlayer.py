@@ -54,6 +54,14 @@ def quiet(count_before, seconds=0.8):
     return last or []
 
 
+def listen(count_before, pattern, seconds=10):
+    """The utterances after count_before, once one matches pattern (or time is up) and Orca has
+    then said nothing new for a while: a busy machine may keep Orca silent longer than quiet()
+    waits between the lines of one reading."""
+    hear(count_before, lambda new: find(new, pattern), seconds)
+    return quiet(count_before)
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=False)
 
@@ -81,9 +89,9 @@ column, row = first[0], int(first[1:-len(", empty.")])
 # One step up: that crossing alone, not its row.
 n = len(spoken())
 key("Up")
-step = quiet(n)
-print("Up:", step)
 row += 1
+step = listen(n, rf"{cell(column, row)}, .*")
+print("Up:", step)
 check([line for line in step if line != "up "] == [f"{cell(column, row)}, empty."],
       f"one step says one crossing: {step}")
 
@@ -109,7 +117,7 @@ check(find(undo, rf"Taken back: your {cell(column, row)} and the computer's {com
 # Esc) place no stone and give no hint, and no review key moves the pointer.
 n = len(spoken())
 key("KP_Enter")
-where = quiet(n)
+where = listen(n, rf"{cell(column, row)}, .*")
 print("KP_Enter:", where)
 check(find(where, rf"{cell(column, row)}, empty\.") is not None, f"Where Am I reads the cell: {where}")
 check(find(where, r"You: .*|.*black stone.*") is None, "Where Am I places no stone")
@@ -132,7 +140,7 @@ check(find(review, r"\d+ A\d+, .*") is not None, f"the review key reads the line
 check(find(review, r"You: .*|Hint: .*|.*black stone\.") is None, "the review key places nothing")
 n = len(spoken())
 key("Down")
-back = quiet(n)
+back = listen(n, rf"{cell(column, row - 1)}, .*")
 print("Down:", back)
 check(find(back, rf"{cell(column, row - 1)}, empty\.") is not None,
       f"the pointer is where it was: {back}")
@@ -199,7 +207,7 @@ for line in ABOUT_LINES:
     check(len(said) == 1, f"the About box's line {line!r} is read once: {len(said)} times")
 n = len(spoken())
 key("Escape")
-after = quiet(n)
+after = listen(n, CROSSING + r", (empty|black stone|white stone)\.")
 print("Esc in the About box:", after)
 check(find(after, CROSSING + r", (empty|black stone|white stone)\.") is not None,
       f"after the About box the pointer's crossing is heard: {after}")
@@ -238,7 +246,7 @@ closed = quiet(n)
 for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quintrix$"],
                              capture_output=True, text=True, check=False).stdout.split():
     subprocess.run(["xdotool", "windowfocus", window], check=False)
-closed += quiet(n)
+closed = listen(n, CROSSING + r", (empty|black stone|white stone)\.")
 print("Esc in the help:", closed)
 check(find(closed, CROSSING + r", (empty|black stone|white stone)\.") is not None,
       f"after the help the pointer's crossing is heard: {closed}")
