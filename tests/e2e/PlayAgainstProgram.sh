@@ -29,11 +29,8 @@ trap 'exit 1' INT TERM
 start_xvfb "$work" 1024x768
 
 use_own_folders "$work"
-LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
+use_leak_suppressions
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible "$1")" ]; }
 shot() { import -window "$W" "$work/$1.png"; }
 board_of() { convert "$work/$1.png" -crop "393x392+0+$BOARD_TOP" +repage "$work/$2.png"; }
 count_colour() {

@@ -31,12 +31,8 @@ start_xvfb "$work" 1024x768
 
 # The player's own folders, empty at the first start.
 use_own_folders "$work"
-# In a sanitizer build the exit's leak check must not count what the system's libraries keep.
-LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
+use_leak_suppressions
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible "$1")" ]; }
 
 # Starts the game with the given arguments and sets W to its main window, and the board's
 # place in it: the picture is 393 x 392 pixels below the menu bar, above the 27-pixel status line.

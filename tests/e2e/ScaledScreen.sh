@@ -27,11 +27,8 @@ trap 'exit 1' INT TERM
 start_xvfb "$work" 1280x1024
 
 use_own_folders "$work"
-LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
+use_leak_suppressions
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible "$1")" ]; }
 
 # The runs of colour $3 along row $2 (or, with $4 = column, along column $2) of picture $1, as
 # "start length" lines.

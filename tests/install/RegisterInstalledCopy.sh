@@ -66,11 +66,8 @@ start_xvfb "$work" 1024x768
 use_own_folders "$work"
 export XDG_DATA_DIRS="$share:/usr/share" XDG_CONFIG_DIRS=/etc/xdg
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
-LSAN_OPTIONS="suppressions=$here/../e2e/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
+use_leak_suppressions
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible "$1")" ]; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # The desktop's own view, through GLib: which entry the ID stands for, its keys, the default.

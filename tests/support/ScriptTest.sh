@@ -111,3 +111,14 @@ end_session() {
         [ "$pid" = "$$" ] || kill "-$signal" "$pid" 2>/dev/null || true
     done
 }
+
+# Makes a sanitizer build's leak check at exit pass over what the system's libraries keep.
+use_leak_suppressions() {
+    LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../e2e" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+    export LSAN_OPTIONS
+}
+
+# The first visible window titled exactly $1, by id, or nothing.
+visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+# Whether a window titled exactly $1 is visible.
+has_window() { [ -n "$(visible "$1")" ]; }
