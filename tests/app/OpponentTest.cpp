@@ -349,6 +349,18 @@ TEST_F(OpponentTest, DialogOpensWithTheKeptChoice) {
     EXPECT_EQ(Platform.OpponentDialogs[0].TurnTime, "1500");
 }
 
+TEST_F(OpponentTest, DialogOpensWithTheCommandLinesOpponentForThisRun) {
+    Settings settings;
+    settings.TurnTime = 1500;
+    CreateWith({"--opponent", Engine, "--turn-time", "900"}, settings);
+    Form->Item("Opponentprogram1").Click();
+    ASSERT_EQ(Platform.OpponentDialogs.size(), 1u);
+    EXPECT_TRUE(Platform.OpponentDialogs[0].UseProgram)
+        << "not the built-in player it plays against";
+    EXPECT_EQ(Platform.OpponentDialogs[0].Program, Engine);
+    EXPECT_EQ(Platform.OpponentDialogs[0].TurnTime, "900");
+}
+
 TEST_F(OpponentTest, DialogOkTakesEffectFromTheNextGame) {
     CreateWith({});
     Platform.OpponentAnswers = {OpponentDialogState{true, Engine, "2500"}};
