@@ -18,40 +18,19 @@ work="$(mktemp -d)"
 xvfb_pid="" game_pid="" engine_pid=""
 cleanup() {
     local status=$?
-    for pid in $game_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    end_processes "$game_pid" "$xvfb_pid"
     [ -z "$engine_pid" ] || kill -KILL "$engine_pid" 2>/dev/null || true
-    if [ "$status" != 0 ] && [ "$status" != 77 ]; then
-        rm -rf "$artifacts"
-        mkdir -p "$artifacts"
-        cp "$work"/*.png "$work"/*.log "$artifacts"/ 2>/dev/null || true
-        echo "screenshots and logs of the failed run: $artifacts" >&2
-    fi
+    keep_failed_run "$status" "$work" "$artifacts"
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+start_xvfb "$work" 1024x768
 
-home="$work/home"
-mkdir -p "$home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE
-LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
+use_own_folders "$work"
+use_leak_suppressions
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible "$1")" ]; }
 shot() { import -window "$W" "$work/$1.png"; }
 board_of() { convert "$work/$1.png" -crop "393x392+0+$BOARD_TOP" +repage "$work/$2.png"; }
 count_colour() {

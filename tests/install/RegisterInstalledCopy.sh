@@ -56,33 +56,18 @@ esac
 
 xvfb_pid="" game_pid="" opener_pid=""
 cleanup() {
-    for pid in $game_pid $opener_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    end_processes "$game_pid" "$opener_pid" "$xvfb_pid"
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-home="$work/home"
-mkdir -p "$home" "$work/runtime"
-chmod 700 "$work/runtime"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-    XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
-    XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_DIRS="$share:/usr/share" XDG_CONFIG_DIRS=/etc/xdg \
-    QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP DESKTOP_SESSION
-LSAN_OPTIONS="suppressions=$here/../e2e/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export LSAN_OPTIONS
+start_xvfb "$work" 1024x768
+use_own_folders "$work"
+export XDG_DATA_DIRS="$share:/usr/share" XDG_CONFIG_DIRS=/etc/xdg
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION
+use_leak_suppressions
 
-visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-has_window() { [ -n "$(visible "$1")" ]; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # The desktop's own view, through GLib: which entry the ID stands for, its keys, the default.

@@ -208,6 +208,46 @@ RunStartsTheGameFromTheChosenFolderAndBuildsItAlone)
     [ ! -e "$work/elsewhere/else-built" ] || fail "built more than the game"
     [ ! -e "$work/src/build" ] || fail "built in build/ too"
     ;;
+ScriptTestKeepsOnlyAFailedRunsScreenshotsAndLogs)
+    mkdir -p "$work/run" "$work/kept"
+    touch "$work/run/board.png" "$work/run/game.log" "$work/run/notes.txt" "$work/kept/older.png"
+    for status in 0 77; do
+        keep_failed_run "$status" "$work/run" "$work/kept" 2>"$work/err"
+        if [ ! -e "$work/kept/older.png" ] || [ -e "$work/kept/board.png" ]; then
+            fail "a run with status $status changed what an earlier failed run kept"
+        fi
+        [ ! -s "$work/err" ] || fail "a run with status $status says: $(cat "$work/err")"
+    done
+    keep_failed_run 1 "$work/run" "$work/kept" 2>"$work/err"
+    [ "$(cd "$work/kept" && echo *)" = "board.png game.log" ] ||
+        fail "a failed run kept: $(cd "$work/kept" && echo *)"
+    grep -qx "screenshots and logs of the failed run: $work/kept" "$work/err" ||
+        fail "the failed run does not say where its screenshots are: $(cat "$work/err")"
+    rm "$work/run/"*
+    keep_failed_run 1 "$work/run" "$work/kept" 2>/dev/null ||
+        fail "a run that failed before its first screenshot made the clean-up fail"
+    [ -d "$work/kept" ] || fail "a run that failed early made no folder for its logs"
+    [ -z "$(ls -A "$work/kept")" ] ||
+        fail "a run that failed early left the older screenshots: $(ls -A "$work/kept")"
+    ;;
+ScriptTestStartsXServersOnFreeDisplaysAndEndsThem)
+    need Xvfb:xvfb
+    first="" second=""
+    trap 'end_processes "$first" "$second"; rm -rf "$work"' EXIT
+    mkdir -p "$work/first" "$work/second"
+    start_xvfb "$work/first" 640x480
+    first=$xvfb_pid first_display=$DISPLAY
+    start_xvfb "$work/second" 640x480
+    second=$xvfb_pid
+    [ "$first_display" != "$DISPLAY" ] || fail "two X servers at once on the same display $DISPLAY"
+    for display in "$first_display" "$DISPLAY"; do
+        [ -S "/tmp/.X11-unix/X${display#:}" ] || fail "no X server listens on $display"
+    done
+    end_processes "" "$first" "" "$second"
+    for pid in "$first" "$second"; do
+        if kill -0 "$pid" 2>/dev/null; then fail "the X server $pid was left running"; fi
+    done
+    ;;
 *)
     fail "no case '${1:-}'"
     ;;

@@ -20,28 +20,10 @@ need orca:orca speech-dispatcher:speech-dispatcher espeak-ng:espeak-ng Xvfb:xvfb
     { echo "SKIPPED: at-spi-bus-launcher is not installed (Debian package at-spi2-core)"; exit 77; }
 
 # A session of our own, so that the daemons the buses start on demand can be found again.
-if [ "$(ps -o sid= -p $$ | tr -d ' ')" != "$$" ]; then
-    setsid bash "$0" "$@" &
-    session=$!
-    # A stop asked of this shell (CTest's time limit, Ctrl+C) reaches the session, which then
-    # ends what it started; its own end is awaited.
-    trap 'kill -TERM "$session" 2>/dev/null || true' INT TERM
-    status=0
-    wait "$session" || status=$?
-    while kill -0 "$session" 2>/dev/null; do wait "$session" || status=$?; done
-    exit "$status"
-fi
+run_in_own_session "$@"
 
 tmp="$(mktemp -d)"
 chmod 700 "$tmp"
-# Every process of this session but this shell, by id.
-# shellcheck disable=SC2317 # called from the exit trap
-end_session() {
-    local signal="$1" pid
-    for pid in $(ps -o pid= -s $$); do
-        [ "$pid" = "$$" ] || kill "-$signal" "$pid" 2>/dev/null || true
-    done
-}
 # The speech server, once Orca, which would start it again, is gone. It leaves the session, but
 # its socket lies in this test's folder: its id is the one whose command line names that socket.
 # shellcheck disable=SC2317 # called from the exit trap
@@ -88,18 +70,8 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 CONF
 
-# An X server on a display number it picks itself, so runs side by side never meet.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" \
-    >"$tmp/xvfb.log" 2>&1 &
-wait_for 5 test -s "$tmp/display" || fail "no X server could be started: $(cat "$tmp/xvfb.log")"
-DISPLAY=":$(head -n 1 "$tmp/display")"
-export DISPLAY
-
-dbus-daemon --session --nofork --print-address=3 3>"$tmp/bus" >"$tmp/dbus.log" 2>&1 &
-wait_for 5 test -s "$tmp/bus" || fail "the session bus did not start"
-DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$tmp/bus")"
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher >"$tmp/launcher.log" 2>&1 &
+start_xvfb "$tmp" 1280x1024
+start_session_bus "$tmp"
 
 # Orca with its default settings, its log written line by line so that it can be read meanwhile.
 /usr/bin/python3 "$here/OrcaLaunch.py" "$tmp/orca.log" >"$tmp/orca.out" 2>&1 &
