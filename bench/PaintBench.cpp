@@ -2,7 +2,7 @@
 // the last one marked, the work a colour change or an undo asks for.
 #include <benchmark/benchmark.h>
 
-#include "platform/BoardPicture.h"
+#include "draw/BoardPicture.h"
 #include "view/BoardPainter.h"
 
 namespace quintrix {

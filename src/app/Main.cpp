@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandTable.h"
+#include "draw/BoardPicture.h"
 #include "engine/ComputerMove.h"
 #include "game/Announcements.h"
 #include "game/GameEnd.h"
@@ -17,7 +18,6 @@
 #include "game/StatusText.h"
 #include "game/TextToInt.h"
 #include "game/Undo.h"
-#include "platform/BoardPicture.h"
 #include "storage/Association.h"
 #include "storage/GameFile.h"
 #include "storage/OpponentSettings.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 namespace quintrix {
 

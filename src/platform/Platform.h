@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
+#include "draw/Color.h"
+#include "draw/Screen.h"
 #include "platform/ChildProcess.h"
-#include "platform/Color.h"
 #include "platform/DialogContent.h"
 #include "platform/HelpTopics.h"
 #include "platform/OpponentDialog.h"
@@ -41,23 +42,6 @@ struct SaveFileChoice {
     std::string Name;
     bool GomocupRecord = false;
     bool operator==(const SaveFileChoice&) const = default;
-};
-
-struct ScreenPoint {
-    int X = 0;
-    int Y = 0;
-    bool operator==(const ScreenPoint&) const = default;
-};
-
-// Where the main window stands on the screen, as the board's conversions need it: the board
-// picture's top-left pixel lies at (Left + BoardLeft, Top + (Height - ClientHeight) + BoardTop).
-struct WindowFrame {
-    int Left = 0;
-    int Top = 0;
-    int Height = 0;
-    int ClientHeight = 0;
-    int BoardLeft = 0;
-    int BoardTop = 0;
 };
 
 // The handlers the window calls; the main window object implements them.

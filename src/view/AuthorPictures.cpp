@@ -1,7 +1,7 @@
 // The two portraits, built from ellipses, arcs, lines and filled rectangles on the canvas.
 #include "view/AuthorPictures.h"
 
-#include "platform/Canvas.h"
+#include "draw/Canvas.h"
 
 namespace quintrix {
 

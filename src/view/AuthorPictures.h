@@ -2,7 +2,7 @@
 // and the computer player as a black stone with a face of its own. 102 x 135 each.
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 namespace quintrix {
 

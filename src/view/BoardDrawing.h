@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/BoardSurface.h"
-#include "platform/Canvas.h"
+#include "draw/BoardSurface.h"
+#include "draw/Canvas.h"
 #include "view/BoardPainter.h"
 
 namespace quintrix {

@@ -2,9 +2,9 @@
 // Stateless: everything a drawing needs is passed in.
 #pragma once
 
+#include "draw/Canvas.h"
 #include "game/Board.h"
 #include "game/Random.h"
-#include "platform/Canvas.h"
 #include "view/Colors.h"
 #include "view/Geometry.h"
 #include "view/ScaledGrid.h"

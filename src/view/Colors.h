@@ -1,8 +1,8 @@
 // The five colours of the board view, with the values they have when nothing else is set.
 #pragma once
 
+#include "draw/Color.h"
 #include "game/OptionDefaults.h"
-#include "platform/Color.h"
 
 namespace quintrix {
 

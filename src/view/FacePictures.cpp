@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "platform/Canvas.h"
+#include "draw/Canvas.h"
 #include "view/Geometry.h"
 
 namespace quintrix {

@@ -2,7 +2,7 @@
 // which the button shows as transparent.
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 namespace quintrix {
 

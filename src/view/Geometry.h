@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "platform/BoardPicture.h"
-#include "platform/Platform.h"
+#include "draw/BoardPicture.h"
+#include "draw/Screen.h"
 
 namespace quintrix {
 

@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 namespace quintrix {
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/BoardPicture.h"
+#include "draw/BoardPicture.h"
 #include "platform/qt/BitmapImage.h"
 
 namespace quintrix {

@@ -10,7 +10,7 @@
 
 class QAction;
 
-#include "platform/BoardSurface.h"
+#include "draw/BoardSurface.h"
 
 namespace quintrix {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Canvas.h"
+#include "draw/Canvas.h"
 #include "platform/qt/BitmapImage.h"
 
 namespace quintrix {

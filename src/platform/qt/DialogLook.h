@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 namespace quintrix {
 

@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <utility>
 
+#include "draw/Bitmap.h"
+#include "draw/Canvas.h"
 #include "game/Board.h"
 #include "game/Random.h"
-#include "platform/Bitmap.h"
-#include "platform/Canvas.h"
 #include "platform/qt/BitmapImage.h"
 #include "view/BoardPainter.h"
 #include "view/FacePictures.h"

@@ -18,7 +18,7 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/BoardPicture.h"
+#include "draw/BoardPicture.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"

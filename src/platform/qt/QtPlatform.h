@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Bitmap.h"
-#include "platform/BoardSurface.h"
+#include "draw/Bitmap.h"
+#include "draw/BoardSurface.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
 #include "platform/qt/StatusLine.h"

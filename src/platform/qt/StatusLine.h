@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 class QLabel;
 class QWidget;

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "QtTestSupport.h"
-#include "platform/Color.h"
+#include "draw/Color.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorShape.h"
 #include "platform/qt/FaceButton.h"

@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 #include "platform/Menu.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/QtEvents.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Color.h"
+#include "draw/Color.h"
 
 namespace quintrix {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/Bitmap.h"
+#include "draw/Bitmap.h"
 
 namespace quintrix {
 

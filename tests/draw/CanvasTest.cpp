@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
+#include "draw/Canvas.h"
 
 namespace quintrix {
 

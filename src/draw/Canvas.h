@@ -5,8 +5,8 @@
 // pen draws the same figures with strokes of that many pixels (see SetPenWidth).
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/Color.h"
+#include "draw/Bitmap.h"
+#include "draw/Color.h"
 
 namespace quintrix {
 

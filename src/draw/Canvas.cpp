@@ -5,7 +5,7 @@
 // continuous rectangle; its outline is the pixels of that set with a horizontal or vertical
 // neighbour outside it. The tests run on doubled coordinates relative to the box centre, so they
 // are exact integer comparisons and the figure is mirror-symmetric on both axes.
-#include "platform/Canvas.h"
+#include "draw/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
