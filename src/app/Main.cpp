@@ -135,11 +135,15 @@ void TFormMain::AnnounceStone(int k, bool byAutoplay) {
     platform_.Announce(MoveAnnouncement(Game, k, byAutoplay));
 }
 
-void TFormMain::ShowNewStone() {
+void TFormMain::PlaceNewStone(bool byAutoplay) {
     StampMoveTick(Game, platform_.GetTickCount());
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
-    AnnounceStone(Game.MoveNumber, false);
+    AnnounceStone(Game.MoveNumber, byAutoplay);
     ++Game.MoveNumber;
+}
+
+void TFormMain::ShowNewStone() {
+    PlaceNewStone(false);
     AzurirajSteviloPotez();
 }
 
@@ -351,10 +355,7 @@ void TFormMain::BuiltInReply() {
 void TFormMain::ShowComputerStone() {
     if (Game.AutoplayOn) {
         // As autoplay shows its own moves; its next step judges this one.
-        StampMoveTick(Game, platform_.GetTickCount());
-        PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
-        AnnounceStone(Game.MoveNumber, true);
-        ++Game.MoveNumber;
+        PlaceNewStone(true);
         return;
     }
     ShowNewStone();
@@ -543,10 +544,7 @@ void TFormMain::AppIdle() {
             return;
         }
         ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, side, Game.GridSize, random_);
-        StampMoveTick(Game, platform_.GetTickCount());
-        PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
-        AnnounceStone(Game.MoveNumber, true);
-        ++Game.MoveNumber;
+        PlaceNewStone(true);
     }
 }
 

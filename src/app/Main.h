@@ -190,8 +190,11 @@ private:
     void ColorChange(TColor& colour);
     // Tells a screen reader of the stone of move `k`, just placed.
     void AnnounceStone(int k, bool byAutoplay);
-    // Shows the stone just recorded as move MoveNumber, tells of it, and moves on to the next
-    // move: the same steps for the computer's opening, the human's stone and the reply.
+    // Stamps, draws and tells of the stone just recorded as move MoveNumber, and moves on to the
+    // next move; autoplay's stones too.
+    void PlaceNewStone(bool byAutoplay);
+    // The same, then keeps the highest move number: the steps for the computer's opening, the
+    // human's stone and the reply.
     void ShowNewStone();
     // The computer's reply to the human's stone: from the opponent program, or from the
     // built-in player at once.
