@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "draw/BoardPicture.h"
-#include "view/BoardPainter.h"
+#include "view/BoardCanvas.h"
+#include "view/BoardScene.h"
 
 namespace quintrix {
 
@@ -22,7 +23,7 @@ void BM_FullRepaint21x21(benchmark::State& state) {
     const BoardGeometry g{BoardPictureWidth, BoardPictureHeight, MaxGridSize};
     const BoardColors colors;
     Bitmap picture(g.W, g.H);
-    Canvas canvas(picture);
+    PlainBoardCanvas canvas(picture);
     FixedRandom random;
     MoveArray moves;
     StoneArray stones;
@@ -32,13 +33,9 @@ void BM_FullRepaint21x21(benchmark::State& state) {
             moves[k++] = MakeMoveCode(x, y);
     }
     const bool humanize = state.range(0) != 0;
+    const BoardScene scene{g, colors, moves, stones, MaxMoves + 1, true, humanize};
     for (auto _ : state) {
-        PaintGrid(canvas, g, colors);
-        for (k = 1; k <= MaxMoves; ++k) {
-            DrawStone(canvas, g, colors, moves[k], k, stones[k], humanize, false, random);
-        }
-        DrawStone(canvas, g, colors, moves[MaxMoves], MaxMoves, stones[MaxMoves], humanize, true,
-                  random);
+        PaintScene(canvas, scene, random);
         benchmark::DoNotOptimize(picture.data());
         benchmark::ClobberMemory();
     }

@@ -21,7 +21,6 @@
 #include "storage/Association.h"
 #include "storage/GameFile.h"
 #include "storage/OpponentSettings.h"
-#include "view/BoardPainter.h"
 #include "view/ColorAdvice.h"
 #include "view/FacePictures.h"
 
@@ -456,16 +455,8 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
     if (outcome == GameOutcome::HumanWon)
         platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
-    if (outcome != GameOutcome::Draw) {
-        for (int p = 0; p <= 4; ++p) {
-            const int px = WinX + p * WinDX;
-            const int py = WinY + p * WinDY;
-            const int k = StoneAt(Game, px, py);
-            const StoneRecord stone = k ? Game.Stones[k] : StoneRecord{};
-            board_.DrawWinCross(Geometry(), Colors.WinMarksColor, px, py, stone.OffsetX,
-                                stone.OffsetY);
-        }
-    }
+    if (outcome != GameOutcome::Draw)
+        CrossOutFive(board_, Scene(Game.MoveList), WinResult{WinX, WinY, WinDX, WinDY});
     platform_.RepaintBoard();
     platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
 
@@ -609,28 +600,36 @@ void TFormMain::Timer1Timer() {
 
 void TFormMain::ClearGrid() {
     platform_.SetWindowColor(Colors.BoardColor);
-    board_.ClearGrid(Colors.BoardColor);
+    board_.FillBoard(Colors.BoardColor);
 }
 
 void TFormMain::PaintGrid() {
     ClearGrid();
-    board_.PaintGrid(Geometry(), Colors);
+    board_.PaintEmptyBoard(Geometry(), Colors);
+}
+
+BoardScene TFormMain::Scene(const MoveArray& moves) {
+    return BoardScene{Geometry(),
+                      Colors,
+                      moves,
+                      Game.Stones,
+                      Game.MoveNumber,
+                      MarkLastStone,
+                      humanizeStones_->Checked};
 }
 
 void TFormMain::BoardRepaint(bool Refresh) {
-    PaintGrid();
-    for (int k = 1; k < Game.MoveNumber; ++k)
-        PrikazKamnov(Game.MoveList, static_cast<std::uint16_t>(k), Refresh, false);
-    if (Game.MoveNumber > 1)
-        PrikazKamnov(Game.MoveList, Game.MoveNumber - 1, Refresh, MarkLastStone);
+    // ClearGrid, then the grid and every stone as the scene paints them.
+    ClearGrid();
+    PaintScene(board_, Scene(Game.MoveList), random_, [&] {
+        if (Refresh) platform_.RepaintBoard();
+    });
     UpdateStatusLine();
 }
 
 void TFormMain::PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refresh, bool Mark) {
     if (K == 0 || K > MaxMoves) return;
-    if (Mark && Game.MoveNumber > 1) PrikazKamnov(Moves, K - 1, false, false);
-    board_.DrawStone(Geometry(), Colors, Moves[K], K, Game.Stones[K], humanizeStones_->Checked,
-                     Mark, random_);
+    DrawSceneStone(board_, Scene(Moves), K, Mark, random_);
     if (Refresh) platform_.RepaintBoard();
 }
 

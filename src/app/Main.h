@@ -22,6 +22,7 @@
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
 #include "view/BoardDrawing.h"
+#include "view/BoardScene.h"
 #include "view/Colors.h"
 #include "view/Geometry.h"
 
@@ -188,6 +189,8 @@ private:
     void SetGridSize(std::uint16_t size);
     void SetWhoStarts(std::uint8_t whoStarts);
     void ColorChange(TColor& colour);
+    // The board as the game and the options stand, with the stones of `moves`.
+    BoardScene Scene(const MoveArray& moves);
     // Tells a screen reader of the stone of move `k`, just placed.
     void AnnounceStone(int k, bool byAutoplay);
     // Stamps, draws and tells of the stone just recorded as move MoveNumber, and moves on to the

@@ -25,9 +25,9 @@ std::string NewGameQuestion(GameOutcome outcome) {
     return OutcomeMessage(outcome) + "\n" + "Do you wish to start a new game right away?";
 }
 
-int StoneAt(const GameRecord& game, int x, int y) {
-    for (int k = 1; k < game.MoveNumber; ++k)
-        if (MoveX(game.MoveList[k]) == x && MoveY(game.MoveList[k]) == y) return k;
+int StoneAt(const MoveArray& moves, int moveNumber, int x, int y) {
+    for (int k = 1; k < moveNumber; ++k)
+        if (MoveX(moves[k]) == x && MoveY(moves[k]) == y) return k;
     return 0;
 }
 

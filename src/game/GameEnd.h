@@ -21,7 +21,8 @@ std::string OutcomeMessage(GameOutcome outcome);
 // The end-of-game question: the message, a line feed and the offer of a new game.
 std::string NewGameQuestion(GameOutcome outcome);
 
-// The move number of the stone at (x, y) among moves 1..MoveNumber-1, or 0 when none is there.
-int StoneAt(const GameRecord& game, int x, int y);
+// The move number of the stone at (x, y) among moves 1..moveNumber-1 of `moves`, or 0 when none
+// is there.
+int StoneAt(const MoveArray& moves, int moveNumber, int x, int y);
 
 }  // namespace quintrix

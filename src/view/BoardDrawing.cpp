@@ -26,15 +26,15 @@ void BoardDrawing::Record(const Step& step) {
     if (ratio_ != 1) DrawOnDevice(step);
 }
 
-void BoardDrawing::ClearGrid(TColor boardColor) {
-    quintrix::ClearGrid(canvas_, boardColor);
+void BoardDrawing::FillBoard(TColor boardColor) {
+    quintrix::FillBoard(canvas_, boardColor);
     Step step = StepOf(Kind::Clear, lastGrid_, {});
     step.Color = boardColor;
     Record(step);
 }
 
-void BoardDrawing::PaintGrid(const BoardGeometry& g, const BoardColors& colors) {
-    quintrix::PaintGrid(canvas_, g, colors);
+void BoardDrawing::PaintEmptyBoard(const BoardGeometry& g, const BoardColors& colors) {
+    quintrix::PaintEmptyBoard(canvas_, g, colors);
     Record(StepOf(Kind::Grid, g, colors));
 }
 
@@ -77,10 +77,10 @@ void BoardDrawing::DrawOnDevice(const Step& step) {
     const ScaledGrid& grid = GridFor(step.Geometry, ratio_);
     switch (step.What) {
         case Kind::Clear:
-            quintrix::ClearGrid(deviceCanvas_, step.Color);
+            quintrix::FillBoard(deviceCanvas_, step.Color);
             break;
         case Kind::Grid:
-            PaintGridScaled(deviceCanvas_, grid, step.Geometry, step.Colors);
+            PaintEmptyBoardScaled(deviceCanvas_, grid, step.Geometry, step.Colors);
             break;
         case Kind::Stone:
             DrawStoneScaled(deviceCanvas_, grid, step.Geometry, step.Colors, step.Code, step.K,

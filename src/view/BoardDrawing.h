@@ -8,23 +8,24 @@
 
 #include "draw/BoardSurface.h"
 #include "draw/Canvas.h"
+#include "view/BoardCanvas.h"
 #include "view/BoardPainter.h"
 
 namespace quintrix {
 
-class BoardDrawing : public BoardSurface {
+class BoardDrawing : public BoardSurface, public BoardCanvas {
 public:
     BoardDrawing(int width, int height);
     BoardDrawing(const BoardDrawing&) = delete;
     BoardDrawing& operator=(const BoardDrawing&) = delete;
 
     // The drawings of BoardPainter.h, on both pictures.
-    void ClearGrid(TColor boardColor);
-    void PaintGrid(const BoardGeometry& g, const BoardColors& colors);
+    void FillBoard(TColor boardColor) override;
+    void PaintEmptyBoard(const BoardGeometry& g, const BoardColors& colors) override;
     void DrawStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code, int k,
-                   StoneRecord& record, bool humanize, bool mark, RandomSource& random);
-    // The cross over the stone at (px, py) drawn with offsets (ox, oy), in `color`.
-    void DrawWinCross(const BoardGeometry& g, TColor color, int px, int py, int ox, int oy);
+                   StoneRecord& record, bool humanize, bool mark, RandomSource& random) override;
+    void DrawWinCross(const BoardGeometry& g, TColor color, int px, int py, int ox,
+                      int oy) override;
 
     const Bitmap& Picture() const override { return picture_; }
     const Bitmap& PictureAt(double ratio) override;

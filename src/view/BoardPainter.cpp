@@ -26,13 +26,13 @@ void SetStoneColors(Canvas& canvas, const BoardColors& colors, int k) {
 
 }  // namespace
 
-void ClearGrid(Canvas& canvas, TColor boardColor) {
+void FillBoard(Canvas& canvas, TColor boardColor) {
     canvas.SetBrushColor(boardColor);
     canvas.FillRect(0, 0, canvas.Target().Width(), canvas.Target().Height());
 }
 
-void PaintGrid(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors) {
-    ClearGrid(canvas, colors.BoardColor);
+void PaintEmptyBoard(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors) {
+    FillBoard(canvas, colors.BoardColor);
     const Real sx = g.StepX();
     const Real sy = g.StepY();
     canvas.SetPenColor(colors.GridColor);
@@ -143,9 +143,9 @@ void RoundBox(const RunStart& run, int size, int penWidth, int& left, int& top, 
 
 }  // namespace
 
-void PaintGridScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
-                     const BoardColors& colors) {
-    ClearGrid(canvas, colors.BoardColor);
+void PaintEmptyBoardScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                           const BoardColors& colors) {
+    FillBoard(canvas, colors.BoardColor);
     const int n = g.GridSize;
     const int w = grid.PenWidth();
     // Every line is a run of the pen's width from the first crossing to the last one, so the

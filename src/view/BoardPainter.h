@@ -12,10 +12,10 @@
 namespace quintrix {
 
 // Fills the whole picture with the board colour.
-void ClearGrid(Canvas& canvas, TColor boardColor);
+void FillBoard(Canvas& canvas, TColor boardColor);
 
-// Clears the picture and draws the grid lines for g.GridSize.
-void PaintGrid(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors);
+// The empty board: the whole picture in the board colour, and the grid lines for g.GridSize.
+void PaintEmptyBoard(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors);
 
 // Draws the stone of move k (k >= 1) at `code`: the disc, the highlight arc and, with `mark`,
 // the last-stone ring. Odd moves are 'black', even ones 'white'. When the record is not yet
@@ -32,8 +32,8 @@ void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox
 // grid.DeviceWidth() x grid.DeviceHeight(): the lines on the grid's runs, every line and outline
 // grid.PenWidth() pixels wide, and the stones, rings, offsets and crosses scaled by the ratio and
 // drawn round and centred on their crossing. The stone's offsets are the record's, already chosen.
-void PaintGridScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
-                     const BoardColors& colors);
+void PaintEmptyBoardScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                           const BoardColors& colors);
 void DrawStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
                      const BoardColors& colors, MoveCode code, int k, const StoneRecord& record,
                      bool mark);

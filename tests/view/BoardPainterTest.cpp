@@ -67,7 +67,7 @@ Painted Stone(int gridSize, int x, int y, int k, bool mark, StoneRecord record =
               bool humanize = false, std::vector<int> draws = {2}) {
     Painted p{Bitmap(393, 392), record};
     Canvas canvas(p.Picture);
-    ClearGrid(canvas, TestColors().BoardColor);
+    FillBoard(canvas, TestColors().BoardColor);
     ScriptedRandom random(std::move(draws));
     DrawStone(canvas, BoardGeometry{393, 392, gridSize}, TestColors(), MakeMoveCode(x, y), k,
               p.Record, humanize, mark, random);
@@ -77,7 +77,7 @@ Painted Stone(int gridSize, int x, int y, int k, bool mark, StoneRecord record =
 Bitmap Figure(Box box, void (Canvas::*draw)(int, int, int, int)) {
     Bitmap b(393, 392);
     Canvas canvas(b);
-    ClearGrid(canvas, TestColors().BoardColor);
+    FillBoard(canvas, TestColors().BoardColor);
     canvas.SetPenColor(TestColors().WhiteColor);
     canvas.SetBrushColor(TestColors().BlackColor);
     (canvas.*draw)(box.Left, box.Top, box.Right, box.Bottom);
@@ -103,10 +103,10 @@ bool Differ(const Bitmap& a, const Bitmap& b, int x, int y) {
 
 }  // namespace
 
-TEST(BoardPainter, ClearGridFillsThePictureWithTheBoardColour) {
+TEST(BoardPainter, FillBoardFillsThePictureWithTheBoardColour) {
     Bitmap b(393, 392, 0x00FFFFFF);
     Canvas canvas(b);
-    ClearGrid(canvas, 0x00008080);
+    FillBoard(canvas, 0x00008080);
     const Box all = BoxOf(b, [&](int x, int y) { return b.ColorAt(x, y) == 0x00008080; });
     EXPECT_EQ(all, (Box{0, 0, 393, 392}));
     EXPECT_EQ(canvas.BrushColor(), 0x00008080u);
@@ -117,7 +117,7 @@ TEST(BoardPainter, GridCoversExactlyTheDesignedLines) {
     for (const DesignedGrid& grid : DesignedGrids()) {
         Bitmap b(393, 392);
         Canvas canvas(b);
-        PaintGrid(canvas, BoardGeometry{393, 392, grid.GridSize}, colors);
+        PaintEmptyBoard(canvas, BoardGeometry{393, 392, grid.GridSize}, colors);
         const int first = grid.Xs.front(), last = grid.Xs.back();
         const int top = grid.Ys.front(), bottom = grid.Ys.back();
         for (int y = 0; y < 392; ++y) {
@@ -139,7 +139,7 @@ TEST(BoardPainter, DefaultBoardGridMeetsTheDesignedCorners) {
     Bitmap b(393, 392);
     Canvas canvas(b);
     const BoardColors colors = TestColors();
-    PaintGrid(canvas, BoardGeometry{393, 392, 19}, colors);
+    PaintEmptyBoard(canvas, BoardGeometry{393, 392, 19}, colors);
     auto grid = [&](int x, int y) { return b.ColorAt(x, y) == colors.GridColor; };
     for (int y = 20; y <= 372; ++y) {
         EXPECT_TRUE(grid(20, y));
@@ -279,7 +279,7 @@ TEST(BoardPainter, WinCrossLandsOnItsStone) {
     for (const Case& c : cases) {
         Bitmap b(393, 392);
         Canvas canvas(b);
-        ClearGrid(canvas, TestColors().BoardColor);
+        FillBoard(canvas, TestColors().BoardColor);
         canvas.SetPenColor(red);
         DrawWinCross(canvas, g, c.Px, c.Py, c.Ox, c.Oy);
         auto isRed = [&](int x, int y) { return b.ColorAt(x, y) == red; };

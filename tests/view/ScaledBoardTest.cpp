@@ -76,7 +76,7 @@ Drawn GridAt(int gridSize, double ratio) {
     const ScaledGrid grid(Designed(gridSize), ratio);
     Drawn d{Bitmap(grid.DeviceWidth(), grid.DeviceHeight()), grid};
     Canvas canvas(d.Picture);
-    PaintGridScaled(canvas, grid, Designed(gridSize), TestColors());
+    PaintEmptyBoardScaled(canvas, grid, Designed(gridSize), TestColors());
     return d;
 }
 
@@ -191,7 +191,7 @@ TEST_P(ScaledBoard, StonesAreRoundAndSymmetricAboutTheirCrossing) {
                      std::to_string(s.Y));
         Bitmap b(grid.DeviceWidth(), grid.DeviceHeight());
         Canvas canvas(b);
-        ClearGrid(canvas, TestColors().BoardColor);
+        FillBoard(canvas, TestColors().BoardColor);
         StoneRecord record{true, static_cast<std::int16_t>(s.OffsetX),
                            static_cast<std::int16_t>(s.OffsetY)};
         DrawStoneScaled(canvas, grid, g, TestColors(), MakeMoveCode(s.X, s.Y), s.K, record, s.Mark);
@@ -245,7 +245,7 @@ TEST_P(ScaledBoard, WinCrossIsSymmetricAboutItsStone) {
         SCOPED_TRACE("cross at " + std::to_string(s.X) + ", " + std::to_string(s.Y));
         Bitmap b(grid.DeviceWidth(), grid.DeviceHeight());
         Canvas canvas(b);
-        ClearGrid(canvas, TestColors().BoardColor);
+        FillBoard(canvas, TestColors().BoardColor);
         canvas.SetPenColor(TestColors().WinMarksColor);
         DrawWinCrossScaled(canvas, grid, g, s.X, s.Y, s.OffsetX, s.OffsetY);
         EXPECT_EQ(canvas.PenWidth(), 1) << "the pen is left as it was";
@@ -302,8 +302,8 @@ void DrawGame(BoardDrawing& d) {
     const BoardGeometry g = Designed(19);
     const BoardColors colors = TestColors();
     ScriptedOffsets random({4, 0, 1, 3});
-    d.ClearGrid(colors.BoardColor);
-    d.PaintGrid(g, colors);
+    d.FillBoard(colors.BoardColor);
+    d.PaintEmptyBoard(g, colors);
     const MoveCode moves[] = {MakeMoveCode(10, 10), MakeMoveCode(11, 10), MakeMoveCode(10, 11)};
     StoneRecord records[4] = {};
     for (int k = 1; k <= 3; ++k)
@@ -340,8 +340,8 @@ TEST_P(ScaledBoard, TheDesignedPictureStaysAsDrawnAtItsOwnSize) {
     const BoardGeometry g = Designed(19);
     const BoardColors colors = TestColors();
     ScriptedOffsets random({4, 0, 1, 3});
-    ClearGrid(canvas, colors.BoardColor);
-    PaintGrid(canvas, g, colors);
+    FillBoard(canvas, colors.BoardColor);
+    PaintEmptyBoard(canvas, g, colors);
     const MoveCode moves[] = {MakeMoveCode(10, 10), MakeMoveCode(11, 10), MakeMoveCode(10, 11)};
     StoneRecord records[4] = {};
     for (int k = 1; k <= 3; ++k)
@@ -377,7 +377,7 @@ TEST(ScaledBoardSteps, ClearingForgetsTheStepsBeforeIt) {
     BoardDrawing drawing(393, 392);
     DrawGame(drawing);
     EXPECT_EQ(drawing.Steps(), 6u);  // the grid, four stones and a cross; the clear went with it
-    drawing.ClearGrid(0);
+    drawing.FillBoard(0);
     EXPECT_EQ(drawing.Steps(), 1u);
 }
 

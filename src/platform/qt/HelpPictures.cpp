@@ -8,11 +8,12 @@
 #include <utility>
 
 #include "draw/Bitmap.h"
-#include "draw/Canvas.h"
 #include "game/Board.h"
 #include "game/Random.h"
+#include "game/WinRule.h"
 #include "platform/qt/BitmapImage.h"
-#include "view/BoardPainter.h"
+#include "view/BoardCanvas.h"
+#include "view/BoardScene.h"
 #include "view/FacePictures.h"
 #include "view/Geometry.h"
 
@@ -36,27 +37,29 @@ constexpr std::pair<int, int> WonGame[] = {{7, 7}, {8, 7}, {8, 6},  {6, 6}, {6, 
                                            {7, 6}, {9, 5}, {10, 4}, {5, 9}};
 constexpr int WonGameMoves = sizeof(WonGame) / sizeof(WonGame[0]);
 
+// The five of the won game: from (9, 5) down to the left.
+constexpr WinResult WonFive{9, 5, -1, 1};
+
 // The board after the first `moves` moves of the won game, the last stone ringed unless the
 // game is over, then crossed out.
 Bitmap BoardAfter(int moves) {
     Bitmap picture(BoardWidth, BoardHeight);
-    Canvas canvas(picture);
-    const BoardColors colors;
-    const BoardGeometry geometry{BoardWidth, BoardHeight, HelpGridSize};
-    NoRandom random;
-    PaintGrid(canvas, geometry, colors);
-    StoneRecord records[WonGameMoves + 1];
+    PlainBoardCanvas canvas(picture);
+    MoveArray list;
+    for (int k = 1; k <= moves; ++k)
+        list[k] = MakeMoveCode(WonGame[k - 1].first, WonGame[k - 1].second);
+    StoneArray records;
     const bool won = moves == WonGameMoves;
-    for (int k = 1; k <= moves; ++k) {
-        const auto [x, y] = WonGame[k - 1];
-        DrawStone(canvas, geometry, colors, MakeMoveCode(x, y), k, records[k], false,
-                  k == moves && !won, random);
-    }
-    if (won) {
-        canvas.SetPenColor(colors.WinMarksColor);
-        for (int k = 1; k <= moves; k += 2)
-            DrawWinCross(canvas, geometry, WonGame[k - 1].first, WonGame[k - 1].second, 0, 0);
-    }
+    const BoardScene scene{BoardGeometry{BoardWidth, BoardHeight, HelpGridSize},
+                           BoardColors{},
+                           list,
+                           records,
+                           moves + 1,
+                           !won,
+                           false};
+    NoRandom random;
+    PaintScene(canvas, scene, random);
+    if (won) CrossOutFive(canvas, scene, WonFive);
     return picture;
 }
 
