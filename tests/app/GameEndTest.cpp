@@ -1,6 +1,10 @@
 // The end of a game: who is announced, the crosses on the five, the face and the new-game offer.
 #include "app/FormFixture.h"
+#include "view/BoardCanvas.h"
 #include "view/BoardPainter.h"
+#include "view/BoardScene.h"
+#include "view/BoardTestColors.h"
+#include "view/ScaledGrid.h"
 
 namespace quintrix {
 
@@ -73,6 +77,78 @@ TEST_F(GameEndTest, Crosses_FollowTheStoneOffsets) {
         const int py = RoundPixel(sy * 5 - sy / 3) + 2 - 1;
         EXPECT_EQ(Form->BoardPicture().ColorAt(px, py), Form->Colors.WinMarksColor) << x;
     }
+}
+
+// The won board of HumanFour and (9, 5) drawn by hand from the painter's figures: the empty board,
+// every stone once in playing order with its record, the last one ringed, then the crosses.
+Bitmap HandDrawnWin(const GameRecord& game, const BoardGeometry& g, const BoardColors& colors) {
+    Bitmap picture(g.W, g.H);
+    Canvas canvas(picture);
+    PaintEmptyBoard(canvas, g, colors);
+    ScriptedRandom none;
+    StoneArray stones = game.Stones;
+    for (int k = 1; k < game.MoveNumber; ++k)
+        DrawStone(canvas, g, colors, game.MoveList[k], k, stones[k], true, k == game.MoveNumber - 1,
+                  none);
+    canvas.SetPenColor(colors.WinMarksColor);
+    for (int x = 5; x <= 9; ++x) {
+        const StoneRecord& s = stones[2 * (x - 5) + 1];
+        DrawWinCross(canvas, g, x, 5, s.OffsetX, s.OffsetY);
+    }
+    return picture;
+}
+
+Bitmap HandDrawnWinScaled(const GameRecord& game, const BoardGeometry& g, const BoardColors& colors,
+                          double ratio) {
+    const ScaledGrid grid(g, ratio);
+    Bitmap picture(grid.DeviceWidth(), grid.DeviceHeight());
+    Canvas canvas(picture);
+    PaintEmptyBoardScaled(canvas, grid, g, colors);
+    for (int k = 1; k < game.MoveNumber; ++k)
+        DrawStoneScaled(canvas, grid, g, colors, game.MoveList[k], k, game.Stones[k],
+                        k == game.MoveNumber - 1);
+    canvas.SetPenColor(colors.WinMarksColor);
+    for (int x = 5; x <= 9; ++x) {
+        const StoneRecord& s = game.Stones[2 * (x - 5) + 1];
+        DrawWinCrossScaled(canvas, grid, g, x, 5, s.OffsetX, s.OffsetY);
+    }
+    return picture;
+}
+
+TEST_F(GameEndTest, WonBoard_RepaintAndCrossesAreTheHandDrawnPictureAndTheScenesOnAPlainOne) {
+    Form->Item("Humanizestones1").Click();
+    Form->MarkLastStone = true;
+    Form->Colors = TestColors();
+    Form->StartGame();
+    HumanFour();
+    // The five's neighbours pushed into each other (0 is -2, 4 is +2), so their order shows.
+    Random.Values = {4, 2, 2, 2, 0, 2, 2, 2, 4, 2, 2, 2, 0, 2, 2, 2};
+    Form->BoardRepaint(false);
+    Random.Values = {4, 2};  // the winning stone
+    Platform.Answers = {MsgButton::No};
+    ClickPoint(9, 5);
+    ASSERT_FALSE(Game().GameRunning);
+    ASSERT_EQ(Game().MoveNumber, 10);
+    ASSERT_EQ(Game().Stones[1].OffsetX, 2);
+    ASSERT_EQ(Game().Stones[3].OffsetX, -2);
+    ASSERT_EQ(Game().Stones[9].OffsetX, 2);
+
+    EXPECT_TRUE(Form->BoardPicture() == HandDrawnWin(Game(), Form->Geometry(), Form->Colors));
+
+    // As the help pages' pictures are drawn: the scene on a plain picture.
+    Bitmap plain(Form->Geometry().W, Form->Geometry().H);
+    PlainBoardCanvas canvas(plain);
+    StoneArray stones = Game().Stones;
+    const BoardScene scene{
+        Form->Geometry(), Form->Colors, Game().MoveList, stones, Game().MoveNumber, true, true};
+    ScriptedRandom none;
+    PaintScene(canvas, scene, none);
+    CrossOutFive(canvas, scene, WinResult{5, 5, 1, 0});
+    EXPECT_TRUE(Form->BoardPicture() == plain);
+
+    // The screen's picture, drawn anew from the same steps on a screen of ratio 2.
+    EXPECT_TRUE(Form->Surface().PictureAt(2) ==
+                HandDrawnWinScaled(Game(), Form->Geometry(), Form->Colors, 2));
 }
 
 TEST_F(GameEndTest, ComputerFive_AnnouncedAsComputerWin) {
