@@ -1,0 +1,65 @@
+// The help pages' pictures of the board, as the build drew them into the help, are what the main
+// window shows after the same moves: the default colours, straight stones, the 13 x 13 grid.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "app/Main.h"
+#include "platform/qt/BitmapImage.h"
+#include "support/PlayMoves.h"
+#include "support/ScriptedPlatform.h"
+#include "support/ScriptedRandom.h"
+#include "support/TempFolder.h"
+
+namespace quintrix {
+
+namespace {
+
+// The won game of the help pages, in playing order: the first mover's five on the diagonal from
+// (9, 5) to (5, 9).
+constexpr MoveCode HelpGame[] = {707, 807, 806, 606, 608, 706, 905, 1004, 509};
+constexpr int HelpGameMoves = sizeof(HelpGame) / sizeof(HelpGame[0]);
+
+class HelpPicturesTest : public testing::Test {
+protected:
+    ScriptedPlatform Platform;
+    ScriptedRandom Random;
+    TempFolder Folder;
+    TFormMain Form{Platform, Random, Folder.Folders(), Settings{}};
+
+    // The window after the first `moves` moves of the help's game, repainted as after loading
+    // it, and judged.
+    void PlayHelpGame(int moves, bool markLastStone) {
+        Form.FormCreate();
+        Form.Game.GridSize = 13;
+        Form.MarkLastStone = markLastStone;
+        Form.StartGame();
+        for (int k = 0; k < moves; ++k)
+            PlayMoves(Form.Game, {HelpGame[k]});
+        Form.BoardRepaint(false);
+        Platform.Answers = {MsgButton::No};
+        Form.CheckForGameOver();
+    }
+
+    static QImage HelpPicture(const char* name) {
+        const QImage picture(QString(":/help/") + name);
+        EXPECT_FALSE(picture.isNull()) << name << " is not in the help";
+        return picture.convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(HelpPicturesTest, GameInPlayIsTheWindowsBoardAfterSixMovesWithTheLastRinged) {
+    PlayHelpGame(6, true);
+    ASSERT_TRUE(Form.Game.GameRunning);
+    EXPECT_TRUE(HelpPicture("board_play.png") == ImageOf(Form.BoardPicture()));
+}
+
+TEST_F(HelpPicturesTest, WonGameIsTheWindowsBoardWithTheFiveCrossedOut) {
+    PlayHelpGame(HelpGameMoves, false);
+    ASSERT_FALSE(Form.Game.GameRunning) << "the ninth move makes five";
+    EXPECT_TRUE(HelpPicture("board_win.png") == ImageOf(Form.BoardPicture()));
+}
+
+}  // namespace
+
+}  // namespace quintrix
