@@ -1,5 +1,6 @@
-// Benchmarks of the board view: one full repaint of the largest board, grid and 441 stones with
-// the last one marked, the work a colour change or an undo asks for.
+// Benchmarks of the board view: one full repaint of the largest board by the board scene on a
+// plain picture, grid and 441 stones with the last one marked, the work a colour change or an
+// undo asks for.
 #include <benchmark/benchmark.h>
 
 #include "draw/BoardPicture.h"
