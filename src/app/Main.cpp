@@ -152,18 +152,18 @@ void TFormMain::Exit1Click() {
 }
 
 void TFormMain::Escape1Click() {
-    if (EscAction == 0)
+    if (EscAction == EscExits)
         platform_.CloseMainWindow();
-    else if (EscAction != 2) {
+    else if (EscAction != EscDoesNothing) {
         platform_.Announce(MinimizedAnnouncement);
         platform_.MinimizeApplication();
     }
 }
 
 void TFormMain::WhatEsckeydoes1Click() {
-    Item("Exits1").Checked = EscAction == 0;
-    Item("Nothing1").Checked = EscAction == 2;
-    Item("Minimizes1").Checked = EscAction != 0 && EscAction != 2;
+    Item("Exits1").Checked = EscAction == EscExits;
+    Item("Nothing1").Checked = EscAction == EscDoesNothing;
+    Item("Minimizes1").Checked = EscAction != EscExits && EscAction != EscDoesNothing;
 }
 
 // ---- New game, who starts, grid size ----
@@ -176,7 +176,7 @@ void TFormMain::StartGame() {
     platform_.BoardChanged();
     platform_.Announce(NewGameAnnouncement(Game));
     PrepareOpponent();
-    if (Game.WhoStarts == 1) {
+    if (Game.WhoStarts == ComputerStarts) {
         if (UseOpponent()) {
             ComputerReply();
         } else {
@@ -201,11 +201,11 @@ void TFormMain::SetWhoStarts(std::uint8_t whoStarts) {
 }
 
 void TFormMain::Human1Click() {
-    SetWhoStarts(0);
+    SetWhoStarts(HumanStarts);
 }
 
 void TFormMain::Computer1Click() {
-    SetWhoStarts(1);
+    SetWhoStarts(ComputerStarts);
 }
 
 void TFormMain::Opponentprogram1Click() {
@@ -246,8 +246,8 @@ void TFormMain::TestOpponent(const std::string& program,
 }
 
 void TFormMain::Whostarts1Click() {
-    Item("Human1").Checked = Game.WhoStarts == 0;
-    Item("Computer1").Checked = Game.WhoStarts == 1;
+    Item("Human1").Checked = Game.WhoStarts == HumanStarts;
+    Item("Computer1").Checked = Game.WhoStarts == ComputerStarts;
 }
 
 void TFormMain::SetGridSize(std::uint16_t size) {
@@ -291,15 +291,15 @@ void TFormMain::_NotYetImplemented() {
 // ---- Sides and counters ----
 
 std::uint8_t TFormMain::ZnakHuman() const {
-    return quintrix::ZnakHuman(Game.WhoStarts);
+    return HumanCell(Game.WhoStarts);
 }
 
 std::uint8_t TFormMain::ZnakComputer() const {
-    return quintrix::ZnakComputer(Game.WhoStarts);
+    return ComputerCell(Game.WhoStarts);
 }
 
 void TFormMain::AzurirajSteviloPotez() {
-    quintrix::AzurirajSteviloPotez(Game);
+    RaiseHighestMoveNumber(Game);
 }
 
 // ---- A human move and the computer's reply ----
@@ -429,8 +429,8 @@ void TFormMain::BusyWait(std::uint16_t milliseconds) {
 bool TFormMain::IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
                            std::int16_t& WinDY) {
     WinResult result{WinX, WinY, WinDX, WinDY};
-    const bool over = quintrix::IsGameOver(Game.BoardCells, Game.GridSize, Game.MoveNumber, result,
-                                           Game.NoOneCanWin);
+    const bool over =
+        GameOverOnBoard(Game.BoardCells, Game.GridSize, Game.MoveNumber, result, Game.NoOneCanWin);
     WinX = result.WinX;
     WinY = result.WinY;
     WinDX = result.WinDX;
@@ -591,7 +591,7 @@ void TFormMain::NormalizeSmilie() {
 
 void TFormMain::UpdateStatusLine() {
     // The first mover plays the stones drawn in BlackColor.
-    if (Game.WhoStarts != 1)
+    if (Game.WhoStarts != ComputerStarts)
         platform_.SetStatusColors(Colors.BlackColor, Colors.WhiteColor);
     else
         platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);

@@ -159,7 +159,7 @@ bool IsDecided(const CellGrid& cells, int gridSize, std::size_t moves, bool& fiv
     WinResult result;
     bool noOneCanWin = false;
     const bool over =
-        IsGameOver(cells, gridSize, static_cast<std::uint16_t>(moves + 1), result, noOneCanWin);
+        GameOverOnBoard(cells, gridSize, static_cast<std::uint16_t>(moves + 1), result, noOneCanWin);
     five = over && result.WinX != -1 && !noOneCanWin;
     return over;
 }

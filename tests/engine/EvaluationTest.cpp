@@ -303,7 +303,7 @@ TEST(ScoreCandidates, AgreesWithTheBoardLevelCountsOnPlayedPositions) {
             ++p.MoveNumber;
             WinResult win;
             bool noOneCanWin = false;
-            if (IsGameOver(p.Cells, gridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
+            if (GameOverOnBoard(p.Cells, gridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
                            noOneCanWin))
                 break;
         }

@@ -190,7 +190,7 @@ struct Game {
     bool Finished() const {
         WinResult result;
         bool noOneCanWin = false;
-        return IsGameOver(Cells, GridSize, static_cast<std::uint16_t>(MoveNumber), result,
+        return GameOverOnBoard(Cells, GridSize, static_cast<std::uint16_t>(MoveNumber), result,
                           noOneCanWin) &&
                !noOneCanWin;
     }
