@@ -499,15 +499,11 @@ void TFormMain::Hint1Click() {
     // there is no point to suggest, and asking the computer player for one would run past the
     // move list.
     if (Game.MoveNumber > Game.GridSize * Game.GridSize) return;
-    const CellGrid cells = Game.BoardCells;
-    const MoveArray moves = Game.MoveList;
-    const std::uint16_t moveNumber = Game.MoveNumber;
-    ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakHuman(), Game.GridSize,
-                 random_);
-    const MoveCode hint = Game.MoveList[Game.MoveNumber];
-    Game.BoardCells = cells;
-    Game.MoveList = moves;
-    Game.MoveNumber = moveNumber;
+    // The computer player chooses on a copy: the game itself is not touched.
+    CellGrid cells = Game.BoardCells;
+    MoveArray moves = Game.MoveList;
+    ComputerMove(cells, moves, Game.MoveNumber, ZnakHuman(), Game.GridSize, random_);
+    const MoveCode hint = moves[Game.MoveNumber];
 
     std::int16_t sx, sy;
     WhereOnScreen(Geometry(), platform_.GetWindowFrame(), MoveX(hint), MoveY(hint), sx, sy);
