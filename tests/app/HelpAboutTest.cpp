@@ -2,10 +2,10 @@
 // command table, the About box with its pictures, and the licence window.
 #include <set>
 
+#include "app/AuthorPictures.h"
 #include "app/CommandTable.h"
 #include "app/FormFixture.h"
 #include "platform/HelpTopics.h"
-#include "view/AuthorPictures.h"
 
 namespace quintrix {
 namespace {
