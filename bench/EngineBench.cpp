@@ -25,7 +25,7 @@ bool Over(const Position& p) {
     WinResult win;
     bool noOneCanWin = false;
     return GameOverOnBoard(p.Cells, p.GridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
-                      noOneCanWin);
+                           noOneCanWin);
 }
 
 void PlayOne(Position& p, RandomSource& random) {

@@ -36,7 +36,7 @@ void CheckOneInput(std::string_view text) {
         bool noOneCanWin = false;
         const bool over =
             GameOverOnBoard(game.BoardCells, game.GridSize,
-                       static_cast<std::uint16_t>(game.MoveNumber - 1), result, noOneCanWin);
+                            static_cast<std::uint16_t>(game.MoveNumber - 1), result, noOneCanWin);
         if (over && result.WinX != -1 && !noOneCanWin) __builtin_trap();
     }
 }

@@ -304,7 +304,7 @@ TEST(ScoreCandidates, AgreesWithTheBoardLevelCountsOnPlayedPositions) {
             WinResult win;
             bool noOneCanWin = false;
             if (GameOverOnBoard(p.Cells, gridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
-                           noOneCanWin))
+                                noOneCanWin))
                 break;
         }
     }

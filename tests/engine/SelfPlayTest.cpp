@@ -94,8 +94,8 @@ Ending PlayCheckedGame(GameState& g, RandomSource& random, bool playOn = false) 
     while (true) {
         PlayCheckedMove(g, random);
         if (::testing::Test::HasFatalFailure()) return Ending::Five;
-        const bool over = GameOverOnBoard(g.Cells, g.GridSize, static_cast<std::uint16_t>(g.MoveNumber),
-                                     win, noOneCanWin);
+        const bool over = GameOverOnBoard(
+            g.Cells, g.GridSize, static_cast<std::uint16_t>(g.MoveNumber), win, noOneCanWin);
         if (over && !(playOn && noOneCanWin && win.WinX != -1)) break;
         noOneCanWin = false;
         if (g.MoveNumber > g.GridSize * g.GridSize) {
@@ -211,8 +211,8 @@ TEST(SelfPlay, FixedGamesKeepTheirFingerprint) {
                              CellOfMove(g.MoveNumber), gridSize, random);
                 moves.Add(g.Moves[g.MoveNumber]);
                 ++g.MoveNumber;
-            } while (!GameOverOnBoard(g.Cells, gridSize, static_cast<std::uint16_t>(g.MoveNumber), win,
-                                 noOneCanWin));
+            } while (!GameOverOnBoard(g.Cells, gridSize, static_cast<std::uint16_t>(g.MoveNumber),
+                                      win, noOneCanWin));
         }
     }
     EXPECT_EQ(moves.Value, 18366007612595768746u) << "moves";

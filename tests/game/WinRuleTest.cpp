@@ -31,9 +31,9 @@ struct Outcome {
 // Judges the board as it stands after its last stone (MoveNumber = stones + 1).
 Outcome Judge(const CellGrid& cells, int gridSize) {
     Outcome o{false, {}, false};
-    o.Over =
-        GameOverOnBoard(cells, gridSize, static_cast<std::uint16_t>(CountStones(cells, gridSize) + 1),
-                   o.Win, o.NoOneCanWin);
+    o.Over = GameOverOnBoard(cells, gridSize,
+                             static_cast<std::uint16_t>(CountStones(cells, gridSize) + 1), o.Win,
+                             o.NoOneCanWin);
     return o;
 }
 
@@ -248,8 +248,8 @@ TEST(WinRule, NoOneCanWinAgreesWithTheLineByLineReading) {
         if (stones == gridSize * gridSize) cells.at(1, 1) = EmptyCell, --stones;
         WinResult win;
         bool noOneCanWin = false;
-        const bool over =
-            GameOverOnBoard(cells, gridSize, static_cast<std::uint16_t>(stones + 1), win, noOneCanWin);
+        const bool over = GameOverOnBoard(cells, gridSize, static_cast<std::uint16_t>(stones + 1),
+                                          win, noOneCanWin);
         if (over && !noOneCanWin) continue;  // a five ends the scan before it judges every line
         bool anyOpen = false;
         for (int x = 1; x <= gridSize; ++x)

@@ -191,7 +191,7 @@ struct Game {
         WinResult result;
         bool noOneCanWin = false;
         return GameOverOnBoard(Cells, GridSize, static_cast<std::uint16_t>(MoveNumber), result,
-                          noOneCanWin) &&
+                               noOneCanWin) &&
                !noOneCanWin;
     }
 };
