@@ -210,8 +210,8 @@ void TFormMain::Computer1Click() {
 
 void TFormMain::Opponentprogram1Click() {
     // The dialog shows the opponent of this run, which the command line may have chosen.
-    OpponentDialogState state{!RunOpponent.Program.empty(), RunOpponent.Program,
-                              std::to_string(RunOpponent.TurnTime)};
+    OpponentContent state{!RunOpponent.Program.empty(), RunOpponent.Program,
+                          std::to_string(RunOpponent.TurnTime)};
     const bool ok = platform_.ChooseOpponent(
         state, [this](const std::string& program, std::function<void(const std::string&)> report) {
             TestOpponent(program, report);
