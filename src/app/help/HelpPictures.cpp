@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "draw/Bitmap.h"
+#include "draw/BoardPicture.h"
 #include "draw/Canvas.h"
 #include "game/Board.h"
 #include "game/Random.h"
@@ -20,8 +21,9 @@ namespace quintrix {
 
 namespace {
 
-constexpr int BoardWidth = 393;
-constexpr int BoardHeight = 392;
+// The game's own board picture size.
+constexpr int BoardWidth = BoardPictureWidth;
+constexpr int BoardHeight = BoardPictureHeight;
 constexpr int HelpGridSize = 13;
 
 // Stones are drawn straight on their points: no random offsets in a help picture.

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include "app/help/HelpTopics.h"
+#include "draw/BoardPicture.h"
 #include "game/PointName.h"
 #include "platform/Platform.h"
 #include "platform/qt/HelpPages.h"
@@ -52,6 +53,16 @@ TEST(HelpPages, EveryPictureOfAPageLoads) {
         }
     }
     EXPECT_GE(pictures, 3);
+}
+
+// The board pictures of the help are the size of the game's board picture.
+TEST(HelpPages, BoardPicturesHaveTheSizeOfTheGamesBoard) {
+    for (const char* name : {":/help/board_play.png", ":/help/board_win.png"}) {
+        const QImage picture(name);
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_EQ(picture.width(), BoardPictureWidth) << name;
+        EXPECT_EQ(picture.height(), BoardPictureHeight) << name;
+    }
 }
 
 // The Save As help once said a bare name gets ".QTX" while the dialog adds ".qtx", the spelling
