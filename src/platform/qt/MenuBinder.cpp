@@ -127,7 +127,7 @@ bool MenuBinder::eventFilter(QObject* watched, QEvent* event) {
 void MenuBinder::ReportHelp(QMenu* menu) {
     const MenuItem* item = ItemOf(menu->activeAction());
     if (!item) item = ItemOf(menu->menuAction());
-    std::string topic = item ? HelpTopicOf(*item) : std::string();
+    const std::string topic = item ? HelpTopicOf(*item) : std::string();
     while (QWidget* popup = QApplication::activePopupWidget()) {
         if (!popup->close()) break;
     }
