@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "draw/Bitmap.h"
-#include "draw/BoardPicture.h"
 #include "draw/Canvas.h"
 #include "game/Board.h"
 #include "game/Random.h"
@@ -21,7 +20,7 @@ namespace quintrix {
 
 namespace {
 
-// The game's own board picture size.
+// The game's own board picture size (draw/BoardPicture.h, which view/Geometry.h includes).
 constexpr int BoardWidth = BoardPictureWidth;
 constexpr int BoardHeight = BoardPictureHeight;
 constexpr int HelpGridSize = 13;
