@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/OptionDefaults.h"
+
 namespace quintrix {
 
 class IniFile;
 struct Settings;
 
 constexpr std::string_view OpponentSection = "Opponent";
-constexpr std::uint32_t DefaultTurnTime = 5000;
 constexpr std::uint32_t MinTurnTime = 100;
 constexpr std::uint32_t MaxTurnTime = 600000;
 
