@@ -24,8 +24,8 @@ struct Position {
 bool Over(const Position& p) {
     WinResult win;
     bool noOneCanWin = false;
-    return IsGameOver(p.Cells, p.GridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
-                      noOneCanWin);
+    return GameOverOnBoard(p.Cells, p.GridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
+                           noOneCanWin);
 }
 
 void PlayOne(Position& p, RandomSource& random) {
@@ -112,7 +112,7 @@ void BM_IsGameOver_LateOpenLine21(benchmark::State& state) {
     for (auto _ : state) {
         WinResult win;
         bool noOneCanWin = false;
-        const bool over = IsGameOver(cells, 21, moveNumber, win, noOneCanWin);
+        const bool over = GameOverOnBoard(cells, 21, moveNumber, win, noOneCanWin);
         benchmark::DoNotOptimize(over);
         benchmark::DoNotOptimize(win);
     }

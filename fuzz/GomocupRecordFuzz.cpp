@@ -35,8 +35,8 @@ void CheckOneInput(std::string_view text) {
         WinResult result;
         bool noOneCanWin = false;
         const bool over =
-            IsGameOver(game.BoardCells, game.GridSize,
-                       static_cast<std::uint16_t>(game.MoveNumber - 1), result, noOneCanWin);
+            GameOverOnBoard(game.BoardCells, game.GridSize,
+                            static_cast<std::uint16_t>(game.MoveNumber - 1), result, noOneCanWin);
         if (over && result.WinX != -1 && !noOneCanWin) __builtin_trap();
     }
 }

@@ -21,7 +21,7 @@ void CheckOneInput(std::string_view bytes) {
     GameRecord game = LoadOverFullBoardChecked(*saved);
     WinResult result;
     bool noOneCanWin = false;
-    IsGameOver(game.BoardCells, game.GridSize, game.MoveNumber, result, noOneCanWin);
+    GameOverOnBoard(game.BoardCells, game.GridSize, game.MoveNumber, result, noOneCanWin);
 }
 
 }  // namespace

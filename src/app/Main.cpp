@@ -152,18 +152,18 @@ void TFormMain::Exit1Click() {
 }
 
 void TFormMain::Escape1Click() {
-    if (EscAction == 0)
+    if (EscAction == EscExits)
         platform_.CloseMainWindow();
-    else if (EscAction != 2) {
+    else if (EscAction != EscDoesNothing) {
         platform_.Announce(MinimizedAnnouncement);
         platform_.MinimizeApplication();
     }
 }
 
 void TFormMain::WhatEsckeydoes1Click() {
-    Item("Exits1").Checked = EscAction == 0;
-    Item("Nothing1").Checked = EscAction == 2;
-    Item("Minimizes1").Checked = EscAction != 0 && EscAction != 2;
+    Item("Exits1").Checked = EscAction == EscExits;
+    Item("Nothing1").Checked = EscAction == EscDoesNothing;
+    Item("Minimizes1").Checked = EscAction != EscExits && EscAction != EscDoesNothing;
 }
 
 // ---- New game, who starts, grid size ----
@@ -176,7 +176,7 @@ void TFormMain::StartGame() {
     platform_.BoardChanged();
     platform_.Announce(NewGameAnnouncement(Game));
     PrepareOpponent();
-    if (Game.WhoStarts == 1) {
+    if (Game.WhoStarts == ComputerStarts) {
         if (UseOpponent()) {
             ComputerReply();
         } else {
@@ -201,17 +201,17 @@ void TFormMain::SetWhoStarts(std::uint8_t whoStarts) {
 }
 
 void TFormMain::Human1Click() {
-    SetWhoStarts(0);
+    SetWhoStarts(HumanStarts);
 }
 
 void TFormMain::Computer1Click() {
-    SetWhoStarts(1);
+    SetWhoStarts(ComputerStarts);
 }
 
 void TFormMain::Opponentprogram1Click() {
     // The dialog shows the opponent of this run, which the command line may have chosen.
-    OpponentDialogState state{!RunOpponent.Program.empty(), RunOpponent.Program,
-                              std::to_string(RunOpponent.TurnTime)};
+    OpponentContent state{!RunOpponent.Program.empty(), RunOpponent.Program,
+                          std::to_string(RunOpponent.TurnTime)};
     const bool ok = platform_.ChooseOpponent(
         state, [this](const std::string& program, std::function<void(const std::string&)> report) {
             TestOpponent(program, report);
@@ -246,8 +246,8 @@ void TFormMain::TestOpponent(const std::string& program,
 }
 
 void TFormMain::Whostarts1Click() {
-    Item("Human1").Checked = Game.WhoStarts == 0;
-    Item("Computer1").Checked = Game.WhoStarts == 1;
+    Item("Human1").Checked = Game.WhoStarts == HumanStarts;
+    Item("Computer1").Checked = Game.WhoStarts == ComputerStarts;
 }
 
 void TFormMain::SetGridSize(std::uint16_t size) {
@@ -291,15 +291,15 @@ void TFormMain::_NotYetImplemented() {
 // ---- Sides and counters ----
 
 std::uint8_t TFormMain::ZnakHuman() const {
-    return quintrix::ZnakHuman(Game.WhoStarts);
+    return HumanCell(Game.WhoStarts);
 }
 
 std::uint8_t TFormMain::ZnakComputer() const {
-    return quintrix::ZnakComputer(Game.WhoStarts);
+    return ComputerCell(Game.WhoStarts);
 }
 
 void TFormMain::AzurirajSteviloPotez() {
-    quintrix::AzurirajSteviloPotez(Game);
+    RaiseHighestMoveNumber(Game);
 }
 
 // ---- A human move and the computer's reply ----
@@ -429,8 +429,8 @@ void TFormMain::BusyWait(std::uint16_t milliseconds) {
 bool TFormMain::IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
                            std::int16_t& WinDY) {
     WinResult result{WinX, WinY, WinDX, WinDY};
-    const bool over = quintrix::IsGameOver(Game.BoardCells, Game.GridSize, Game.MoveNumber, result,
-                                           Game.NoOneCanWin);
+    const bool over =
+        GameOverOnBoard(Game.BoardCells, Game.GridSize, Game.MoveNumber, result, Game.NoOneCanWin);
     WinX = result.WinX;
     WinY = result.WinY;
     WinDX = result.WinDX;
@@ -499,15 +499,11 @@ void TFormMain::Hint1Click() {
     // there is no point to suggest, and asking the computer player for one would run past the
     // move list.
     if (Game.MoveNumber > Game.GridSize * Game.GridSize) return;
-    const CellGrid cells = Game.BoardCells;
-    const MoveArray moves = Game.MoveList;
-    const std::uint16_t moveNumber = Game.MoveNumber;
-    ComputerMove(Game.BoardCells, Game.MoveList, Game.MoveNumber, ZnakHuman(), Game.GridSize,
-                 random_);
-    const MoveCode hint = Game.MoveList[Game.MoveNumber];
-    Game.BoardCells = cells;
-    Game.MoveList = moves;
-    Game.MoveNumber = moveNumber;
+    // The computer player chooses on a copy: the game itself is not touched.
+    CellGrid cells = Game.BoardCells;
+    MoveArray moves = Game.MoveList;
+    ComputerMove(cells, moves, Game.MoveNumber, ZnakHuman(), Game.GridSize, random_);
+    const MoveCode hint = moves[Game.MoveNumber];
 
     std::int16_t sx, sy;
     WhereOnScreen(Geometry(), platform_.GetWindowFrame(), MoveX(hint), MoveY(hint), sx, sy);
@@ -591,7 +587,7 @@ void TFormMain::NormalizeSmilie() {
 
 void TFormMain::UpdateStatusLine() {
     // The first mover plays the stones drawn in BlackColor.
-    if (Game.WhoStarts != 1)
+    if (Game.WhoStarts != ComputerStarts)
         platform_.SetStatusColors(Colors.BlackColor, Colors.WhiteColor);
     else
         platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);

@@ -15,6 +15,7 @@
 #include "app/OpponentProgram.h"
 #include "draw/Bitmap.h"
 #include "game/GameRecord.h"
+#include "game/OptionCodes.h"
 #include "game/Random.h"
 #include "game/WinRule.h"
 #include "platform/Menu.h"
@@ -103,9 +104,9 @@ public:
     void Board1Click();
     void Lineswidth1Click() {}
     void WhatEsckeydoes1Click();
-    void Exits1Click() { EscAction = 0; }
-    void Minimizes1Click() { EscAction = 1; }
-    void Nothing1Click() { EscAction = 2; }
+    void Exits1Click() { EscAction = EscExits; }
+    void Minimizes1Click() { EscAction = EscMinimizes; }
+    void Nothing1Click() { EscAction = EscDoesNothing; }
     void RegisterQTXExtension1Click();
     // Help menu.
     void Contents1Click();

@@ -15,6 +15,7 @@
 #include "app/SessionPlatform.h"
 #include "game/Random.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SingleInstance.h"
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
 

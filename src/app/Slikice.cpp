@@ -1,8 +1,8 @@
 // The picture window's content: the portraits the program draws, named as in the About box.
 #include "app/Slikice.h"
 
+#include "app/AuthorPictures.h"
 #include "app/Authors.h"
-#include "view/AuthorPictures.h"
 
 namespace quintrix {
 

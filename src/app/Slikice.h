@@ -10,10 +10,10 @@ class TSlikiceBox {
 public:
     TSlikiceBox();
 
-    PictureBoxContent Content;
+    SlikiceBoxContent Content;
 
     // Shows the window modally above the About box.
-    void ShowModal(Platform& platform) { platform.ShowPictureBox(Content); }
+    void ShowModal(Platform& platform) { platform.ShowSlikiceBox(Content); }
 };
 
 }  // namespace quintrix

@@ -17,7 +17,7 @@ std::string NameOfMove(const GameRecord& game, int k) {
 }
 
 bool HumanMoved(const GameRecord& game, int k) {
-    return CellOfMove(k) == ZnakHuman(game.WhoStarts);
+    return CellOfMove(k) == HumanCell(game.WhoStarts);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ std::string HintAnnouncement(const GameRecord& game, int x, int y) {
 
 std::string NewGameAnnouncement(const GameRecord& game) {
     const std::string size = std::to_string(game.GridSize);
-    const bool computerOpens = ZnakComputer(game.WhoStarts) == FirstMoverCell;
+    const bool computerOpens = ComputerCell(game.WhoStarts) == FirstMoverCell;
     return "New game, " + size + " by " + size + ". " +
            (computerOpens ? "Computer moves first, with black." : "You move first, with black.");
 }
@@ -72,7 +72,7 @@ std::string NewGameAnnouncement(const GameRecord& game) {
 std::string LoadedGameAnnouncement(const GameRecord& game) {
     const std::string size = std::to_string(game.GridSize);
     const int stones = game.MoveNumber - 1;
-    const bool humanNext = CellOfMove(game.MoveNumber) == ZnakHuman(game.WhoStarts);
+    const bool humanNext = CellOfMove(game.MoveNumber) == HumanCell(game.WhoStarts);
     std::string text = "Game loaded, " + size + " by " + size + ", ";
     text += std::to_string(stones) + (stones == 1 ? " stone. " : " stones. ");
     text += humanNext ? "Your move, with " : "Computer's move, with ";
@@ -81,11 +81,11 @@ std::string LoadedGameAnnouncement(const GameRecord& game) {
 }
 
 std::string HumanSwatchName(const GameRecord& game) {
-    return "Your stones: " + ColourOfCell(ZnakHuman(game.WhoStarts));
+    return "Your stones: " + ColourOfCell(HumanCell(game.WhoStarts));
 }
 
 std::string ComputerSwatchName(const GameRecord& game) {
-    return "Computer's stones: " + ColourOfCell(ZnakComputer(game.WhoStarts));
+    return "Computer's stones: " + ColourOfCell(ComputerCell(game.WhoStarts));
 }
 
 }  // namespace quintrix

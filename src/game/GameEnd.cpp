@@ -6,7 +6,7 @@ namespace quintrix {
 GameOutcome OutcomeOf(const GameRecord& game, const WinResult& result) {
     if (result.WinX == -1 || result.WinY == -1 || game.NoOneCanWin) return GameOutcome::Draw;
     const std::uint8_t cell = game.BoardCells.at(result.WinX, result.WinY);
-    return cell == ZnakComputer(game.WhoStarts) ? GameOutcome::ComputerWon : GameOutcome::HumanWon;
+    return cell == ComputerCell(game.WhoStarts) ? GameOutcome::ComputerWon : GameOutcome::HumanWon;
 }
 
 std::string OutcomeMessage(GameOutcome outcome) {

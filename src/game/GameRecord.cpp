@@ -3,7 +3,7 @@
 
 namespace quintrix {
 
-void AzurirajSteviloPotez(GameRecord& game) {
+void RaiseHighestMoveNumber(GameRecord& game) {
     if (game.MoveNumber > game.HighestMoveNumber) game.HighestMoveNumber = game.MoveNumber;
 }
 

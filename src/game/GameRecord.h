@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/Board.h"
+#include "game/OptionCodes.h"
 #include "game/OptionDefaults.h"
 
 namespace quintrix {
@@ -37,21 +38,22 @@ struct GameRecord {
 // The sides' cell codes. Only WhoStarts = 1 makes the computer the first mover; any other
 // value, including the code 2 a settings file may carry, lets the human open with code 1, so
 // that the two sides always own different codes.
-inline std::uint8_t ZnakHuman(std::uint8_t whoStarts) {
-    return whoStarts == 1 ? 2 : 1;
+inline std::uint8_t HumanCell(std::uint8_t whoStarts) {
+    return whoStarts == ComputerStarts ? SecondMoverCell : FirstMoverCell;
 }
-inline std::uint8_t ZnakComputer(std::uint8_t whoStarts) {
-    return whoStarts == 1 ? 1 : 2;
+inline std::uint8_t ComputerCell(std::uint8_t whoStarts) {
+    return whoStarts == ComputerStarts ? FirstMoverCell : SecondMoverCell;
 }
 
 // The WhoStarts code the settings and saved-game files keep for a number: 1 (the computer
 // starts) and 2 as they are, anything else 0.
 constexpr std::uint8_t WhoStartsCode(unsigned value) {
-    return value == 1 || value == 2 ? static_cast<std::uint8_t>(value) : 0;
+    return value == ComputerStarts || value == StarterNotChosen ? static_cast<std::uint8_t>(value)
+                                                                : HumanStarts;
 }
 
 // Raises HighestMoveNumber to MoveNumber.
-void AzurirajSteviloPotez(GameRecord& game);
+void RaiseHighestMoveNumber(GameRecord& game);
 
 // Empties the square 1..GridSize of BoardCells and the whole move list, and sets every move's
 // tick to `tick`: where a new game and a loaded one both start from. Cells outside the square

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/OptionCodes.h"
+
 namespace quintrix {
 
 // Colours as 0x00BBGGRR, red in the lowest byte.
@@ -13,11 +15,11 @@ constexpr std::uint32_t DefaultGridColor = 0x00000000;      // black
 constexpr std::uint32_t DefaultBoardColor = 0x00008080;     // olive: red 128, green 128, blue 0
 constexpr std::uint32_t DefaultWinMarksColor = 0x000000FF;  // red
 
-constexpr std::uint8_t DefaultWhoStarts = 0;  // the human moves first
+constexpr std::uint8_t DefaultWhoStarts = HumanStarts;
 constexpr bool DefaultMarkLastStone = true;
 constexpr bool DefaultHumanizeStones = false;
 constexpr bool DefaultComputerDelay = false;
-constexpr std::uint8_t DefaultEscAction = 1;  // Esc minimizes
+constexpr std::uint8_t DefaultEscAction = EscMinimizes;
 constexpr std::uint16_t DefaultGridSize = 19;
 
 // The opponent program's time per move, in milliseconds.

@@ -48,8 +48,8 @@ private:
 
 }  // namespace
 
-bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, WinResult& result,
-                bool& noOneCanWin) {
+bool GameOverOnBoard(const CellGrid& cells, int gridSize, std::uint16_t moveNumber,
+                     WinResult& result, bool& noOneCanWin) {
     result.WinX = -1;
     result.WinY = -1;
     // A full board ends the game before any five is looked for, even one made by the last stone.

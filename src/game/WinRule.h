@@ -7,7 +7,7 @@
 
 namespace quintrix {
 
-// What IsGameOver reports besides its yes/no. WinX = WinY = -1 means a full board;
+// What GameOverOnBoard reports besides its yes/no. WinX = WinY = -1 means a full board;
 // WinX = WinY = GridSize with NoOneCanWin set means no line can become five any more;
 // otherwise (on "over") the first point and direction of the five.
 struct WinResult {
@@ -19,7 +19,7 @@ struct WinResult {
 
 // Judges the whole board. Writes `result` as the rule describes (fields it leaves alone keep
 // what they held) and sets `noOneCanWin` when no line can become five any more.
-bool IsGameOver(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, WinResult& result,
-                bool& noOneCanWin);
+bool GameOverOnBoard(const CellGrid& cells, int gridSize, std::uint16_t moveNumber,
+                     WinResult& result, bool& noOneCanWin);
 
 }  // namespace quintrix

@@ -348,7 +348,7 @@ std::string Brain::MoveFor(BrainPosition& position, std::string& error) {
     const auto moveNumber = static_cast<std::uint16_t>(position.MoveNumber);
     // A position where no line can become five any more is still played on: ending the game
     // is the manager's call, not the brain's.
-    if (IsGameOver(position.BoardCells, position.GridSize, moveNumber, result, noOneCanWin) &&
+    if (GameOverOnBoard(position.BoardCells, position.GridSize, moveNumber, result, noOneCanWin) &&
         !noOneCanWin) {
         error = result.WinX == -1 ? "the board is full" : "a five already stands on the board";
         return {};

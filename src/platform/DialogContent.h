@@ -1,8 +1,9 @@
-// What the About box, its picture window and the licence window show: the texts and pictures the
-// program fills in, which the window lays out at their designed places.
+// What the dialogs show (and the opponent dialog gives back): the texts and pictures the program
+// fills in, which each dialog lays out at its designed places.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct AboutBoxContent {
 };
 
 // The picture window: the two authors' portraits (102 x 135) with their names as hints.
-struct PictureBoxContent {
+struct SlikiceBoxContent {
     std::array<Bitmap, 2> Portraits;
     std::array<std::string, 2> Names;
 };
@@ -35,5 +36,18 @@ struct LicenseContent {
     std::string Label1;
     std::string Label2;
 };
+
+// The opponent dialog: which player takes the computer's side, and how its Test button asks the
+// program.
+struct OpponentContent {
+    bool UseProgram = false;  // "Program:" chosen rather than "Built-in player"
+    std::string Program;
+    std::string TurnTime;  // as typed; the caller checks it
+};
+
+// Starts `program`, asks its name and version, and calls `report` later, from the event loop,
+// with what it found or why it failed.
+using OpponentTester = std::function<void(const std::string& program,
+                                          std::function<void(const std::string& text)> report)>;
 
 }  // namespace quintrix

@@ -18,7 +18,6 @@
 #include "platform/ChildProcess.h"
 #include "platform/DialogContent.h"
 #include "platform/HelpTopics.h"
-#include "platform/OpponentDialog.h"
 
 namespace quintrix {
 
@@ -122,7 +121,7 @@ public:
                             std::string& text) = 0;
     // The opponent dialog, modal: true on OK with `state` as the player left it. Its Test
     // button calls `test`.
-    virtual bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) = 0;
+    virtual bool ChooseOpponent(OpponentContent& state, const OpponentTester& test) = 0;
     // The colour dialog; true when confirmed, with `color` the choice.
     virtual bool ChooseColor(TColor& color) = 0;
     // The file dialogs; the chosen full path (and for Save As the filter), or nothing on cancel.
@@ -147,7 +146,7 @@ public:
     virtual void ShowAboutBox(const AboutBoxContent& box,
                               const std::function<void()>& bitBtn1Click) = 0;
     // The authors' picture window, modal, above the About box.
-    virtual void ShowPictureBox(const PictureBoxContent& box) = 0;
+    virtual void ShowSlikiceBox(const SlikiceBoxContent& box) = 0;
     // The licence window, modal and centred.
     virtual void ShowLicenseBox(const LicenseContent& box) = 0;
 

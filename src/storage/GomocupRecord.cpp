@@ -158,8 +158,8 @@ std::variant<std::monostate, MoveLine, GomocupError> ParseMoveLine(std::string_v
 bool IsDecided(const CellGrid& cells, int gridSize, std::size_t moves, bool& five) {
     WinResult result;
     bool noOneCanWin = false;
-    const bool over =
-        IsGameOver(cells, gridSize, static_cast<std::uint16_t>(moves + 1), result, noOneCanWin);
+    const bool over = GameOverOnBoard(cells, gridSize, static_cast<std::uint16_t>(moves + 1),
+                                      result, noOneCanWin);
     five = over && result.WinX != -1 && !noOneCanWin;
     return over;
 }

@@ -2,10 +2,10 @@
 // command table, the About box with its pictures, and the licence window.
 #include <set>
 
+#include "app/AuthorPictures.h"
 #include "app/CommandTable.h"
 #include "app/FormFixture.h"
 #include "platform/HelpTopics.h"
-#include "view/AuthorPictures.h"
 
 namespace quintrix {
 namespace {
@@ -92,14 +92,14 @@ TEST_F(HelpMenu, PicturesButtonOpensOnePictureWindowAboveTheBox) {
     };
     Form->Item("About1").Click();
     ASSERT_EQ(openAboutBoxes, 1);
-    ASSERT_EQ(Platform.PictureBoxes.size(), 2u);
+    ASSERT_EQ(Platform.SlikiceBoxes.size(), 2u);
     const TSlikiceBox* pictures = Form->FormAboutBox->SlikiceBox.get();
     ASSERT_NE(pictures, nullptr);
 
     Form->Item("About1").Click();
     EXPECT_EQ(Form->FormAboutBox->SlikiceBox.get(), pictures) << "made once, then kept";
 
-    const PictureBoxContent& shown = Platform.PictureBoxes[0];
+    const SlikiceBoxContent& shown = Platform.SlikiceBoxes[0];
     EXPECT_EQ(shown.Names[0], Platform.AboutBoxes[0].Authors[0].Name);
     EXPECT_EQ(shown.Names[1], Platform.AboutBoxes[0].Authors[1].Name);
     for (const Bitmap& portrait : shown.Portraits) {

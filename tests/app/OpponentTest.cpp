@@ -363,7 +363,7 @@ TEST_F(OpponentTest, DialogOpensWithTheCommandLinesOpponentForThisRun) {
 
 TEST_F(OpponentTest, DialogOkTakesEffectFromTheNextGame) {
     CreateWith({});
-    Platform.OpponentAnswers = {OpponentDialogState{true, Engine, "2500"}};
+    Platform.OpponentAnswers = {OpponentContent{true, Engine, "2500"}};
     Form->Opponentprogram1Click();
     EXPECT_TRUE(Platform.Children.empty()) << "the game under way goes on as it was";
     ClickPoint(10, 10);
@@ -377,7 +377,7 @@ TEST_F(OpponentTest, DialogOkTakesEffectFromTheNextGame) {
 
 TEST_F(OpponentTest, DialogBackToTheBuiltInPlayerEndsTheProgramAtTheNextGame) {
     CreatePlaying();
-    Platform.OpponentAnswers = {OpponentDialogState{false, Engine, "5000"}};
+    Platform.OpponentAnswers = {OpponentContent{false, Engine, "5000"}};
     Form->Opponentprogram1Click();
     EXPECT_FALSE(Child().Ended);
     Form->New1Click();
@@ -405,7 +405,7 @@ class OpponentDialogBadTimes : public OpponentTest, public testing::WithParamInt
 
 TEST_P(OpponentDialogBadTimes, WarnedAndTheOldValueStays) {
     CreateWith({});
-    Platform.OpponentAnswers = {OpponentDialogState{true, Engine, GetParam().Text}};
+    Platform.OpponentAnswers = {OpponentContent{true, Engine, GetParam().Text}};
     Form->Opponentprogram1Click();
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Text, std::string("\"") + GetParam().Text +
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, OpponentDialogBadTimes,
 TEST_F(OpponentTest, DialogTestAsksTheProgramItsName) {
     CreateWith({});
     std::vector<std::string> reports;
-    Platform.DuringOpponentDialog = [&](const OpponentDialogState&, const OpponentTester& test) {
+    Platform.DuringOpponentDialog = [&](const OpponentContent&, const OpponentTester& test) {
         test(Engine, [&](const std::string& text) { reports.push_back(text); });
         ASSERT_EQ(Platform.Children.size(), 1u);
         EXPECT_EQ(Child().Lines(), std::vector<std::string>{"ABOUT"});

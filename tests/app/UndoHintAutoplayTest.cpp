@@ -1,5 +1,6 @@
 // Undo, hint and autoplay on the running main window.
 #include "app/FormFixture.h"
+#include "engine/ComputerMove.h"
 
 namespace quintrix {
 
@@ -46,6 +47,32 @@ TEST_F(FormTest, Hint_MovesOnlyThePointer) {
     EXPECT_EQ(x, cx);
     EXPECT_EQ(y, cy);
     EXPECT_TRUE(Platform.Messages.empty());
+}
+
+// The hint is the computer player's move for the human's side on the position as it stands,
+// drawn with the same random numbers, so a hint and the move it stands for repeat.
+TEST_F(FormTest, Hint_IsTheComputerPlayersMoveForTheHuman) {
+    Form->StartGame();
+    ClickPoint(10, 10);
+    ClickPoint(12, 9);
+    Random.Fallback = 7;  // a tie-break that is not the first candidate
+    ScriptedRandom sameDraws;
+    sameDraws.Fallback = Random.Fallback;
+    CellGrid cells = Game().BoardCells;
+    MoveArray moves = Game().MoveList;
+    ComputerMove(cells, moves, Game().MoveNumber, Form->ZnakHuman(), Game().GridSize, sameDraws);
+    const MoveCode expected = moves[Game().MoveNumber];
+    const std::size_t drawsBefore = Random.Calls.size();
+    const std::size_t crossingsBefore = Platform.PointerCrossings.size();
+
+    Form->Hint1Click();
+
+    ASSERT_EQ(Platform.PointerCrossings.size(), crossingsBefore + 1);
+    EXPECT_EQ(Platform.PointerCrossings.back(),
+              std::make_pair(int(MoveX(expected)), int(MoveY(expected))));
+    const std::vector<int> draws(Random.Calls.begin() + drawsBefore, Random.Calls.end());
+    EXPECT_EQ(draws, sameDraws.Calls) << "the hint draws what the computer player draws";
+    EXPECT_FALSE(draws.empty()) << "the position asks for a random tie-break";
 }
 
 TEST_F(FormTest, Hint_TakenWithPlaceStoneIsPlayed) {

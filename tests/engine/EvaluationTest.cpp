@@ -303,8 +303,8 @@ TEST(ScoreCandidates, AgreesWithTheBoardLevelCountsOnPlayedPositions) {
             ++p.MoveNumber;
             WinResult win;
             bool noOneCanWin = false;
-            if (IsGameOver(p.Cells, gridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
-                           noOneCanWin))
+            if (GameOverOnBoard(p.Cells, gridSize, static_cast<std::uint16_t>(p.MoveNumber), win,
+                                noOneCanWin))
                 break;
         }
     }

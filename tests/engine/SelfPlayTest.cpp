@@ -65,7 +65,7 @@ void ExpectRecordMatchesCells(const GameState& g) {
             ASSERT_EQ(g.Cells.at(x, y), fromRecord.at(x, y)) << x << "," << y;
 }
 
-// Checks that the reason IsGameOver gives is real.
+// Checks that the reason GameOverOnBoard gives is real.
 Ending CheckEnding(const GameState& g, const WinResult& win, bool noOneCanWin) {
     const int n = g.GridSize;
     if (win.WinX == -1) {
@@ -94,8 +94,8 @@ Ending PlayCheckedGame(GameState& g, RandomSource& random, bool playOn = false) 
     while (true) {
         PlayCheckedMove(g, random);
         if (::testing::Test::HasFatalFailure()) return Ending::Five;
-        const bool over = IsGameOver(g.Cells, g.GridSize, static_cast<std::uint16_t>(g.MoveNumber),
-                                     win, noOneCanWin);
+        const bool over = GameOverOnBoard(
+            g.Cells, g.GridSize, static_cast<std::uint16_t>(g.MoveNumber), win, noOneCanWin);
         if (over && !(playOn && noOneCanWin && win.WinX != -1)) break;
         noOneCanWin = false;
         if (g.MoveNumber > g.GridSize * g.GridSize) {
@@ -211,8 +211,8 @@ TEST(SelfPlay, FixedGamesKeepTheirFingerprint) {
                              CellOfMove(g.MoveNumber), gridSize, random);
                 moves.Add(g.Moves[g.MoveNumber]);
                 ++g.MoveNumber;
-            } while (!IsGameOver(g.Cells, gridSize, static_cast<std::uint16_t>(g.MoveNumber), win,
-                                 noOneCanWin));
+            } while (!GameOverOnBoard(g.Cells, gridSize, static_cast<std::uint16_t>(g.MoveNumber),
+                                      win, noOneCanWin));
         }
     }
     EXPECT_EQ(moves.Value, 18366007612595768746u) << "moves";

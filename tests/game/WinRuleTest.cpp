@@ -31,9 +31,9 @@ struct Outcome {
 // Judges the board as it stands after its last stone (MoveNumber = stones + 1).
 Outcome Judge(const CellGrid& cells, int gridSize) {
     Outcome o{false, {}, false};
-    o.Over =
-        IsGameOver(cells, gridSize, static_cast<std::uint16_t>(CountStones(cells, gridSize) + 1),
-                   o.Win, o.NoOneCanWin);
+    o.Over = GameOverOnBoard(cells, gridSize,
+                             static_cast<std::uint16_t>(CountStones(cells, gridSize) + 1), o.Win,
+                             o.NoOneCanWin);
     return o;
 }
 
@@ -150,7 +150,7 @@ TEST(WinRule, FourAndAnEmptyPointKeepALineOpen) {
 TEST(WinRule, NoOneCanWinIsOnlyEverSet) {
     bool noOneCanWin = true;
     WinResult win;
-    EXPECT_FALSE(IsGameOver(CellGrid{}, 9, 1, win, noOneCanWin));
+    EXPECT_FALSE(GameOverOnBoard(CellGrid{}, 9, 1, win, noOneCanWin));
     EXPECT_TRUE(noOneCanWin);
 }
 
@@ -161,7 +161,7 @@ TEST(WinRule, FullBoardWinsOverAFiveMadeByTheLastStone) {
     win.WinDX = 7;
     win.WinDY = 7;
     bool noOneCanWin = false;
-    EXPECT_TRUE(IsGameOver(cells, 5, 26, win, noOneCanWin));
+    EXPECT_TRUE(GameOverOnBoard(cells, 5, 26, win, noOneCanWin));
     EXPECT_EQ(win.WinX, -1);
     EXPECT_EQ(win.WinY, -1);
     EXPECT_EQ(win.WinDX, 7);  // left as it was
@@ -176,11 +176,11 @@ TEST(WinRule, FullLargestBoardIsOverAtMoveNumber442) {
             cells.at(x, y) = CellOfMove(x + y);
     WinResult win;
     bool noOneCanWin = false;
-    EXPECT_TRUE(IsGameOver(cells, 21, 442, win, noOneCanWin));
+    EXPECT_TRUE(GameOverOnBoard(cells, 21, 442, win, noOneCanWin));
     EXPECT_EQ(win.WinX, -1);
     // The same cells one move earlier: only the move number tells a full board, so the
     // diagonal fives of this pattern are found instead.
-    EXPECT_TRUE(IsGameOver(cells, 21, 441, win, noOneCanWin));
+    EXPECT_TRUE(GameOverOnBoard(cells, 21, 441, win, noOneCanWin));
     EXPECT_EQ(win.WinX, 1);
     EXPECT_EQ(win.WinY, 1);
     EXPECT_EQ(win.WinDX, 1);
@@ -248,8 +248,8 @@ TEST(WinRule, NoOneCanWinAgreesWithTheLineByLineReading) {
         if (stones == gridSize * gridSize) cells.at(1, 1) = EmptyCell, --stones;
         WinResult win;
         bool noOneCanWin = false;
-        const bool over =
-            IsGameOver(cells, gridSize, static_cast<std::uint16_t>(stones + 1), win, noOneCanWin);
+        const bool over = GameOverOnBoard(cells, gridSize, static_cast<std::uint16_t>(stones + 1),
+                                          win, noOneCanWin);
         if (over && !noOneCanWin) continue;  // a five ends the scan before it judges every line
         bool anyOpen = false;
         for (int x = 1; x <= gridSize; ++x)

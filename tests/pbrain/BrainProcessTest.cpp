@@ -190,8 +190,8 @@ struct Game {
     bool Finished() const {
         WinResult result;
         bool noOneCanWin = false;
-        return IsGameOver(Cells, GridSize, static_cast<std::uint16_t>(MoveNumber), result,
-                          noOneCanWin) &&
+        return GameOverOnBoard(Cells, GridSize, static_cast<std::uint16_t>(MoveNumber), result,
+                               noOneCanWin) &&
                !noOneCanWin;
     }
 };

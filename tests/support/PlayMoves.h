@@ -14,7 +14,7 @@ inline void PlayMoves(GameRecord& game, std::initializer_list<MoveCode> moves) {
     for (MoveCode code : moves) {
         RecordMove(game, code, CellOfMove(game.MoveNumber));
         ++game.MoveNumber;
-        AzurirajSteviloPotez(game);
+        RaiseHighestMoveNumber(game);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SingleInstance.h"
 
 namespace quintrix {
 

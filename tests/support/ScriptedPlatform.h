@@ -55,8 +55,8 @@ public:
     std::deque<std::optional<TColor>> ColorAnswers;
     // The opponent dialog's answers (nullopt or an empty queue: Cancel), and what happens while
     // it is open; given the Test button, it can press it.
-    std::deque<std::optional<OpponentDialogState>> OpponentAnswers;
-    std::function<void(const OpponentDialogState& shown, const OpponentTester& test)>
+    std::deque<std::optional<OpponentContent>> OpponentAnswers;
+    std::function<void(const OpponentContent& shown, const OpponentTester& test)>
         DuringOpponentDialog;
     // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
     std::deque<std::optional<std::string>> OpenAnswers;
@@ -90,12 +90,12 @@ public:
     int FaceGlyphs = 0;
     std::vector<ScreenPoint> CursorMoves;
     int OpenDialogs = 0;
-    std::vector<OpponentDialogState> OpponentDialogs;  // what each opponent dialog opened with
+    std::vector<OpponentContent> OpponentDialogs;  // what each opponent dialog opened with
     int SaveDialogs = 0;
     std::vector<std::vector<std::string>> ToolRuns;  // every desktop tool started, in order
     // Every showing of the About box, the picture window and the licence window, as shown.
     std::vector<AboutBoxContent> AboutBoxes;
-    std::vector<PictureBoxContent> PictureBoxes;
+    std::vector<SlikiceBoxContent> SlikiceBoxes;
     std::vector<LicenseContent> LicenseBoxes;
     std::vector<std::string> HelpTopics;  // every topic help was opened at
     std::vector<std::string> Announcements;
@@ -168,7 +168,7 @@ public:
         if (answer) text = *answer;
         return answer.has_value();
     }
-    bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) override {
+    bool ChooseOpponent(OpponentContent& state, const OpponentTester& test) override {
         OpponentDialogs.push_back(state);
         if (DuringOpponentDialog) DuringOpponentDialog(state, test);
         const auto answer = Next(OpponentAnswers);
@@ -220,7 +220,7 @@ public:
         AboutBoxes.push_back(box);
         if (DuringAboutBox) DuringAboutBox(bitBtn1Click);
     }
-    void ShowPictureBox(const PictureBoxContent& box) override { PictureBoxes.push_back(box); }
+    void ShowSlikiceBox(const SlikiceBoxContent& box) override { SlikiceBoxes.push_back(box); }
     void ShowLicenseBox(const LicenseContent& box) override { LicenseBoxes.push_back(box); }
     bool ShowHelpTopic(const std::string& topic) override {
         HelpTopics.push_back(topic);

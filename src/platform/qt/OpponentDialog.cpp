@@ -95,7 +95,7 @@ OpponentDialog::OpponentDialog(QWidget* parent)
 
 OpponentDialog::~OpponentDialog() = default;
 
-bool OpponentDialog::Run(OpponentDialogState& state, const OpponentTester& test) {
+bool OpponentDialog::Run(OpponentContent& state, const OpponentTester& test) {
     tester_ = test;
     ++testRun_;
     (state.UseProgram ? useProgram_ : builtIn_)->setChecked(true);

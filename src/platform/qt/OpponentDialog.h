@@ -3,7 +3,7 @@
 // that opens it reads the choice back.
 #pragma once
 
-#include "platform/OpponentDialog.h"
+#include "platform/DialogContent.h"
 #include "platform/qt/FixedDialog.h"
 
 class QLabel;
@@ -19,7 +19,7 @@ public:
     ~OpponentDialog() override;
 
     // Shows the dialog modally, centred on the screen; true on OK, with `state` as left.
-    bool Run(OpponentDialogState& state, const OpponentTester& test);
+    bool Run(OpponentContent& state, const OpponentTester& test);
 
     QRadioButton* BuiltInButton() const { return builtIn_; }
     QRadioButton* ProgramButton() const { return useProgram_; }

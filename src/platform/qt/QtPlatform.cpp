@@ -35,8 +35,8 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/NameOnlyIconProvider.h"
 #include "platform/qt/OpponentDialog.h"
-#include "platform/qt/PictureBoxDialog.h"
 #include "platform/qt/QtChildProcess.h"
+#include "platform/qt/SlikiceBoxDialog.h"
 #include "platform/qt/StatusLine.h"
 
 namespace quintrix {
@@ -373,7 +373,7 @@ bool QtPlatform::EditNumber(const std::string& caption, const std::string& promp
     return true;
 }
 
-bool QtPlatform::ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) {
+bool QtPlatform::ChooseOpponent(OpponentContent& state, const OpponentTester& test) {
     const RefocusAfterModal refocus(window_.get(), board_);
     if (!opponentDialog_) opponentDialog_ = new OpponentDialog(window_.get());
     return opponentDialog_->Run(state, test);
@@ -496,8 +496,8 @@ std::string QtPlatform::ApplicationTitle() {
 QWidget* QtPlatform::AboutBox() const {
     return aboutBox_;
 }
-QWidget* QtPlatform::PictureBox() const {
-    return pictureBox_;
+QWidget* QtPlatform::SlikiceBox() const {
+    return slikiceBox_;
 }
 QWidget* QtPlatform::LicenseBox() const {
     return licenseBox_;
@@ -513,14 +513,14 @@ void QtPlatform::ShowAboutBox(const AboutBoxContent& box,
     });
 }
 
-void QtPlatform::ShowPictureBox(const PictureBoxContent& box) {
+void QtPlatform::ShowSlikiceBox(const SlikiceBoxContent& box) {
     const RefocusAfterModal refocus(window_.get(), board_);
-    if (!pictureBox_) {
+    if (!slikiceBox_) {
         // Made over the About box, so that it stands above it and closes back to it.
         QWidget* parent = aboutBox_ ? static_cast<QWidget*>(aboutBox_) : window_.get();
-        pictureBox_ = new PictureBoxDialog(parent);
+        slikiceBox_ = new SlikiceBoxDialog(parent);
     }
-    pictureBox_->Run(box);
+    slikiceBox_->Run(box);
 }
 
 void QtPlatform::ShowLicenseBox(const LicenseContent& box) {

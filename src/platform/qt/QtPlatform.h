@@ -39,7 +39,7 @@ class ColorDialog;
 class AboutBoxDialog;
 class HelpWindow;
 class LicenseDialog;
-class PictureBoxDialog;
+class SlikiceBoxDialog;
 class OpponentDialog;
 class ProcessReaper;
 
@@ -82,7 +82,7 @@ public:
     QTimer* Timer1() const { return timer1_.get(); }
     // The program's own windows once made (nullptr before their first use).
     QWidget* AboutBox() const;
-    QWidget* PictureBox() const;
+    QWidget* SlikiceBox() const;
     QWidget* LicenseBox() const;
     OpponentDialog* OpponentBox() const { return opponentDialog_; }
     HelpWindow* Help() const { return help_.get(); }
@@ -114,14 +114,14 @@ public:
     std::optional<SaveFileChoice> SaveFileName() override;
     std::string ProgramFileName() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
-    bool ChooseOpponent(OpponentDialogState& state, const OpponentTester& test) override;
+    bool ChooseOpponent(OpponentContent& state, const OpponentTester& test) override;
     std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& arguments,
                                                     ChildProcessEvents events) override;
     void SingleShot(std::uint32_t ms, std::function<void()> callback) override;
     std::string ApplicationTitle() override;
     void ShowAboutBox(const AboutBoxContent& box,
                       const std::function<void()>& bitBtn1Click) override;
-    void ShowPictureBox(const PictureBoxContent& box) override;
+    void ShowSlikiceBox(const SlikiceBoxContent& box) override;
     void ShowLicenseBox(const LicenseContent& box) override;
     bool ShowHelpTopic(const std::string& topic) override;
     void BoardChanged() override;
@@ -159,7 +159,7 @@ private:
     QFileDialog* openDialog_ = nullptr;
     QFileDialog* saveDialog_ = nullptr;
     AboutBoxDialog* aboutBox_ = nullptr;
-    PictureBoxDialog* pictureBox_ = nullptr;
+    SlikiceBoxDialog* slikiceBox_ = nullptr;
     LicenseDialog* licenseBox_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
     QString lastOpenName_;
@@ -173,11 +173,5 @@ private:
     std::unique_ptr<QObject> timerContext_;
     std::unique_ptr<ProcessReaper> reaper_;
 };
-
-// True when another instance of the program already runs; otherwise this process takes the lock
-// for `applicationName` and keeps it until it ends. A lock left by a killed process counts as
-// free. When no lock can be made (its folder missing, a file, or not writable) the answer is
-// false, with the reason on standard error: the program runs without the guard.
-bool PreviousInstanceRunning(const std::string& applicationName);
 
 }  // namespace quintrix

@@ -2,6 +2,8 @@
 // the process. The lock file carries the holder's process id, so a lock left by a killed process
 // is taken over at once. A lock that cannot be made at all guards nothing: the program then starts
 // without the guard and says why on standard error.
+#include "platform/qt/SingleInstance.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -9,8 +11,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-
-#include "platform/qt/QtPlatform.h"
 
 namespace quintrix {
 

@@ -11,6 +11,7 @@
 
 #include "app/Program.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SingleInstance.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

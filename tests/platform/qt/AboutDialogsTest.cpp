@@ -7,7 +7,7 @@
 #include "QtTestSupport.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/LicenseDialog.h"
-#include "platform/qt/PictureBoxDialog.h"
+#include "platform/qt/SlikiceBoxDialog.h"
 
 namespace quintrix {
 namespace {
@@ -28,8 +28,8 @@ AboutBoxContent SampleAbout(const std::string& caption = "About Quintrix Test") 
     return box;
 }
 
-PictureBoxContent SamplePictures() {
-    PictureBoxContent box;
+SlikiceBoxContent SamplePictures() {
+    SlikiceBoxContent box;
     box.Portraits = {Bitmap(102, 135, 0x00FF0000), Bitmap(102, 135, 0x000000FF)};
     box.Names = {"First author", "Second author"};
     return box;
@@ -184,17 +184,17 @@ TEST_F(AboutDialogs, EnterAndEscCloseEachWindowWhichIsMadeOnce) {
             EXPECT_FALSE(answerer.TimedOut());
         }
         {
-            ModalAnswerer answerer(PressOn<PictureBoxDialog>(c.Key, pictures));
-            platform_->ShowPictureBox(SamplePictures());
+            ModalAnswerer answerer(PressOn<SlikiceBoxDialog>(c.Key, pictures));
+            platform_->ShowSlikiceBox(SamplePictures());
             EXPECT_TRUE(answerer.Answered());
             EXPECT_FALSE(answerer.TimedOut());
         }
         EXPECT_EQ(about.Window, platform_->AboutBox());
         EXPECT_EQ(license.Window, platform_->LicenseBox());
-        EXPECT_EQ(pictures.Window, platform_->PictureBox());
+        EXPECT_EQ(pictures.Window, platform_->SlikiceBox());
         EXPECT_EQ(about.Title, QString("About ") + c.Name) << "the caption of this showing";
         EXPECT_EQ(license.Title, QString(c.Name) + " license");
-        for (QWidget* w : {platform_->AboutBox(), platform_->LicenseBox(), platform_->PictureBox()})
+        for (QWidget* w : {platform_->AboutBox(), platform_->LicenseBox(), platform_->SlikiceBox()})
             EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     }
 }
@@ -230,7 +230,7 @@ TEST_F(AboutDialogs, PictureWindowOpensAboveTheAboutBoxAndClosesBackToIt) {
         return true;
     });
     ModalAnswerer closePictures(
-        PressOn<PictureBoxDialog>(Qt::Key_Return, pictures, [&](PictureBoxDialog* d) {
+        PressOn<SlikiceBoxDialog>(Qt::Key_Return, pictures, [&](SlikiceBoxDialog* d) {
             aboutOpenBelow = aboutBox && aboutBox->isVisible();
             EXPECT_EQ(d->size(), QSize(255, 220));
             EXPECT_TRUE(d->windowFlags() & Qt::FramelessWindowHint);
@@ -252,10 +252,10 @@ TEST_F(AboutDialogs, PictureWindowOpensAboveTheAboutBoxAndClosesBackToIt) {
     int clicks = 0;
     platform_->ShowAboutBox(SampleAbout(), [&] {
         ++clicks;
-        PictureBoxContent content = SamplePictures();
+        SlikiceBoxContent content = SamplePictures();
         content.Portraits[0] = Bitmap(102, 135, PixelOf(MakeColor(0x11, 0x22, 0x33)));
         content.Names = {"Portrait one", "Portrait two"};
-        platform_->ShowPictureBox(content);
+        platform_->ShowSlikiceBox(content);
         aboutStillOpenAfter =
             aboutBox && aboutBox->isVisible() && QApplication::activeModalWidget() == aboutBox;
         aboutBox->close();

@@ -7,7 +7,7 @@
 
 #include "QtTestSupport.h"
 #include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/PictureBoxDialog.h"
+#include "platform/qt/SlikiceBoxDialog.h"
 
 namespace quintrix {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(ModalAnswering, WindowClosedByItsAnswerIsNoTimeout) {
 TEST_F(ModalAnswering, KeyThatReachesTheWindowBelowFailsInsteadOfHanging) {
     AboutBoxContent about;
     about.Caption = "About";
-    PictureBoxContent pictures;
+    SlikiceBoxContent pictures;
     pictures.Portraits = {Bitmap(102, 135, 0), Bitmap(102, 135, 0)};
     pictures.Names = {"One", "Two"};
     AboutBoxDialog* aboutBox = nullptr;
@@ -86,19 +86,19 @@ TEST_F(ModalAnswering, KeyThatReachesTheWindowBelowFailsInsteadOfHanging) {
                 ShortWatchdogMs);
             ModalAnswerer wrongWindow(
                 [&](QWidget* modal) {
-                    if (!qobject_cast<PictureBoxDialog*>(modal)) return false;
+                    if (!qobject_cast<SlikiceBoxDialog*>(modal)) return false;
                     QTest::keyClick(aboutBox->OkButton(), Qt::Key_Return);
                     return true;
                 },
                 ShortWatchdogMs);
-            platform_->ShowAboutBox(about, [&] { platform_->ShowPictureBox(pictures); });
+            platform_->ShowAboutBox(about, [&] { platform_->ShowSlikiceBox(pictures); });
             openTimedOut = openPictures.TimedOut();
         },
-        "the answer left quintrix::PictureBoxDialog \"\" open for 300 ms");
+        "the answer left quintrix::SlikiceBoxDialog \"\" open for 300 ms");
     EXPECT_FALSE(openTimedOut) << "the About box was closed, by the key that went astray";
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    ASSERT_NE(platform_->PictureBox(), nullptr);
-    EXPECT_FALSE(platform_->PictureBox()->isVisible());
+    ASSERT_NE(platform_->SlikiceBox(), nullptr);
+    EXPECT_FALSE(platform_->SlikiceBox()->isVisible());
 }
 
 }  // namespace

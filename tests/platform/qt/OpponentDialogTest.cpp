@@ -25,7 +25,7 @@ OpponentDialog* Open() {
 }
 
 TEST_F(OpponentDialogs, OpensWithTheChoiceAndGivesBackWhatWasTyped) {
-    OpponentDialogState seen;
+    OpponentContent seen;
     ModalAnswerer answerer([&](QWidget*) {
         OpponentDialog* dialog = Open();
         if (!dialog) return false;
@@ -38,7 +38,7 @@ TEST_F(OpponentDialogs, OpensWithTheChoiceAndGivesBackWhatWasTyped) {
         dialog->OkButton()->click();
         return true;
     });
-    OpponentDialogState state{false, "/old", "5000"};
+    OpponentContent state{false, "/old", "5000"};
     ASSERT_TRUE(platform_->ChooseOpponent(state, nullptr));
     EXPECT_FALSE(seen.UseProgram);
     EXPECT_EQ(seen.Program, "/old");
@@ -56,7 +56,7 @@ TEST_F(OpponentDialogs, CancelGivesNothingBack) {
         dialog->CancelButton()->click();
         return true;
     });
-    OpponentDialogState state{true, "/a", "5000"};
+    OpponentContent state{true, "/a", "5000"};
     EXPECT_FALSE(platform_->ChooseOpponent(state, nullptr));
     EXPECT_EQ(state.TurnTime, "5000");
 }
@@ -71,7 +71,7 @@ TEST_F(OpponentDialogs, BuiltInPlayerGreysOutTheProgramsFields) {
         dialog->CancelButton()->click();
         return true;
     });
-    OpponentDialogState state{false, "", "5000"};
+    OpponentContent state{false, "", "5000"};
     platform_->ChooseOpponent(state, nullptr);
     EXPECT_FALSE(programEnabled);
     EXPECT_FALSE(testEnabled);
@@ -90,7 +90,7 @@ TEST_F(OpponentDialogs, TestShowsTheReportThatComesLater) {
         dialog->CancelButton()->click();
         return true;
     });
-    OpponentDialogState state{true, "/usr/games/pbrain-x", "5000"};
+    OpponentContent state{true, "/usr/games/pbrain-x", "5000"};
     platform_->ChooseOpponent(state, [&](const std::string& program, auto report) {
         asked = program;
         later = report;
@@ -150,7 +150,7 @@ TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {
             if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
     });
     watchdog.start(8000);
-    OpponentDialogState state;
+    OpponentContent state;
     platform_->ChooseOpponent(state, nullptr);
     poll.stop();
     EXPECT_EQ(filled, engine);
@@ -174,7 +174,7 @@ TEST_F(OpponentDialogs, FixedSizeGreyAndTheDialogsFont) {
         dialog->CancelButton()->click();
         return true;
     });
-    OpponentDialogState state;
+    OpponentContent state;
     platform_->ChooseOpponent(state, nullptr);
     EXPECT_EQ(size, QSize(345, 247));
     EXPECT_EQ(minimum, size);

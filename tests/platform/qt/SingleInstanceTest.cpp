@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "QtTestSupport.h"
+#include "platform/qt/SingleInstance.h"
 
 namespace quintrix {
 

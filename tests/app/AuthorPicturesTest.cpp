@@ -1,7 +1,7 @@
 // Tests of the picture window's portraits: their size, and that each shows its subject.
 #include <gtest/gtest.h>
 
-#include "view/AuthorPictures.h"
+#include "app/AuthorPictures.h"
 
 namespace quintrix {
 namespace {

@@ -1,5 +1,5 @@
 // The picture window, laid out at its designed pixel places.
-#include "platform/qt/PictureBoxDialog.h"
+#include "platform/qt/SlikiceBoxDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 
 namespace quintrix {
 
-PictureBoxDialog::PictureBoxDialog(QWidget* parent)
+SlikiceBoxDialog::SlikiceBoxDialog(QWidget* parent)
     : FixedDialog(parent, "SlikiceBox", QString(), {ClientWidth, ClientHeight},
                   Qt::Dialog | Qt::FramelessWindowHint) {
     setFont(DesignFont(13, true));
@@ -44,7 +44,7 @@ PictureBoxDialog::PictureBoxDialog(QWidget* parent)
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void PictureBoxDialog::Run(const PictureBoxContent& content) {
+void SlikiceBoxDialog::Run(const SlikiceBoxContent& content) {
     // The window has no caption: a screen reader names it, and each picture, by whom it shows.
     QStringList names;
     for (std::size_t i = 0; i < images_.size(); ++i) {

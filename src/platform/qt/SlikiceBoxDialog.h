@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace quintrix {
 
-class PictureBoxDialog : public FixedDialog {
+class SlikiceBoxDialog : public FixedDialog {
     Q_OBJECT
 
 public:
@@ -20,10 +20,10 @@ public:
     static constexpr int ClientHeight = 220;
 
     // `parent` is the window it opens above.
-    explicit PictureBoxDialog(QWidget* parent);
+    explicit SlikiceBoxDialog(QWidget* parent);
 
     // Shows the portraits modally, centred on the screen.
-    void Run(const PictureBoxContent& content);
+    void Run(const SlikiceBoxContent& content);
 
     QPushButton* OkButton() const { return ok_; }
 
