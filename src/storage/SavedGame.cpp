@@ -117,7 +117,7 @@ void ApplySavedGame(GameRecord& game, const SavedGame& saved, std::uint32_t tick
         game.MoveList[k] = code;
         game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
     }
-    game.WhoStarts = saved.WhoStarted == 1 ? 1 : 0;
+    game.WhoStarts = saved.WhoStarted == ComputerStarts ? ComputerStarts : HumanStarts;
     game.GameRunning = true;
     game.NoOneCanWin = false;
     const std::uint32_t played = std::uint32_t{saved.TimeHigh} * TimeDivisor + saved.TimeLow;

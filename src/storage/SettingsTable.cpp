@@ -7,6 +7,7 @@
 
 #include "game/Board.h"
 #include "game/GameRecord.h"
+#include "game/OptionCodes.h"
 #include "game/TextToInt.h"
 #include "storage/IniFile.h"
 
@@ -41,7 +42,7 @@ std::int64_t Mapped(SettingMapping mapping, std::int32_t value) {
         case SettingMapping::WhoStarts:
             return WhoStartsCode(low16);
         case SettingMapping::EscAction:
-            return low16 == 0 || low16 == 2 ? low16 : 1;
+            return low16 == EscExits || low16 == EscDoesNothing ? low16 : EscMinimizes;
         case SettingMapping::GridSize:
             return low16 >= MinGridSize && low16 <= MaxGridSize ? low16 : MinGridSize;
         case SettingMapping::Switch:
