@@ -15,6 +15,7 @@ struct CommandRow {
     const char* Caption;
     const char* ShortCut;
     int HelpContext;
+    const char* HelpTopic;  // the help topic of HelpContext; "" without one
     bool Visible;
     bool Checked;
     void (TFormMain::*Handler)();

@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandTable.h"
+#include "app/help/HelpTopics.h"
 #include "draw/BoardPicture.h"
 #include "engine/ComputerMove.h"
 #include "game/Announcements.h"
@@ -115,7 +116,7 @@ void TFormMain::FormClose() {
 
 void TFormMain::AppException(const std::string& message) {
     platform_.MessageDlg(message + "\n" + "You should report this as a bug!", MsgType::Error, MbOk,
-                         0);
+                         "");
 }
 
 std::string TFormMain::AccessibleCellName(int x, int y) {
@@ -225,7 +226,7 @@ void TFormMain::Opponentprogram1Click() {
     else
         platform_.MessageDlg(
             "\"" + state.TurnTime + "\" is an invalid time per move. Change will be ignored.",
-            MsgType::Warning, MbOk, 0);
+            MsgType::Warning, MbOk, "");
     // From the next game on, in this run and the next ones.
     Opponent = choice;
     RunOpponent = choice;
@@ -280,12 +281,12 @@ void TFormMain::Custom1Click() {
         Game.GridSize = static_cast<std::uint16_t>(*value);
     else
         platform_.MessageDlg("\"" + text + "\" is an invalid grid size. Change will be ignored.",
-                             MsgType::Warning, MbOk, 0);
+                             MsgType::Warning, MbOk, "");
     StartGame();
 }
 
 void TFormMain::_NotYetImplemented() {
-    platform_.MessageDlg("Not implemented in this version.", MsgType::Plain, MbOk, 0);
+    platform_.MessageDlg("Not implemented in this version.", MsgType::Plain, MbOk, "");
 }
 
 // ---- Sides and counters ----
@@ -412,7 +413,7 @@ void TFormMain::OpponentFailed(const std::string& why) {
     const std::string name = opponent_ ? opponent_->Name() : RunOpponent.Program;
     platform_.MessageDlg("The opponent program \"" + name + "\" " + why +
                              ".\nThe built-in player takes over for the rest of this game.",
-                         MsgType::Error, MbOk, 0);
+                         MsgType::Error, MbOk, "");
     if (!awaitingOpponent_) return;
     awaitingOpponent_ = false;
     if (Game.GameRunning && Game.MoveNumber <= MaxMoves) BuiltInReply();
@@ -469,7 +470,7 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
     platform_.RepaintBoard();
     platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
 
-    if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, 0) ==
+    if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, "") ==
         MsgButton::Yes)
         StartGame();
 }
@@ -492,7 +493,7 @@ void TFormMain::Undomove1Click() {
 void TFormMain::Hint1Click() {
     if (!Game.GameRunning) {
         platform_.MessageDlg("The game is not running. Therefore Hint cannot be done.",
-                             MsgType::Error, MbOk, 0);
+                             MsgType::Error, MbOk, "");
         return;
     }
     // Autoplay judges its last move only at its next step, so the board may be full here; then
@@ -515,14 +516,14 @@ void TFormMain::Hint1Click() {
 void TFormMain::Autoplay1Click() {
     if (!Game.GameRunning) {
         Game.AutoplayOn = false;
-        platform_.MessageDlg("You must start a new game first.", MsgType::Error, MbOk, 0);
+        platform_.MessageDlg("You must start a new game first.", MsgType::Error, MbOk, "");
     } else if (!Game.AutoplayOn) {
         platform_.MessageDlg("AutoPlay started!\nTo stop it select Game/Autoplay again.",
-                             MsgType::Information, MbOk, 0);
+                             MsgType::Information, MbOk, "");
         Game.AutoplayOn = true;
     } else {
         Game.AutoplayOn = false;
-        platform_.MessageDlg("AutoPlay stopped!", MsgType::Information, MbOk, 0);
+        platform_.MessageDlg("AutoPlay stopped!", MsgType::Information, MbOk, "");
         // Ends any game already decided (a five from autoplay's last move, or a full board).
         CheckForGameOver();
     }
@@ -681,7 +682,7 @@ void TFormMain::ColorChange(TColor& colour) {
         colour = chosen;
         BoardRepaint(false);
         for (const std::string& warning : ColorWarnings(Colors))
-            platform_.MessageDlg(warning, MsgType::Warning, MbOk, 0);
+            platform_.MessageDlg(warning, MsgType::Warning, MbOk, "");
     }
     UpdateStatusLine();
 }
@@ -712,7 +713,7 @@ void TFormMain::SaveAs1Click() {
     if (const auto choice = platform_.SaveFileName()) {
         const bool asRecord = SavesGomocupRecord(choice->Name, choice->GomocupRecord);
         if (!WriteGameFile(choice->Name, asRecord, Game, platform_.GetTickCount()))
-            platform_.MessageDlg(SaveErrorMessage(choice->Name), MsgType::Error, MbOk, 0);
+            platform_.MessageDlg(SaveErrorMessage(choice->Name), MsgType::Error, MbOk, "");
     }
     UpdateStatusLine();
 }
@@ -721,7 +722,7 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     // The whole file is checked before the game changes, so a refused one changes nothing.
     const auto read = ReadGameFile(fileName);
     if (const auto* refusal = std::get_if<GameFileRefusal>(&read)) {
-        platform_.MessageDlg(refusal->Message, MsgType::Error, MbOk, 0);
+        platform_.MessageDlg(refusal->Message, MsgType::Error, MbOk, "");
         return;
     }
     ApplySavedGame(Game, std::get<SavedGame>(read), platform_.GetTickCount());
@@ -741,7 +742,7 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
 
 void TFormMain::RegisterQTXExtension1Click() {
     if (platform_.MessageDlg("Do you want to register QTX file extension?", MsgType::Confirmation,
-                             MbYes | MbNo | MbHelp, 10) != MsgButton::Yes)
+                             MbYes | MbNo | MbHelp, HelpTopicOf(10)) != MsgButton::Yes)
         return;
     if (const auto failed = WriteAssociation(folders_, platform_.ProgramFileName())) {
         AppException("Unable to write to " + failed->string());

@@ -100,7 +100,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     QtPlatform platform(title);
     if (PreviousInstanceRunning(title)) {
-        platform.MessageDlg(title + "\nis already running.", MsgType::Information, MbOk, 0);
+        platform.MessageDlg(title + "\nis already running.", MsgType::Information, MbOk, "");
         return 0;
     }
 

@@ -1,6 +1,6 @@
-// The menu as data: items with captions, shortcuts, check marks, visibility and help context
-// numbers, and the handler each runs. The window builds its real menu from this tree and keeps
-// it in step with it.
+// The menu as data: items with captions, shortcuts, check marks, visibility, help context
+// numbers with the help topic each opens, and the handler each runs. The window builds its real
+// menu from this tree and keeps it in step with it.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,7 @@ struct MenuItem {
     std::string Caption;   // "&New"; "-" is a separator line
     std::string ShortCut;  // "F2", "H", "BkSp", "Ctrl+C", "Esc", "Left", "PgUp", "Enter", ...
     int HelpContext = 0;
+    std::string HelpTopic;  // the topic of HelpContext ("game_menu#new"); "" without one
     bool Visible = true;
     bool Checked = false;
     bool Enabled = true;
@@ -35,13 +36,25 @@ struct MenuItem {
     }
 };
 
-// The help context of an item: its own, or else that of the nearest item above it in the tree
-// that has one; 0 when none has.
-inline int HelpContextOf(const MenuItem& item) {
+// The item whose help an item gives: itself when it has a help context number, or else the
+// nearest item above it in the tree that has one; nullptr when none has.
+inline const MenuItem* HelpItemOf(const MenuItem& item) {
     for (const MenuItem* at = &item; at; at = at->Parent) {
-        if (at->HelpContext != 0) return at->HelpContext;
+        if (at->HelpContext != 0) return at;
     }
-    return 0;
+    return nullptr;
+}
+
+// The help context of an item, as found above; 0 when it has none.
+inline int HelpContextOf(const MenuItem& item) {
+    const MenuItem* help = HelpItemOf(item);
+    return help ? help->HelpContext : 0;
+}
+
+// The help topic that F1 on an item opens: that of its help context number; "" for none.
+inline std::string HelpTopicOf(const MenuItem& item) {
+    const MenuItem* help = HelpItemOf(item);
+    return help ? help->HelpTopic : std::string();
 }
 
 // The menu bar: its items are the top-level menus.

@@ -17,9 +17,12 @@
 #include "draw/Screen.h"
 #include "platform/ChildProcess.h"
 #include "platform/DialogContent.h"
-#include "platform/HelpTopics.h"
 
 namespace quintrix {
+
+// The topic of the help's contents page, where the help window goes when asked for a topic it
+// does not have, and whose page its Contents button shows.
+constexpr const char* HelpContentsTopic = "contents";
 
 enum class MsgType { Warning, Error, Information, Confirmation, Plain };
 
@@ -72,9 +75,13 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box; Plain carries the application title as its caption and no icon.
-    // A Help button opens the topic of `helpContext` and leaves the box open.
+    // A Help button opens `helpTopic` ("" for none) and leaves the box open.
     virtual MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
-                                 int helpContext) = 0;
+                                 const std::string& helpTopic) = 0;
+    // A help context number is not a topic: the caller looks its topic up. (Without this, a 0
+    // would compile as a null string and fail only when the box is shown.)
+    MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
+                         int helpContext) = delete;
 
     // The application's title, as the main window and the About and licence boxes show it.
     virtual std::string ApplicationTitle() = 0;
@@ -151,13 +158,8 @@ public:
     virtual void ShowLicenseBox(const LicenseContent& box) = 0;
 
     // Opens the help window (or brings it to the front) at `topic`: true when the topic exists;
-    // otherwise the window shows the contents and the result is false.
+    // otherwise the window shows the contents (HelpContentsTopic) and the result is false.
     virtual bool ShowHelpTopic(const std::string& topic) = 0;
-    // Help on a help context number; nothing opens for a number without a topic.
-    bool ShowHelpContext(int helpContext) {
-        const std::string topic = HelpTopicOf(helpContext);
-        return !topic.empty() && ShowHelpTopic(topic);
-    }
 
     // For screen readers; a platform without one ignores these. The words themselves come from
     // FormEvents::AccessibleCellName and its neighbours.

@@ -1,5 +1,6 @@
 // Options > Register QTX extension: the question, the files, and telling the desktop.
 #include "app/FormFixture.h"
+#include "app/help/HelpTopics.h"
 #include "storage/Association.h"
 #include "support/FileBytes.h"
 #include "support/SavedGameBytes.h"
@@ -14,7 +15,8 @@ TEST_F(FormTest, RegisterExtension_AsksWithHelpContext10AndNoWritesNothing) {
     EXPECT_EQ(Platform.Messages[0].Text, "Do you want to register QTX file extension?");
     EXPECT_EQ(Platform.Messages[0].Type, MsgType::Confirmation);
     EXPECT_EQ(Platform.Messages[0].Buttons, MbYes | MbNo | MbHelp);
-    EXPECT_EQ(Platform.Messages[0].HelpContext, 10);
+    EXPECT_EQ(Platform.Messages[0].HelpTopic, HelpTopicOf(10));
+    EXPECT_NE(Platform.Messages[0].HelpTopic, "");
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
     EXPECT_TRUE(Platform.ToolRuns.empty());
 }

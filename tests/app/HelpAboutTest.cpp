@@ -1,11 +1,12 @@
 // The Help menu against the scripted platform: the topics it opens, every help context of the
-// command table, the About box with its pictures, and the licence window.
+// command table and the topic F1 opens on each menu item, the About box with its pictures, and
+// the licence window.
 #include <set>
 
 #include "app/AuthorPictures.h"
 #include "app/CommandTable.h"
 #include "app/FormFixture.h"
-#include "platform/HelpTopics.h"
+#include "app/help/HelpTopics.h"
 
 namespace quintrix {
 namespace {
@@ -41,6 +42,20 @@ TEST(HelpContexts, TheTableHoldsOnlyNumbersThatSomethingUses) {
 }
 
 using HelpMenu = FormTest;
+
+// The menu the window builds carries, on every item, the topic of the number F1 finds for it
+// (its own or that of the nearest item above with one), items without any number none.
+TEST_F(HelpMenu, F1OnEveryItemFindsTheTopicOfItsHelpContext) {
+    int numbered = 0;
+    Form->Menu().ForEach([&numbered](const MenuItem& item) {
+        const int context = HelpContextOf(item);
+        EXPECT_EQ(HelpTopicOf(item), HelpTopicOf(context)) << item.Name << " " << context;
+        if (context != 0) ++numbered;
+    });
+    EXPECT_GE(numbered, 40);
+    EXPECT_EQ(HelpTopicOf(Form->Item("Hint1")), "game_menu#hint");
+    EXPECT_EQ(HelpTopicOf(Form->Item("Left1")), "");  // the hidden Moves menu has no help
+}
 
 TEST_F(HelpMenu, TheThreeHelpItemsOpenTheirTopics) {
     Form->Item("Contents1").Click();

@@ -102,7 +102,7 @@ TEST_F(SavedGameFormTest, FailedSaveShowsTheErrorAndKeepsTheOldFile) {
               "An error occured while saving to \"" + file.string() + "\".");
     EXPECT_EQ(Platform.Messages[0].Type, MsgType::Error);
     EXPECT_EQ(Platform.Messages[0].Buttons, MbOk);
-    EXPECT_EQ(Platform.Messages[0].HelpContext, 0);
+    EXPECT_EQ(Platform.Messages[0].HelpTopic, "");
     EXPECT_EQ(ReadBytes(File("plain")), "x");
 }
 

@@ -19,7 +19,7 @@ struct ShownMessage {
     std::string Text;
     MsgType Type;
     MsgButtons Buttons;
-    int HelpContext;
+    std::string HelpTopic;  // what its Help button would open; "" for none
 };
 
 // A program "started" through the scripted platform: what it was given, and its events, which
@@ -121,9 +121,10 @@ public:
         Tick = until;
     }
 
+    using Platform::MessageDlg;
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
-                         int helpContext) override {
-        Messages.push_back({text, type, buttons, helpContext});
+                         const std::string& helpTopic) override {
+        Messages.push_back({text, type, buttons, helpTopic});
         if (DuringMessage) DuringMessage(Messages.back());
         if (!Answers.empty()) {
             MsgButton b = Answers.front();

@@ -7,8 +7,6 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "platform/HelpTopics.h"
-
 namespace quintrix {
 
 namespace {
@@ -28,6 +26,12 @@ void ForEachFragment(const QUrl& page, F&& visit) {
 }
 
 }  // namespace
+
+HelpPlace HelpPlaceOf(const std::string& topic) {
+    const std::size_t hash = topic.find('#');
+    if (hash == std::string::npos) return {topic, {}};
+    return {topic.substr(0, hash), topic.substr(hash + 1)};
+}
 
 QUrl HelpBaseUrl() {
     return QUrl("qrc:/help/");

@@ -8,6 +8,14 @@
 
 namespace quintrix {
 
+// A topic split into its page and the place on it ("" for the top of the page):
+// "game_menu#hint" is the place "hint" on the page "game_menu".
+struct HelpPlace {
+    std::string Page;
+    std::string Anchor;
+};
+HelpPlace HelpPlaceOf(const std::string& topic);
+
 // The resource folder of the pages, "qrc:/help/".
 QUrl HelpBaseUrl();
 // The page and place of a topic: "game_menu#hint" -> qrc:/help/game_menu.html#hint.

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/HelpTopics.h"
+#include "platform/Platform.h"
 #include "platform/qt/DialogLook.h"
 #include "platform/qt/HelpPages.h"
 

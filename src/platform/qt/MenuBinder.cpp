@@ -110,7 +110,7 @@ const MenuItem* MenuBinder::ItemOf(const QAction* action) const {
     return found == itemOfAction_.end() ? nullptr : found->second;
 }
 
-void MenuBinder::SetHelpHandler(std::function<void(int)> handler) {
+void MenuBinder::SetHelpHandler(std::function<void(const std::string&)> handler) {
     helpHandler_ = std::move(handler);
 }
 
@@ -127,13 +127,13 @@ bool MenuBinder::eventFilter(QObject* watched, QEvent* event) {
 void MenuBinder::ReportHelp(QMenu* menu) {
     const MenuItem* item = ItemOf(menu->activeAction());
     if (!item) item = ItemOf(menu->menuAction());
-    const int context = item ? HelpContextOf(*item) : 0;
+    const std::string topic = item ? HelpTopicOf(*item) : std::string();
     while (QWidget* popup = QApplication::activePopupWidget()) {
         if (!popup->close()) break;
     }
     // Help opens its own windows: let the menus finish closing first.
     QMetaObject::invokeMethod(
-        this, [this, context] { invoke_([this, context] { helpHandler_(context); }); },
+        this, [this, topic] { invoke_([this, topic] { helpHandler_(topic); }); },
         Qt::QueuedConnection);
 }
 

@@ -39,10 +39,11 @@ public:
     // The item an action stands for, or nullptr.
     const MenuItem* ItemOf(const QAction* action) const;
 
-    // F1 pressed while a menu is open: all menus close, then `handler` gets the help context of
+    // F1 pressed while a menu is open: all menus close, then `handler` gets the help topic of
     // the highlighted item (or of the open menu's own item when nothing is highlighted); an item
-    // without one takes that of the nearest item above it in the menu tree.
-    void SetHelpHandler(std::function<void(int helpContext)> handler);
+    // without a help context number takes the topic of the nearest item above it in the menu
+    // tree that has one, and "" is given when none has.
+    void SetHelpHandler(std::function<void(const std::string& topic)> handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,7 +67,7 @@ private:
     std::vector<Node> nodes_;
     std::unordered_map<const MenuItem*, size_t> indexOfItem_;
     std::unordered_map<const QAction*, const MenuItem*> itemOfAction_;
-    std::function<void(int)> helpHandler_;
+    std::function<void(const std::string&)> helpHandler_;
 };
 
 }  // namespace quintrix

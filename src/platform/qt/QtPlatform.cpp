@@ -156,7 +156,7 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface
 
     menus_ = new MenuBinder(menu, window_->menuBar(), window_.get(),
                             [this](const std::function<void()>& handler) { RunGuarded(handler); });
-    menus_->SetHelpHandler([this](int helpContext) { ShowHelpContext(helpContext); });
+    menus_->SetHelpHandler([this](const std::string& topic) { ShowHelpIfAny(topic); });
 
     window_->layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -218,7 +218,7 @@ void QtPlatform::AfterHandler() {
     if (board_) board_->update();
 }
 
-void QtPlatform::SetMenuHelpHandler(std::function<void(int)> handler) {
+void QtPlatform::SetMenuHelpHandler(std::function<void(const std::string&)> handler) {
     if (menus_) menus_->SetHelpHandler(std::move(handler));
 }
 
@@ -242,7 +242,7 @@ QMenu* QtPlatform::MenuOf(const std::string& itemName) const {
 }
 
 MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
-                                 int helpContext) {
+                                 const std::string& helpTopic) {
     // The box takes the focus at once, before a screen reader has read the news on the board:
     // the box says it instead, and the board's cell does not keep it for later.
     const QString news = announced_;
@@ -250,8 +250,8 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
     if (!news.isEmpty()) NotifyBoardPointerMoved(board_);
     const RefocusAfterModal refocus(window_.get(), board_);
     return RunMessageBox(
-        window_.get(), title_, text, type, buttons,
-        [this, helpContext] { ShowHelpContext(helpContext); }, news);
+        window_.get(), title_, text, type, buttons, [this, helpTopic] { ShowHelpIfAny(helpTopic); },
+        news);
 }
 
 std::uint32_t QtPlatform::GetTickCount() {
@@ -532,6 +532,10 @@ void QtPlatform::ShowLicenseBox(const LicenseContent& box) {
 bool QtPlatform::ShowHelpTopic(const std::string& topic) {
     if (!help_) help_ = std::make_unique<HelpWindow>(window_.get());
     return help_->ShowTopic(topic);
+}
+
+void QtPlatform::ShowHelpIfAny(const std::string& topic) {
+    if (!topic.empty()) ShowHelpTopic(topic);
 }
 
 void QtPlatform::BoardChanged() {

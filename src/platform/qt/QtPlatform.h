@@ -67,10 +67,10 @@ public:
     void SyncMenu();
     // Runs `handler` as the window runs its own handlers: guarded, then the menu synced.
     void RunGuarded(const std::function<void()>& handler);
-    // F1 pressed while a menu is open: the menus close, then `handler` gets the help context of
-    // the highlighted item (or of the nearest item above it that has one). By default the help
-    // window opens at that context's topic.
-    void SetMenuHelpHandler(std::function<void(int helpContext)> handler);
+    // F1 pressed while a menu is open: the menus close, then `handler` gets the help topic of
+    // the highlighted item's help context (or of the nearest item above it that has one), ""
+    // for none. By default the help window opens at that topic, and nothing opens for "".
+    void SetMenuHelpHandler(std::function<void(const std::string& topic)> handler);
 
     // The window and its parts, for tests and for dialogs that need a parent.
     QWidget* MainWindow() const;
@@ -88,8 +88,9 @@ public:
     HelpWindow* Help() const { return help_.get(); }
 
     // Platform.
+    using Platform::MessageDlg;
     MsgButton MessageDlg(const std::string& text, MsgType type, MsgButtons buttons,
-                         int helpContext) override;
+                         const std::string& helpTopic) override;
     std::uint32_t GetTickCount() override;
     void Delay(std::uint32_t ms) override;
     ScreenPoint GetCursorPos() override;
@@ -130,6 +131,8 @@ public:
     void SetAccessibleName(const std::string& controlName, const std::string& text) override;
 
 private:
+    // The help at `topic`, from a menu's F1 or a message box's Help button; nothing for "".
+    void ShowHelpIfAny(const std::string& topic);
     // Hands what was announced during a handler to the board in one piece, so that a screen
     // reader says a move and its reply together; done after every handler and before a modal box.
     void SayAnnounced();

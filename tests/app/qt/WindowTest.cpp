@@ -19,8 +19,8 @@
 
 #include "app/CommandTable.h"
 #include "app/Main.h"
+#include "app/help/HelpTopics.h"
 #include "app/qt/ProgramWindow.h"
-#include "platform/HelpTopics.h"
 #include "platform/qt/HelpPages.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtPlatform.h"

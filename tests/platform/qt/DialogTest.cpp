@@ -83,7 +83,7 @@ TEST_F(Dialogs, MessageBoxShowsTypeCaptionAndButtonsAndReturnsTheChoice) {
         BoxSeen seen;
         ModalAnswerer answerer(Answer(c.Press, seen));
         const MsgButton result =
-            platform_->MessageDlg("First line\n<b>second</b>", c.Type, c.Buttons, 0);
+            platform_->MessageDlg("First line\n<b>second</b>", c.Type, c.Buttons, "");
         ASSERT_FALSE(answerer.TimedOut()) << c.Title.toStdString();
         EXPECT_EQ(result, c.Result) << c.Title.toStdString();
         EXPECT_EQ(seen.Title, c.Title);
@@ -101,7 +101,7 @@ TEST(DialogsWithoutWindow, MessageBoxWorksBeforeTheWindowExists) {
     QtPlatform platform("Quintrix Test");
     BoxSeen seen;
     ModalAnswerer answerer(Answer(QMessageBox::Ok, seen));
-    EXPECT_EQ(platform.MessageDlg("Quintrix\nis already running.", MsgType::Information, MbOk, 0),
+    EXPECT_EQ(platform.MessageDlg("Quintrix\nis already running.", MsgType::Information, MbOk, ""),
               MsgButton::Ok);
     EXPECT_FALSE(answerer.TimedOut());
     EXPECT_EQ(seen.Text, "Quintrix\nis already running.");

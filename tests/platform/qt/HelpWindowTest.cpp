@@ -1,7 +1,7 @@
-// Tests of the help window and its pages: topics open where they should, the window is reused,
-// Back, Forward and Contents work, every link and picture of every page resolves, F1 in a menu
-// opens the highlighted item's topic, and a message box's Help button opens its topic while the
-// box stays open.
+// Tests of the help window: topics open where they should, the window is reused, Back, Forward
+// and Contents work, F1 in a menu opens the highlighted item's topic, and a message box's Help
+// button opens its topic while the box stays open. The pages themselves are tested with the
+// program's help content, in tests/app/help.
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -10,8 +10,6 @@
 #include <QTextBrowser>
 
 #include "QtTestSupport.h"
-#include "game/PointName.h"
-#include "platform/HelpTopics.h"
 #include "platform/qt/HelpPages.h"
 #include "platform/qt/HelpWindow.h"
 
@@ -24,96 +22,28 @@ QUrl Page(const char* topic) {
     return HelpUrlOf(topic);
 }
 
-TEST(HelpPages, TheNamedTopicsAndEveryContextTopicExist) {
-    for (const char* topic : {HelpContentsTopic, HelpRulesTopic, HelpHowToPlayTopic})
-        EXPECT_TRUE(HelpTopicExists(topic)) << topic;
-    for (const HelpTopicRow& row : HelpTopicTable())
-        EXPECT_TRUE(HelpTopicExists(row.Topic)) << row.HelpContext << " " << row.Topic;
+TEST(HelpPages, TopicSplitsIntoPageAndPlace) {
+    struct Case {
+        const char* topic;
+        const char* page;
+        const char* anchor;
+    };
+    const Case cases[] = {
+        {"rules", "rules", ""},
+        {"game_menu#hint", "game_menu", "hint"},
+        {"page#", "page", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const HelpPlace place = HelpPlaceOf(c.topic);
+        EXPECT_EQ(place.Page, c.page) << c.topic;
+        EXPECT_EQ(place.Anchor, c.anchor) << c.topic;
+    }
 }
 
 TEST(HelpPages, MissingPagesAndPlacesDoNotExist) {
     for (const char* topic : {"", "no_such_page", "rules#no_such_place", "#new"})
         EXPECT_FALSE(HelpTopicExists(topic)) << topic;
-}
-
-TEST(HelpPages, EveryLinkLeadsToAPageAndPlaceThatExist) {
-    const QStringList pages = HelpPageNames();
-    ASSERT_GE(pages.size(), 3);
-    for (const QString& name : pages) {
-        const QUrl page = HelpBaseUrl().resolved(QUrl(name));
-        const QList<QUrl> links = LinksOf(page);
-        EXPECT_FALSE(links.isEmpty()) << name.toStdString() << " leads nowhere";
-        for (const QUrl& link : links) {
-            const std::string where = name.toStdString() + " -> " + link.toString().toStdString();
-            ASSERT_EQ(link.scheme(), "qrc") << where;
-            EXPECT_TRUE(QFile::exists(ResourcePathOf(link))) << where;
-            if (link.hasFragment()) {
-                QUrl target = link;
-                target.setFragment(QString());
-                EXPECT_TRUE(AnchorsOf(target).contains(link.fragment())) << where;
-            }
-        }
-    }
-}
-
-TEST(HelpPages, EveryPictureOfAPageLoads) {
-    int pictures = 0;
-    for (const QString& name : HelpPageNames()) {
-        for (const QUrl& picture : PicturesOf(HelpBaseUrl().resolved(QUrl(name)))) {
-            ++pictures;
-            EXPECT_FALSE(QImage(ResourcePathOf(picture)).isNull())
-                << name.toStdString() << " -> " << picture.toString().toStdString();
-        }
-    }
-    EXPECT_GE(pictures, 3);
-}
-
-// The Save As help once said a bare name gets ".QTX" while the dialog adds ".qtx", the spelling
-// a case-sensitive file system keeps.
-TEST(HelpPages, SaveAsHelpNamesTheExtensionTheSaveDialogAdds) {
-    QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("game_menu.html"))));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(page.readAll());
-    EXPECT_TRUE(text.contains("without an extension gets \".qtx\""));
-    EXPECT_FALSE(text.contains("\".QTX\""));
-}
-
-// The help names the record format and the dialogs' own words for it.
-TEST(HelpPages, OpenAndSaveAsHelpNameTheGomocupRecordsAsTheDialogsDo) {
-    QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("game_menu.html"))));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(page.readAll()).simplified();
-    for (const char* words : {"Gomocup record (*.psq *.PSQ)", "Gomocup record (*.psq)",
-                              "gets \".psq\"", "(\"Piskvorky 15x15, ...\")", "larger than 64 KiB"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
-}
-
-// The crossing names the help teaches are the ones the screen reader speaks.
-TEST(HelpPages, CrossingNamesInTheHelpAreTheProgramsOwn) {
-    QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("how_to_play.html"))));
-    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(page.readAll()).simplified();
-    for (const std::string& name :
-         {"corner is " + PointName(1, 19, 19), "top-right one is " + PointName(19, 1, 19),
-          "the centre is " + PointName(10, 10, 19)})
-        EXPECT_TRUE(text.contains(QString::fromStdString(name))) << name;
-}
-
-TEST(HelpPages, EveryPageCanBeReachedFromTheContents) {
-    QSet<QString> reached{"contents.html"};
-    QList<QString> queue{"contents.html"};
-    while (!queue.isEmpty()) {
-        const QString name = queue.takeFirst();
-        for (const QUrl& link : LinksOf(HelpBaseUrl().resolved(QUrl(name)))) {
-            const QString target = link.fileName();
-            if (!reached.contains(target)) {
-                reached.insert(target);
-                queue.push_back(target);
-            }
-        }
-    }
-    for (const QString& name : HelpPageNames())
-        EXPECT_TRUE(reached.contains(name)) << name.toStdString();
 }
 
 TEST_F(Help, TopicOpensInOneWindowThatIsReused) {
@@ -132,7 +62,7 @@ TEST_F(Help, TopicOpensInOneWindowThatIsReused) {
     EXPECT_EQ(help->Browser()->source(), Page("game_menu#hint"));
 
     help->close();
-    EXPECT_TRUE(platform_->ShowHelpContext(31));
+    EXPECT_TRUE(platform_->ShowHelpTopic("edit_menu#copy"));
     EXPECT_EQ(platform_->Help(), help);
     EXPECT_TRUE(help->isVisible()) << "a closed help window opens again";
     EXPECT_EQ(help->Browser()->source(), Page("edit_menu#copy"));
@@ -142,12 +72,6 @@ TEST_F(Help, UnknownTopicShowsTheContentsAndSaysSo) {
     EXPECT_FALSE(platform_->ShowHelpTopic("no_such_topic"));
     ASSERT_NE(platform_->Help(), nullptr);
     EXPECT_EQ(platform_->Help()->Browser()->source(), Page("contents"));
-}
-
-TEST_F(Help, ContextWithoutATopicOpensNothing) {
-    EXPECT_FALSE(platform_->ShowHelpContext(0));
-    EXPECT_FALSE(platform_->ShowHelpContext(99));
-    EXPECT_EQ(platform_->Help(), nullptr);
 }
 
 TEST_F(Help, BackForwardAndContentsFindTheWay) {
@@ -260,12 +184,21 @@ TEST_F(Help, F1OnAnItemWithoutANumberOrAboveOneOpensNothing) {
     EXPECT_EQ(platform_->Help(), nullptr);
 }
 
+// Boom1 has a help context number that no topic belongs to.
+TEST_F(Help, F1OnAnItemWhoseNumberHasNoTopicOpensNothing) {
+    PressF1On(*platform_, window_, "Game1", "Boom1");
+    RunEventsFor(50);
+    EXPECT_EQ(platform_->Help(), nullptr);
+    EXPECT_TRUE(form_.Log.empty()) << "F1 did not also run the item";
+}
+
 // A window whose menu has a numbered submenu with an item of no number of its own.
 TEST(HelpMenuTree, F1OnAnItemWithoutANumberOpensItsParentsTopic) {
     RecordingForm form;
     MainMenu menu;
     MenuItem& options = menu.Root().Add(Item("Option1", "&Options"));
-    MenuItem& colors = options.Add(Item("Colors1", "&Colors", "", 80));
+    MenuItem& colors =
+        options.Add(Item("Colors1", "&Colors", "", 80, "options_interface#default_colors"));
     colors.Add(Item("Pastel1", "&Pastel")).OnClick = [&form] { form.Record("Pastel1"); };
     Bitmap board(393, 392, 0x00808000);
     QtPlatform platform("Quintrix Test");
@@ -304,7 +237,7 @@ TEST_F(Help, HelpButtonOpensTheTopicAndTheBoxStaysOpen) {
     });
     const MsgButton answer =
         platform_->MessageDlg("Do you want to register QTX file extension?", MsgType::Confirmation,
-                              MbYes | MbNo | MbHelp, 10);
+                              MbYes | MbNo | MbHelp, "register_extension#question");
     ASSERT_FALSE(answerer.TimedOut());
     EXPECT_TRUE(boxStayedOpen);
     EXPECT_EQ(shown, Page("register_extension#question"));

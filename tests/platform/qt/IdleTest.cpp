@@ -54,7 +54,7 @@ TEST_F(Idle, IdleCallsArriveInsideAModalMessageBox) {
         box->button(QMessageBox::Ok)->click();
         return true;
     });
-    platform_->MessageDlg("Wait", MsgType::Information, MbOk, 0);
+    platform_->MessageDlg("Wait", MsgType::Information, MbOk, "");
     EXPECT_FALSE(answerer.TimedOut());
     EXPECT_GE(form_.IdleCallsInModal, 1);
 }
@@ -68,7 +68,7 @@ TEST_F(Idle, AnIdleCallMayOpenAModalBoxAndIdleGoesOnInside) {
         if (asked) return;
         asked = true;
         inside = true;
-        platform_->MessageDlg("Play again?", MsgType::Confirmation, MbYes | MbNo, 0);
+        platform_->MessageDlg("Play again?", MsgType::Confirmation, MbYes | MbNo, "");
         inside = false;
     };
     ModalAnswerer answerer([&nestedCalls](QWidget* modal) {
@@ -89,7 +89,7 @@ TEST_F(Idle, IdleCallsThatAlwaysOpenABoxStopNestingAtAFixedDepth) {
     form_.OnIdle = [&] {
         ++depth;
         deepest = std::max(deepest, depth);
-        if (depth < 10) platform_->MessageDlg("Again", MsgType::Information, MbOk, 0);
+        if (depth < 10) platform_->MessageDlg("Again", MsgType::Information, MbOk, "");
         --depth;
     };
     // Close the boxes from the inside out once the nesting has stopped growing.

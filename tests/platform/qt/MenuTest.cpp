@@ -133,17 +133,17 @@ TEST_F(Menus, ExceptionInAHandlerReachesAppExceptionAndTheProgramGoesOn) {
     EXPECT_EQ(form_.Log, (std::vector<std::string>{"New1"}));
 }
 
-TEST_F(Menus, F1InAnOpenMenuReportsTheHighlightedItemsHelpContext) {
-    std::vector<int> contexts;
-    platform_->SetMenuHelpHandler([&contexts](int context) { contexts.push_back(context); });
+TEST_F(Menus, F1InAnOpenMenuReportsTheHighlightedItemsHelpTopic) {
+    std::vector<std::string> topics;
+    platform_->SetMenuHelpHandler([&topics](const std::string& topic) { topics.push_back(topic); });
     QMenu* game = platform_->MenuOf("Game1");
     game->popup(window_->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(game));
     game->setActiveAction(platform_->ActionOf("Hint1"));
     QTest::keyClick(game, Qt::Key_F1);
     EXPECT_FALSE(game->isVisible());
-    ASSERT_TRUE(RunEventsUntil([&contexts] { return !contexts.empty(); }));
-    EXPECT_EQ(contexts, (std::vector<int>{21}));
+    ASSERT_TRUE(RunEventsUntil([&topics] { return !topics.empty(); }));
+    EXPECT_EQ(topics, (std::vector<std::string>{"game_menu#hint"}));
     EXPECT_TRUE(form_.Log.empty());  // F1 did not also run an item
 }
 

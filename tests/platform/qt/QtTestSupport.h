@@ -69,12 +69,14 @@ public:
 // A small menu with the features the window must carry: separators, shortcuts, a hidden item, a
 // hidden menu, a submenu with an opening handler, check marks and a handler that throws.
 inline std::unique_ptr<MenuItem> Item(const char* name, const char* caption,
-                                      const char* shortcut = "", int help = 0) {
+                                      const char* shortcut = "", int help = 0,
+                                      const char* topic = "") {
     auto item = std::make_unique<MenuItem>();
     item->Name = name;
     item->Caption = caption;
     item->ShortCut = shortcut;
     item->HelpContext = help;
+    item->HelpTopic = topic;
     return item;
 }
 
@@ -84,9 +86,9 @@ inline void BuildTestMenu(MainMenu& menu, RecordingForm& form, bool& markLast) {
         return &item;
     };
     MenuItem& game = menu.Root().Add(Item("Game1", "&Game"));
-    logs(game.Add(Item("New1", "&New", "F2", 20)));
+    logs(game.Add(Item("New1", "&New", "F2", 20, "game_menu#new")));
     game.Add(Item("N1", "-"));
-    logs(game.Add(Item("Hint1", "&Hint", "H", 21)));
+    logs(game.Add(Item("Hint1", "&Hint", "H", 21, "game_menu#hint")));
     MenuItem& boom = game.Add(Item("Boom1", "&Boom", "", 26));
     boom.OnClick = [] { throw std::runtime_error("boom"); };
     MenuItem& odd = game.Add(Item("Odd1", "&Odd"));
@@ -94,8 +96,8 @@ inline void BuildTestMenu(MainMenu& menu, RecordingForm& form, bool& markLast) {
     logs(game.Add(Item("Escape1", "Escape", "Esc")))->Visible = false;
 
     MenuItem& edit = menu.Root().Add(Item("Edit1", "&Edit"));
-    logs(edit.Add(Item("Undomove1", "&Undo move", "BkSp", 30)));
-    logs(edit.Add(Item("Copy1", "&Copy", "Ctrl+C", 31)));
+    logs(edit.Add(Item("Undomove1", "&Undo move", "BkSp", 30, "edit_menu#undo")));
+    logs(edit.Add(Item("Copy1", "&Copy", "Ctrl+C", 31, "edit_menu#copy")));
 
     MenuItem& moves = menu.Root().Add(Item("Moves1", "&Moves"));
     moves.Visible = false;
@@ -111,12 +113,14 @@ inline void BuildTestMenu(MainMenu& menu, RecordingForm& form, bool& markLast) {
 
     MenuItem& options = menu.Root().Add(Item("Option1", "&Options"));
     MenuItem& interface = options.Add(Item("Interface1", "&Interface"));
-    MenuItem* mark = &interface.Add(Item("Marklaststone1", "&Mark last stone", "", 120));
+    MenuItem* mark = &interface.Add(
+        Item("Marklaststone1", "&Mark last stone", "", 120, "options_interface#mark_last_stone"));
     interface.OnClick = [&form, &markLast, mark] {
         form.Record("Interface1");
         mark->Checked = markLast;
     };
-    MenuItem& delay = interface.Add(Item("Computersdelay1", "Computer's &delay", "", 71));
+    MenuItem& delay = interface.Add(
+        Item("Computersdelay1", "Computer's &delay", "", 71, "options_interface#delay"));
     delay.OnClick = [&delay] { delay.Checked = !delay.Checked; };
 }
 

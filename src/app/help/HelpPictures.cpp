@@ -20,8 +20,9 @@ namespace quintrix {
 
 namespace {
 
-constexpr int BoardWidth = 393;
-constexpr int BoardHeight = 392;
+// The game's own board picture size (draw/BoardPicture.h, which view/Geometry.h includes).
+constexpr int BoardWidth = BoardPictureWidth;
+constexpr int BoardHeight = BoardPictureHeight;
 constexpr int HelpGridSize = 13;
 
 // Stones are drawn straight on their points: no random offsets in a help picture.
