@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "game/OptionDefaults.h"
 #include "host/EngineHost.h"
 #include "host/LineSplitter.h"
 #include "platform/Platform.h"
@@ -20,7 +21,7 @@ namespace quintrix {
 // per move in milliseconds.
 struct OpponentChoice {
     std::string Program;
-    std::uint32_t TurnTime = 5000;
+    std::uint32_t TurnTime = DefaultTurnTime;
     bool operator==(const OpponentChoice&) const = default;
 };
 

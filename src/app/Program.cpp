@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -57,6 +58,19 @@ void TellWhatTheWindowNeeds(QtMsgType type, const QMessageLogContext& context,
     if (qtMessages) qtMessages(type, context, message);
 }
 
+// The icon in every size the build put into the program's resources (one folder NxN each),
+// smallest first.
+QIcon CarriedIcon() {
+    QStringList folders = QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs);
+    const auto side = [](const QString& folder) { return folder.section('x', 0, 0).toInt(); };
+    std::sort(folders.begin(), folders.end(),
+              [&](const QString& a, const QString& b) { return side(a) < side(b); });
+    QIcon icon;
+    for (const QString& folder : folders)
+        icon.addFile(QStringLiteral(":/icons/%1/org.quintrix.Quintrix.png").arg(folder));
+    return icon;
+}
+
 }  // namespace
 
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
@@ -77,10 +91,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     // The desktop matches the window to its menu entry by this name, and shows the icon that
     // the program carries inside itself when no icon theme is installed.
     QGuiApplication::setDesktopFileName("org.quintrix.Quintrix");
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1x%1/org.quintrix.Quintrix.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(CarriedIcon());
     const std::string title = "Quintrix";
 
     const UserFolders folders = UserFolders::FromEnvironment();

@@ -7,20 +7,24 @@ void RaiseHighestMoveNumber(GameRecord& game) {
     if (game.MoveNumber > game.HighestMoveNumber) game.HighestMoveNumber = game.MoveNumber;
 }
 
-void ResetForNewGame(GameRecord& game, std::uint32_t tick) {
-    game.StartTick = tick;
-    game.GameRunning = true;
-    game.AutoplayOn = false;
-    game.NoOneCanWin = false;
+void ClearBoardAndMoves(GameRecord& game, std::uint32_t tick) {
     for (int x = 1; x <= game.GridSize; ++x)
         for (int y = 1; y <= game.GridSize; ++y)
             game.BoardCells.at(x, y) = EmptyCell;
     game.MoveList = MoveArray{};
+    game.MoveTicks.fill(tick);
+}
+
+void ResetForNewGame(GameRecord& game, std::uint32_t tick) {
+    ClearBoardAndMoves(game, tick);
+    game.StartTick = tick;
+    game.GameRunning = true;
+    game.AutoplayOn = false;
+    game.NoOneCanWin = false;
     for (auto& stone : game.Stones.Entries)
         stone.Placed = false;
     game.MoveNumber = 1;
     game.HighestMoveNumber = 1;
-    game.MoveTicks.fill(tick);
 }
 
 void RecordMove(GameRecord& game, MoveCode code, std::uint8_t cell) {

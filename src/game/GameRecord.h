@@ -55,8 +55,13 @@ constexpr std::uint8_t WhoStartsCode(unsigned value) {
 // Raises HighestMoveNumber to MoveNumber.
 void RaiseHighestMoveNumber(GameRecord& game);
 
-// Empties the square in use, the move list and the stone records, and starts the counters and
-// the clock of a new game at `tick`. Cells outside the square keep what they hold.
+// Empties the square 1..GridSize of BoardCells and the whole move list, and sets every move's
+// tick to `tick`: where a new game and a loaded one both start from. Cells outside the square
+// keep what they hold; nothing else changes.
+void ClearBoardAndMoves(GameRecord& game, std::uint32_t tick);
+
+// Clears the board and the moves, forgets the stone records, and starts the counters and the
+// clock of a new game at `tick`.
 void ResetForNewGame(GameRecord& game, std::uint32_t tick);
 
 // Places the stone of move MoveNumber at `code` for the side `cell`, without advancing.

@@ -22,4 +22,7 @@ constexpr bool DefaultComputerDelay = false;
 constexpr std::uint8_t DefaultEscAction = EscMinimizes;
 constexpr std::uint16_t DefaultGridSize = 19;
 
+// The opponent program's time per move, in milliseconds.
+constexpr std::uint32_t DefaultTurnTime = 5000;
+
 }  // namespace quintrix

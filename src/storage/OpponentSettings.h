@@ -1,5 +1,10 @@
 // The opponent program's options in the settings file: a section of their own, [Opponent], with
 // the program's path (empty: the built-in player) and the time it gets per move.
+//
+// They are not rows of SettingsTable.h: the path is text, not a number; the time is read as the
+// command line reads it, without the section's "0x" form, and a value out of its range gives the
+// default, not a mapping; and the section is written as a whole or not at all, by a rule on both
+// values and on the file.
 #pragma once
 
 #include <cstdint>
@@ -7,13 +12,14 @@
 #include <string>
 #include <string_view>
 
+#include "game/OptionDefaults.h"
+
 namespace quintrix {
 
 class IniFile;
 struct Settings;
 
 constexpr std::string_view OpponentSection = "Opponent";
-constexpr std::uint32_t DefaultTurnTime = 5000;
 constexpr std::uint32_t MinTurnTime = 100;
 constexpr std::uint32_t MaxTurnTime = 600000;
 

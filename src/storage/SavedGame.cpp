@@ -110,22 +110,18 @@ void ApplySavedGame(GameRecord& game, const SavedGame& saved, std::uint32_t tick
     game.MoveNumber = saved.MoveNumber;
     game.HighestMoveNumber = saved.HighestMoveNumber;
     game.MaxUndos = saved.MaxUndos;
-    for (int x = 1; x <= game.GridSize; ++x)
-        for (int y = 1; y <= game.GridSize; ++y)
-            game.BoardCells.at(x, y) = EmptyCell;
-    game.MoveList = MoveArray{};
+    ClearBoardAndMoves(game, tick);
     for (std::size_t i = 0; i < saved.Moves.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         const MoveCode code = saved.Moves[i];
         game.MoveList[k] = code;
         game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
     }
-    game.WhoStarts = saved.WhoStarted == 1 ? 1 : 0;
+    game.WhoStarts = saved.WhoStarted == ComputerStarts ? ComputerStarts : HumanStarts;
     game.GameRunning = true;
     game.NoOneCanWin = false;
     const std::uint32_t played = std::uint32_t{saved.TimeHigh} * TimeDivisor + saved.TimeLow;
     game.StartTick = tick - played;
-    game.MoveTicks.fill(tick);
 }
 
 std::string SaveErrorMessage(const std::string& fileName) {

@@ -1,7 +1,6 @@
 // Reading and writing the settings file.
 #include "storage/Settings.h"
 
-#include "game/TextToInt.h"
 #include "storage/AtomicFile.h"
 #include "storage/IniFile.h"
 #include "storage/OpponentSettings.h"
@@ -12,21 +11,16 @@ namespace quintrix {
 Settings ParseSettings(std::string_view text) {
     const IniFile file = IniFile::Parse(text);
     Settings settings;
-    for (const SettingRow& row : SettingsTable) {
-        std::int32_t value = row.Default;
-        if (const auto stored = file.Value(SettingsSection, row.Key))
-            value = TextToInt(*stored, true).value_or(row.Default);
-        StoreSetting(settings, row, value);
-    }
+    for (const SettingRow& row : SettingsTable)
+        ReadSetting(file, row, settings);
     ReadOpponentSettings(file, settings);
     return settings;
 }
 
 std::string WriteSettings(std::string_view text, const Settings& settings) {
     IniFile file = IniFile::Parse(text);
-    for (std::string_view key : SettingsWriteOrder)
-        file.SetValue(SettingsSection, key,
-                      std::to_string(SettingValue(settings, SettingRowOf(key))));
+    for (const SettingRow& row : SettingsTable)
+        file.SetValue(SettingsSection, row.Key, std::to_string(SettingValue(settings, row)));
     WriteOpponentSettings(file, settings);
     return file.Text();
 }

@@ -12,6 +12,8 @@
 
 namespace quintrix {
 
+// A new option of the [Quintrix] section is its field here, with its default, and its row in
+// SettingsTable.h.
 struct Settings {
     std::uint32_t WhiteColor = DefaultWhiteColor;
     std::uint32_t BlackColor = DefaultBlackColor;

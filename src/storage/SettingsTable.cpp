@@ -1,4 +1,4 @@
-// The settings file's keys, defaults and mappings.
+// The settings file's mappings, and reading and writing one row.
 #include "storage/SettingsTable.h"
 
 #include <algorithm>
@@ -7,37 +7,32 @@
 
 #include "game/Board.h"
 #include "game/GameRecord.h"
+#include "game/OptionCodes.h"
+#include "game/TextToInt.h"
+#include "storage/IniFile.h"
 
 namespace quintrix {
 
-// clang-format off
-const std::array<SettingRow, 11> SettingsTable = {{
-    {"WhiteColor",     &Settings::WhiteColor,     static_cast<std::int32_t>(DefaultWhiteColor),    SettingMapping::Colour},
-    {"BlackColor",     &Settings::BlackColor,     static_cast<std::int32_t>(DefaultBlackColor),    SettingMapping::Colour},
-    {"GridColor",      &Settings::GridColor,      static_cast<std::int32_t>(DefaultGridColor),     SettingMapping::Colour},
-    {"BoardColor",     &Settings::BoardColor,     static_cast<std::int32_t>(DefaultBoardColor),    SettingMapping::Colour},
-    {"WinMarksColor",  &Settings::WinMarksColor,  static_cast<std::int32_t>(DefaultWinMarksColor), SettingMapping::Colour},
-    {"WhoStarts",      &Settings::WhoStarts,      DefaultWhoStarts,                                SettingMapping::WhoStarts},
-    {"MarkLastStone",  &Settings::MarkLastStone,  DefaultMarkLastStone,                            SettingMapping::Switch},
-    {"HumanizeStones", &Settings::HumanizeStones, DefaultHumanizeStones,                           SettingMapping::Switch},
-    {"ComputerDelay",  &Settings::ComputerDelay,  DefaultComputerDelay,                            SettingMapping::Switch},
-    {"EscAction",      &Settings::EscAction,      DefaultEscAction,                                SettingMapping::EscAction},
-    {"GridSize",       &Settings::GridSize,       DefaultGridSize,                                 SettingMapping::GridSize},
-}};
-// clang-format on
+namespace {
 
-const std::array<std::string_view, 11> SettingsWriteOrder = {
-    "WhiteColor", "BlackColor", "GridColor",     "WinMarksColor",  "BoardColor",   "WhoStarts",
-    "EscAction",  "GridSize",   "MarkLastStone", "HumanizeStones", "ComputerDelay"};
-
-const SettingRow& SettingRowOf(std::string_view key) {
-    const auto row = std::find_if(SettingsTable.begin(), SettingsTable.end(),
-                                  [key](const SettingRow& r) { return r.Key == key; });
-    if (row == SettingsTable.end()) throw std::logic_error("no setting " + std::string(key));
-    return *row;
+// The file compares keys without regard to ASCII case, so two keys that differ only in case
+// would be one line.
+constexpr bool SameKey(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-namespace {
+constexpr bool EachKeyAndFieldOnce() {
+    for (std::size_t i = 0; i < SettingsTable.size(); ++i)
+        for (std::size_t j = i + 1; j < SettingsTable.size(); ++j)
+            if (SameKey(SettingsTable[i].Key, SettingsTable[j].Key) ||
+                SettingsTable[i].Field == SettingsTable[j].Field)
+                return false;
+    return true;
+}
+
+static_assert(EachKeyAndFieldOnce(), "a key or a field is in the settings table twice");
 
 std::int64_t Mapped(SettingMapping mapping, std::int32_t value) {
     const auto low16 = static_cast<std::uint16_t>(value);
@@ -47,7 +42,7 @@ std::int64_t Mapped(SettingMapping mapping, std::int32_t value) {
         case SettingMapping::WhoStarts:
             return WhoStartsCode(low16);
         case SettingMapping::EscAction:
-            return low16 == 0 || low16 == 2 ? low16 : 1;
+            return low16 == EscExits || low16 == EscDoesNothing ? low16 : EscMinimizes;
         case SettingMapping::GridSize:
             return low16 >= MinGridSize && low16 <= MaxGridSize ? low16 : MinGridSize;
         case SettingMapping::Switch:
@@ -57,6 +52,13 @@ std::int64_t Mapped(SettingMapping mapping, std::int32_t value) {
 }
 
 }  // namespace
+
+const SettingRow& SettingRowOf(std::string_view key) {
+    const auto row = std::find_if(SettingsTable.begin(), SettingsTable.end(),
+                                  [key](const SettingRow& r) { return r.Key == key; });
+    if (row == SettingsTable.end()) throw std::logic_error("no setting " + std::string(key));
+    return *row;
+}
 
 void StoreSetting(Settings& settings, const SettingRow& row, std::int32_t value) {
     const std::int64_t mapped = Mapped(row.Mapping, value);
@@ -72,6 +74,17 @@ std::int32_t SettingValue(const Settings& settings, const SettingRow& row) {
     // A colour above 0x7FFFFFFF is written as the negative number with the same 32 bits.
     return std::visit([&](auto field) { return static_cast<std::int32_t>(settings.*field); },
                       row.Field);
+}
+
+std::int32_t SettingDefault(const SettingRow& row) {
+    return SettingValue(Settings{}, row);
+}
+
+void ReadSetting(const IniFile& file, const SettingRow& row, Settings& settings) {
+    std::int32_t value = SettingDefault(row);
+    if (const auto stored = file.Value(SettingsSection, row.Key))
+        value = TextToInt(*stored, true).value_or(value);
+    StoreSetting(settings, row, value);
 }
 
 }  // namespace quintrix

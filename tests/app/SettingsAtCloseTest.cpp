@@ -2,6 +2,7 @@
 // when the window closes, and a refused write reported without keeping the window open.
 #include "app/FormFixture.h"
 #include "storage/Settings.h"
+#include "support/DefaultSettingsText.h"
 #include "support/FileBytes.h"
 
 namespace quintrix {
@@ -16,10 +17,7 @@ protected:
 
 TEST_F(SettingsAtClose, NoFileWritesTheDefaultTextAtClose) {
     Form->FormClose();
-    EXPECT_EQ(ReadBytes(File()),
-              "[Quintrix]\nWhiteColor=16777215\nBlackColor=0\nGridColor=0\nWinMarksColor=255\n"
-              "BoardColor=32896\nWhoStarts=0\nEscAction=1\nGridSize=19\nMarkLastStone=1\n"
-              "HumanizeStones=0\nComputerDelay=0\n");
+    EXPECT_EQ(ReadBytes(File()), DefaultSettingsText);
     EXPECT_TRUE(Platform.Messages.empty());
 }
 

@@ -165,6 +165,26 @@ TEST(SavedGameApply, SmallGameOverLargeOneClearsOnlyItsSquare) {
     EXPECT_EQ(game.MoveList[50], 0);
 }
 
+TEST(SavedGameApply, LoadedMovesTakeNoTimeAndTheNextIsTimedFromTheLoad) {
+    GameRecord game;
+    ResetForNewGame(game, 0);
+    for (std::size_t k = 0; k < game.MoveTicks.size(); ++k)
+        game.MoveTicks[k] = static_cast<std::uint32_t>(k);
+    SavedGame saved;
+    saved.GridSize = 13;
+    saved.MoveNumber = 3;
+    saved.HighestMoveNumber = 3;
+    saved.Moves = {707, 1313};
+    ApplySavedGame(game, saved, 90000);
+    for (std::size_t k = 0; k < game.MoveTicks.size(); ++k)
+        EXPECT_EQ(game.MoveTicks[k], 90000u) << "tick of move " << k;
+    EXPECT_EQ(MoveMilliseconds(game, 1), 0u);
+    EXPECT_EQ(MoveMilliseconds(game, 2), 0u);
+    RecordMove(game, 101, FirstMoverCell);
+    StampMoveTick(game, 91500);
+    EXPECT_EQ(MoveMilliseconds(game, 3), 1500u);
+}
+
 TEST(SavedGameApply, ClockIsRestoredAcrossTheTickCountsWrap) {
     GameRecord game;
     SavedGame saved;

@@ -2,6 +2,9 @@
 // the writer makes of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "storage/IniFile.h"
 #include "storage/Settings.h"
 #include "storage/SettingsTable.h"
@@ -34,6 +37,162 @@ TEST(Settings, TheDefaultTextReadsBackAsTheDefaults) {
     EXPECT_EQ(ParseSettings(DefaultSettingsText), Settings{});
 }
 
+// Every option away from its default, each to a value no other option holds where the type
+// allows: the exact text pins each key to its field and the order of the lines.
+Settings EveryOptionChanged() {
+    Settings s;
+    s.WhiteColor = 0x00112233;
+    s.BlackColor = 0x00445566;
+    s.GridColor = 0x00778899;
+    s.BoardColor = 0x00AABBCC;
+    s.WinMarksColor = 0xFF000001;
+    s.WhoStarts = 2;
+    s.MarkLastStone = false;
+    s.HumanizeStones = true;
+    s.ComputerDelay = true;
+    s.EscAction = 0;
+    s.GridSize = 7;
+    return s;
+}
+
+TEST(SettingsText, EveryOptionChangedIsWrittenInItsPlaceByteForByte) {
+    const std::string text = WriteSettings("", EveryOptionChanged());
+    EXPECT_EQ(text,
+              "[Quintrix]\nWhiteColor=1122867\nBlackColor=4478310\nGridColor=7833753\n"
+              "WinMarksColor=-16777215\nBoardColor=11189196\nWhoStarts=2\nEscAction=0\n"
+              "GridSize=7\nMarkLastStone=0\nHumanizeStones=1\nComputerDelay=1\n");
+    EXPECT_EQ(ParseSettings(text), EveryOptionChanged());
+}
+
+// One option changed alone: the default text with only that key's line different, so that two
+// options of one type and one default (the switches, black and the grid) cannot trade fields.
+struct OneOption {
+    const char* Name;
+    void (*Change)(Settings&);
+    const char* Line;  // the key's line as written, without its line end
+};
+
+class SettingsOneOption : public testing::TestWithParam<OneOption> {};
+
+TEST_P(SettingsOneOption, ChangesOnlyItsOwnLine) {
+    Settings s;
+    GetParam().Change(s);
+    const std::string line = GetParam().Line;
+    const std::string key = line.substr(0, line.find('='));
+    std::string expected = DefaultSettingsText;
+    const std::size_t at = expected.find("\n" + key + "=") + 1;
+    ASSERT_NE(at, 0u) << key << " is not in the default text";
+    expected.replace(at, expected.find('\n', at) - at, line);
+    EXPECT_EQ(WriteSettings("", s), expected);
+    EXPECT_EQ(ParseSettings(expected), s);
+}
+
+// clang-format off
+const OneOption OneOptions[] = {
+    {"WhiteColor",     [](Settings& s) { s.WhiteColor = 1; },       "WhiteColor=1"},
+    {"BlackColor",     [](Settings& s) { s.BlackColor = 2; },       "BlackColor=2"},
+    {"GridColor",      [](Settings& s) { s.GridColor = 3; },        "GridColor=3"},
+    {"WinMarksColor",  [](Settings& s) { s.WinMarksColor = 4; },    "WinMarksColor=4"},
+    {"BoardColor",     [](Settings& s) { s.BoardColor = 5; },       "BoardColor=5"},
+    {"WhoStarts",      [](Settings& s) { s.WhoStarts = 1; },        "WhoStarts=1"},
+    {"EscAction",      [](Settings& s) { s.EscAction = 2; },        "EscAction=2"},
+    {"GridSize",       [](Settings& s) { s.GridSize = 21; },        "GridSize=21"},
+    {"MarkLastStone",  [](Settings& s) { s.MarkLastStone = false; }, "MarkLastStone=0"},
+    {"HumanizeStones", [](Settings& s) { s.HumanizeStones = true; }, "HumanizeStones=1"},
+    {"ComputerDelay",  [](Settings& s) { s.ComputerDelay = true; },  "ComputerDelay=1"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Keys, SettingsOneOption, testing::ValuesIn(OneOptions),
+                         [](const testing::TestParamInfo<OneOption>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+// Each row is read on its own: walking the rows in any order gives what the reader gives. The
+// orders are those of the table, of its reverse, with each pair of neighbours swapped, the order
+// the reader walked before it took the table's (BoardColor before WinMarksColor, the switches
+// before EscAction and GridSize), and the table turned by a few places.
+struct ReadOrder {
+    const char* Name;
+    std::vector<const SettingRow*> Rows;
+};
+
+ReadOrder Rotated(const char* name, std::size_t by) {
+    ReadOrder order{name, {}};
+    for (std::size_t i = 0; i < SettingsTable.size(); ++i)
+        order.Rows.push_back(&SettingsTable[(i + by) % SettingsTable.size()]);
+    return order;
+}
+
+std::vector<ReadOrder> ReadOrders() {
+    std::vector<ReadOrder> orders = {Rotated("TableOrder", 0), Rotated("TurnedBy3", 3),
+                                     Rotated("TurnedBy8", 8)};
+    ReadOrder reversed = Rotated("Reversed", 0);
+    std::reverse(reversed.Rows.begin(), reversed.Rows.end());
+    orders.push_back(reversed);
+    ReadOrder swapped = Rotated("NeighboursSwapped", 0);
+    for (std::size_t i = 0; i + 1 < swapped.Rows.size(); i += 2)
+        std::swap(swapped.Rows[i], swapped.Rows[i + 1]);
+    orders.push_back(swapped);
+    ReadOrder load{"EarlierReadingOrder", {}};
+    for (const char* key :
+         {"WhiteColor", "BlackColor", "GridColor", "BoardColor", "WinMarksColor", "WhoStarts",
+          "MarkLastStone", "HumanizeStones", "ComputerDelay", "EscAction", "GridSize"})
+        load.Rows.push_back(&SettingRowOf(key));
+    // Options added since, after those.
+    for (const SettingRow& row : SettingsTable)
+        if (std::find(load.Rows.begin(), load.Rows.end(), &row) == load.Rows.end())
+            load.Rows.push_back(&row);
+    orders.push_back(load);
+    return orders;
+}
+
+class SettingsReadOrder : public testing::TestWithParam<ReadOrder> {};
+
+TEST_P(SettingsReadOrder, GivesWhatTheReaderGives) {
+    ASSERT_EQ(GetParam().Rows.size(), SettingsTable.size());
+    const std::string files[] = {
+        "",
+        WriteSettings("", EveryOptionChanged()),
+        // Odd values of every key, each mapped on its own.
+        "[Quintrix]\nGridSize=65549\nEscAction=65536\nWhoStarts=65538\nComputerDelay=-3\n"
+        "HumanizeStones=5\nMarkLastStone=0\nBoardColor=$FF\nWinMarksColor=-1\n"
+        "GridColor=0x10\nBlackColor=abc\nWhiteColor=-2147483648\n",
+    };
+    for (const std::string& text : files) {
+        const IniFile file = IniFile::Parse(text);
+        Settings walked;
+        for (const SettingRow* row : GetParam().Rows)
+            ReadSetting(file, *row, walked);
+        EXPECT_EQ(walked, ParseSettings(text)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SettingsReadOrder, testing::ValuesIn(ReadOrders()),
+                         [](const testing::TestParamInfo<ReadOrder>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(SettingsReadOrder, OddValuesOfEveryKeyAreMappedEachOnItsOwn) {
+    const Settings s = ParseSettings(
+        "[Quintrix]\nGridSize=65549\nEscAction=65536\nWhoStarts=65538\nComputerDelay=-3\n"
+        "HumanizeStones=5\nMarkLastStone=0\nBoardColor=$FF\nWinMarksColor=-1\n"
+        "GridColor=0x10\nBlackColor=abc\nWhiteColor=-2147483648\n");
+    Settings expected;
+    expected.GridSize = 13;
+    expected.EscAction = 0;
+    expected.WhoStarts = 2;
+    expected.ComputerDelay = true;
+    expected.HumanizeStones = true;
+    expected.MarkLastStone = false;
+    expected.BoardColor = 0xFF;
+    expected.WinMarksColor = 0xFFFFFFFF;
+    expected.GridColor = 0x10;
+    expected.BlackColor = 0;
+    expected.WhiteColor = 0x80000000;
+    EXPECT_EQ(s, expected);
+}
+
 // One key with an odd value: what it gives, and the line written back at close.
 struct OddValue {
     const char* Name;
@@ -59,7 +218,7 @@ TEST_P(SettingsOddValue, IsReadAndWrittenBack) {
     EXPECT_EQ(FieldValue(s, row), c.Read);
     // Nothing else is touched by an odd value of this key.
     Settings others = s;
-    StoreSetting(others, row, row.Default);
+    StoreSetting(others, row, SettingDefault(row));
     EXPECT_EQ(others, Settings{});
 
     EXPECT_EQ(IniFile::Parse(WriteSettings(text, s)).Value("Quintrix", c.Key), c.Written);

@@ -1,11 +1,13 @@
-// Start-up with a saved game named on the command line, through the program's own start-up
-// sequence on the offscreen platform: names with spaces, non-ASCII letters and bytes that are
-// not UTF-8 all open.
+// Start-up through the program's own start-up sequence on the offscreen platform: a saved game
+// named on the command line (names with spaces, non-ASCII letters and bytes that are not UTF-8
+// all open), and the window icon the program carries inside itself.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
 #include <QTimer>
 
 #include "app/Main.h"
@@ -24,8 +26,8 @@ struct Loaded {
     std::uint8_t Centre = 0;
 };
 
-// Runs the program on `file` with private user folders until its first game is set up.
-Loaded StartWith(const TempFolder& folder, const std::string& file) {
+// The user's folders, for the program started next, inside `folder`.
+void UsePrivateFolders(const TempFolder& folder) {
     for (const char* sub : {"runtime", "config", "home"})
         std::filesystem::create_directories(folder.Path() / sub);
     std::filesystem::permissions(folder.Path() / "runtime", std::filesystem::perms::owner_all);
@@ -33,7 +35,11 @@ Loaded StartWith(const TempFolder& folder, const std::string& file) {
     ::setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (folder.Path() / "data").c_str(), 1);
     ::setenv("HOME", (folder.Path() / "home").c_str(), 1);
+}
 
+// Runs the program on `file` with private user folders until its first game is set up.
+Loaded StartWith(const TempFolder& folder, const std::string& file) {
+    UsePrivateFolders(folder);
     std::string program = "quintrix", name = file;
     char* argv[] = {program.data(), name.data(), nullptr};
     Loaded loaded;
@@ -77,6 +83,44 @@ INSTANTIATE_TEST_SUITE_P(Names, StartupWithFile,
                                                 : info.index == 1 ? "NonAscii"
                                                                   : "NotUtf8Bytes");
                          });
+
+// The window icon as the started program has it: its sizes, and its picture at each.
+struct WindowIcon {
+    QList<QSize> Sizes;
+    std::vector<QImage> Pictures;
+};
+
+WindowIcon StartedIcon(const TempFolder& folder) {
+    UsePrivateFolders(folder);
+    std::string program = "quintrix";
+    char* argv[] = {program.data(), nullptr};
+    WindowIcon shown;
+    RunQuintrix(1, argv, [&shown](QtPlatform&, TFormMain&) {
+        const QIcon icon = QApplication::windowIcon();
+        shown.Sizes = icon.availableSizes();
+        for (const QSize& size : shown.Sizes)
+            shown.Pictures.push_back(
+                icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QApplication::quit();
+    });
+    return shown;
+}
+
+TEST(StartupIcon, TheWindowIconIsEveryDrawnSizeOfTheProgramsIcon) {
+    TempFolder folder;
+    const WindowIcon icon = StartedIcon(folder);
+    const QList<QSize> sizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    ASSERT_EQ(icon.Sizes, sizes);
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const int side = sizes[i].width();
+        const QString file =
+            QStringLiteral(QUINTRIX_ICONS_DIR "/%1x%1/org.quintrix.Quintrix.png").arg(side);
+        const QImage drawn = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(drawn.isNull()) << file.toStdString();
+        EXPECT_EQ(icon.Pictures[static_cast<std::size_t>(i)], drawn)
+            << "the " << side << " pixel icon";
+    }
+}
 
 }  // namespace
 }  // namespace quintrix
