@@ -71,6 +71,20 @@ QIcon CarriedIcon() {
     return icon;
 }
 
+// Qt's messages pass through TellWhatTheWindowNeeds while the program runs and go back to the
+// handler from before when it ends, so a second run in one process does not hand them on to
+// itself for ever.
+class WindowAdviceOnQtMessages {
+public:
+    WindowAdviceOnQtMessages() { qtMessages = qInstallMessageHandler(TellWhatTheWindowNeeds); }
+    ~WindowAdviceOnQtMessages() {
+        qInstallMessageHandler(qtMessages);
+        qtMessages = nullptr;
+    }
+    WindowAdviceOnQtMessages(const WindowAdviceOnQtMessages&) = delete;
+    WindowAdviceOnQtMessages& operator=(const WindowAdviceOnQtMessages&) = delete;
+};
+
 }  // namespace
 
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
@@ -80,7 +94,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
         std::fprintf(stderr, "%s\n", advice.c_str());
         return 1;
     }
-    qtMessages = qInstallMessageHandler(TellWhatTheWindowNeeds);
+    const WindowAdviceOnQtMessages windowAdvice;
     // Only the environment can steer Qt's platform before the application exists; a -platform
     // argument still overrides it.
     const std::string platformName = PlatformForSession(session);

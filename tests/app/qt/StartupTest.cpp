@@ -1,8 +1,11 @@
 // Start-up through the program's own start-up sequence on the offscreen platform: a saved game
 // named on the command line (names with spaces, non-ASCII letters and bytes that are not UTF-8
-// all open), and the window icon the program carries inside itself.
+// all open), the window icon the program carries inside itself, and two runs in one process.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+
+#include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -120,6 +123,34 @@ TEST(StartupIcon, TheWindowIconIsEveryDrawnSizeOfTheProgramsIcon) {
         EXPECT_EQ(icon.Pictures[static_cast<std::size_t>(i)], drawn)
             << "the " << side << " pixel icon";
     }
+}
+
+std::vector<QString> captured;
+
+void Capture(QtMsgType, const QMessageLogContext&, const QString& message) {
+    captured.push_back(message);
+}
+
+// The program hands Qt's messages back to the handler it found when it ends: a second run in
+// the same process used to take its own handler for the one before and pass every message on to
+// itself without end.
+TEST(StartupTwice, QtMessagesGoBackToTheHandlerFromBeforeAfterEachRun) {
+    captured.clear();
+    qInstallMessageHandler(Capture);
+    for (const char* run : {"first run", "second run"}) {
+        TempFolder folder;  // one each, so the second run finds no lock of the first
+        UsePrivateFolders(folder);
+        std::string program = "quintrix";
+        char* argv[] = {program.data(), nullptr};
+        RunQuintrix(1, argv, [run](QtPlatform&, TFormMain&) {
+            qWarning("%s", run);
+            QApplication::quit();
+        });
+        EXPECT_EQ(qInstallMessageHandler(Capture), &Capture) << "after the " << run;
+    }
+    qInstallMessageHandler(nullptr);
+    EXPECT_NE(std::find(captured.begin(), captured.end(), "first run"), captured.end());
+    EXPECT_NE(std::find(captured.begin(), captured.end(), "second run"), captured.end());
 }
 
 }  // namespace
