@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <vector>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "app/Main.h"
 #include "app/Program.h"
