@@ -31,16 +31,25 @@ public:
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     }
 
-    // On a new page, the caret goes to its first heading (its title), so that a screen reader
-    // says which page it is.
-    void TellPage() {
+    // On a new page, the caret goes to the place asked for (the heading that holds the
+    // address's anchor), else to the page's first heading (its title), so that a screen reader
+    // says where the page opened. Selecting the title for a place further down would also
+    // scroll the place out of sight.
+    void TellPage(const QUrl& page) {
         if (!hasFocus()) return;
-        const QTextBlock first = document()->firstBlock();
-        for (QTextBlock block = first; block.isValid(); block = block.next()) {
-            if (block.blockFormat().headingLevel() == 0) continue;
-            SelectHeading(block);
-            return;
+        const QString anchor = page.fragment();
+        QTextBlock title;
+        for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+            if (!anchor.isEmpty() && HoldsAnchor(block, anchor)) {
+                SelectBlock(block);
+                return;
+            }
+            if (!title.isValid() && block.blockFormat().headingLevel() != 0) {
+                title = block;
+                if (anchor.isEmpty()) break;
+            }
         }
+        if (title.isValid()) SelectBlock(title);
     }
 
 protected:
@@ -67,14 +76,21 @@ private:
         for (QTextBlock block = next ? here.next() : here.previous(); block.isValid();
              block = next ? block.next() : block.previous()) {
             if (block.blockFormat().headingLevel() == 0) continue;
-            SelectHeading(block);
+            SelectBlock(block);
             return;
         }
     }
 
-    // The heading is selected, as a link reached by Tab is: a screen reader reads a selection
-    // made by any key, where it reads a bare caret move only after the arrows.
-    void SelectHeading(const QTextBlock& block) {
+    static bool HoldsAnchor(const QTextBlock& block, const QString& anchor) {
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(anchor)) return true;
+        return false;
+    }
+
+    // The heading (or the line of an anchor) is selected, as a link reached by Tab is: a screen
+    // reader reads a selection made by any key, where it reads a bare caret move only after the
+    // arrows.
+    void SelectBlock(const QTextBlock& block) {
         QTextCursor cursor(block);
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
         setTextCursor(cursor);
@@ -135,10 +151,11 @@ HelpWindow::HelpWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), beside_(
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::Follow);
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    // The address comes with the signal: source() still gives the one before while it is sent.
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& page) {
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? QString("Quintrix Help") : "Quintrix Help: " + title);
-        static_cast<HelpBrowser*>(browser_)->TellPage();
+        static_cast<HelpBrowser*>(browser_)->TellPage(page);
     });
     // F1 here, as in the main window, opens the contents.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <cstring>
 
 #include "QtTestSupport.h"
 #include "platform/qt/HelpPages.h"
@@ -137,6 +138,36 @@ TEST_F(Help, KeysGoFromHeadingToHeadingAndFromLinkToLink) {
         QTest::keyClick(browser, Qt::Key_H);
     EXPECT_EQ(browser->textCursor().selectedText().toStdString(), "What the window shows");
     EXPECT_EQ(browser->source(), Page("how_to_play"));
+}
+
+// With the help window in use, a topic further down a page opens with its own heading selected
+// and in sight, not the page's title (the caret on the title used to scroll the place away).
+TEST_F(Help, APlaceOnAPageOpensWithItsHeadingSelectedWhileTheWindowIsInUse) {
+    platform_->ShowHelpTopic("contents");
+    HelpWindow* help = platform_->Help();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTextBrowser* browser = help->Browser();
+    browser->setFocus();
+    ASSERT_TRUE(browser->hasFocus());
+    struct Case {
+        const char* topic;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"game_menu#exit", "Exit"},
+        {"game_menu#hint", "Hint (H)"},
+        {"options_interface", "Options, Interface"},
+        {"options_interface#bang_the_board", "Bang the board!: as if someone knocked the table"},
+        {"rules", "Rules of the game"},
+    };
+    for (const Case& c : cases) {
+        platform_->ShowHelpTopic(c.topic);
+        ASSERT_EQ(browser->source(), Page(c.topic));
+        const std::string selected = browser->textCursor().selectedText().trimmed().toStdString();
+        EXPECT_EQ(selected.substr(0, std::strlen(c.selected)), c.selected) << c.topic;
+        const QRect caret = browser->cursorRect();
+        EXPECT_TRUE(browser->viewport()->rect().contains(caret.center())) << c.topic;
+    }
 }
 
 TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
