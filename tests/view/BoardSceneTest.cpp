@@ -125,10 +125,15 @@ struct Scened {
 
     explicit Scened(const SceneCase& c, BoardCanvas& canvas) {
         Random.Values.assign(OffsetDraws.begin(), OffsetDraws.end());
-        const BoardScene scene{GeometryOf(c), TestColors(),    Moves,     Stones,
-                               WonMoves + 1,  c.MarkLastStone, c.Humanize};
+        const BoardScene scene = Scene(c);
         PaintScene(canvas, scene, Random, [this] { ++StonesDrawn; });
         CrossOutFive(canvas, scene, WonFive);
+    }
+
+    // The scene of case `c` over this won game's moves and stone records.
+    BoardScene Scene(const SceneCase& c) {
+        return BoardScene{GeometryOf(c), TestColors(),    Moves,     Stones,
+                          WonMoves + 1,  c.MarkLastStone, c.Humanize};
     }
 };
 
@@ -196,13 +201,7 @@ TEST(BoardScene, OffsetsAreDrawnOnceXThenYInPlayingOrder) {
         EXPECT_EQ(scened.Stones[k].OffsetY, OffsetDraws[2 * (k - 1) + 1] - 2) << "stone " << k;
     }
     // A second repaint reuses them.
-    const BoardScene scene{GeometryOf(Humanized19),
-                           TestColors(),
-                           scened.Moves,
-                           scened.Stones,
-                           WonMoves + 1,
-                           true,
-                           true};
+    const BoardScene scene = scened.Scene(Humanized19);
     PaintScene(canvas, scene, scened.Random);
     EXPECT_EQ(scened.Random.Calls.size(), 2u * WonMoves);
 }
@@ -213,13 +212,7 @@ TEST(BoardScene, RepaintShowsEveryStoneButNoCrossesAndReportsEachStoneDrawing) {
     Scened scened(Humanized19, canvas);
     // Every stone once, then the last one again with its ring.
     EXPECT_EQ(scened.StonesDrawn, WonMoves + 1);
-    const BoardScene scene{GeometryOf(Humanized19),
-                           TestColors(),
-                           scened.Moves,
-                           scened.Stones,
-                           WonMoves + 1,
-                           true,
-                           true};
+    const BoardScene scene = scened.Scene(Humanized19);
     PaintScene(canvas, scene, scened.Random);
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x)

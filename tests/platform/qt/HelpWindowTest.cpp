@@ -23,6 +23,16 @@ QUrl Page(const char* topic) {
     return HelpUrlOf(topic);
 }
 
+// The help window open at its contents with the keys going to its page, as a reader uses it;
+// null if it did not get there.
+QTextBrowser* ContentsWithTheKeyboard(QtPlatform& platform) {
+    platform.ShowHelpTopic("contents");
+    HelpWindow* help = platform.Help();
+    if (help == nullptr || !QTest::qWaitForWindowActive(help)) return nullptr;
+    help->Browser()->setFocus();
+    return help->Browser()->hasFocus() ? help->Browser() : nullptr;
+}
+
 TEST(HelpPages, TopicSplitsIntoPageAndPlace) {
     struct Case {
         const char* topic;
@@ -105,12 +115,8 @@ TEST_F(Help, LinksOpenTheirPageAndOtherAddressesAreLeftAlone) {
 // reader reads a selection, not a bare caret move made by a letter key), and Enter on a link opens
 // its page with the page's title selected.
 TEST_F(Help, KeysGoFromHeadingToHeadingAndFromLinkToLink) {
-    platform_->ShowHelpTopic("contents");
-    HelpWindow* help = platform_->Help();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-    QTextBrowser* browser = help->Browser();
-    browser->setFocus();
-    ASSERT_TRUE(browser->hasFocus());
+    QTextBrowser* browser = ContentsWithTheKeyboard(*platform_);
+    ASSERT_NE(browser, nullptr) << "the help window active, its page taking the keys";
     struct Step {
         const char* what;
         int key;
@@ -143,12 +149,8 @@ TEST_F(Help, KeysGoFromHeadingToHeadingAndFromLinkToLink) {
 // With the help window in use, a topic further down a page opens with its own heading selected
 // and in sight, not the page's title (the caret on the title used to scroll the place away).
 TEST_F(Help, APlaceOnAPageOpensWithItsHeadingSelectedWhileTheWindowIsInUse) {
-    platform_->ShowHelpTopic("contents");
-    HelpWindow* help = platform_->Help();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-    QTextBrowser* browser = help->Browser();
-    browser->setFocus();
-    ASSERT_TRUE(browser->hasFocus());
+    QTextBrowser* browser = ContentsWithTheKeyboard(*platform_);
+    ASSERT_NE(browser, nullptr) << "the help window active, its page taking the keys";
     struct Case {
         const char* topic;
         const char* selected;
