@@ -130,6 +130,46 @@ TEST_F(ScaledWindow, AccessibleCellsAreCentredOnTheDrawnCrossings) {
     }
 }
 
+// Every crossing of every board size: the accessible cell is centred on the crossing as drawn,
+// in the pixel a reader's pointer lands on (cells placed by a rounded step of their own used to
+// miss the drawn grid by a pixel on some crossings).
+TEST_F(ScaledWindow, AccessibleCellsOfEverySizeAreCentredOnTheDrawnCrossings) {
+    for (int size = MinGridSize; size <= MaxGridSize; ++size) {
+        form_->Game.GridSize = static_cast<std::uint16_t>(size);
+        platform_->RunGuarded([this] { form_->StartGame(); });
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(platform_->Board());
+        ASSERT_NE(board, nullptr);
+        QAccessibleTableInterface* table = board->tableInterface();
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), size);
+        const ScaledGrid grid = Grid();
+        const QPoint origin = platform_->Board()->mapToGlobal(QPoint(0, 0));
+        int missed = 0;
+        for (int x = 1; x <= size; ++x) {
+            for (int y = 1; y <= size; ++y) {
+                QAccessibleInterface* cell = table->cellAt(y - 1, x - 1);
+                ASSERT_NE(cell, nullptr) << size << ": " << x << ", " << y;
+                const QRect place = cell->rect();
+                const QPoint centre =
+                    place.topLeft() + QPoint(place.width() / 2, place.height() / 2);
+                // The logical pixel at the cell's centre covers the drawn crossing's centre.
+                const double cx = (centre.x() - origin.x()) * Ratio();
+                const double cy = (centre.y() - origin.y()) * Ratio();
+                const bool onX = cx <= grid.CentreX(x) + 1e-9 && cx + Ratio() > grid.CentreX(x);
+                const bool onY = cy <= grid.CentreY(y) + 1e-9 && cy + Ratio() > grid.CentreY(y);
+                if (!onX || !onY) {
+                    ++missed;
+                    ADD_FAILURE() << size << "x" << size << " crossing " << x << ", " << y
+                                  << ": cell centre at device " << cx << ", " << cy
+                                  << ", drawn crossing at " << grid.CentreX(x) << ", "
+                                  << grid.CentreY(y);
+                }
+            }
+        }
+        EXPECT_EQ(missed, 0) << "on the " << size << "x" << size << " board";
+    }
+}
+
 TEST_F(ScaledWindow, CopyPutsTheDesignedPictureOnTheClipboard) {
     QCursor::setPos(ScreenOf(10, 10));
     QTest::keyClick(window_, Qt::Key_Return);
