@@ -20,15 +20,6 @@ std::string_view Trim(std::string_view s) {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
-
 }  // namespace
 
 IniFile::Line IniFile::MakeLine(std::string text, std::string ending, bool first) {
@@ -87,10 +78,10 @@ std::optional<IniFile::KeyPlace> IniFile::FindKey(std::string_view section,
         const Line& line = lines_[i];
         if (line.Kind == LineKind::Section) {
             if (inSection) firstSectionDone = true;
-            inSection = SameName(line.Name, section);
+            inSection = SameIniName(line.Name, section);
             if (inSection && !insertAt) insertAt = KeyPlace{i + 1, false};
         } else if (inSection && line.Kind == LineKind::Key) {
-            if (SameName(line.Name, key)) return KeyPlace{i, true};
+            if (SameIniName(line.Name, key)) return KeyPlace{i, true};
             // A new key goes after the last key of the first section of that name.
             if (!firstSectionDone) insertAt = KeyPlace{i + 1, false};
         }

@@ -3,12 +3,22 @@
 // is written back byte for byte where it stood, with its own line end.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quintrix {
+
+// Whether two section or key names are one to the file: equal without regard to ASCII case.
+constexpr bool SameIniName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 class IniFile {
 public:

@@ -15,18 +15,11 @@ namespace quintrix {
 
 namespace {
 
-// The file compares keys without regard to ASCII case, so two keys that differ only in case
-// would be one line.
-constexpr bool SameKey(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&](char x, char y) { return lower(x) == lower(y); });
-}
-
+// Two keys the file takes for one (they differ only in case) would be one line.
 constexpr bool EachKeyAndFieldOnce() {
     for (std::size_t i = 0; i < SettingsTable.size(); ++i)
         for (std::size_t j = i + 1; j < SettingsTable.size(); ++j)
-            if (SameKey(SettingsTable[i].Key, SettingsTable[j].Key) ||
+            if (SameIniName(SettingsTable[i].Key, SettingsTable[j].Key) ||
                 SettingsTable[i].Field == SettingsTable[j].Field)
                 return false;
     return true;
