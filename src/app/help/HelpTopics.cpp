@@ -27,10 +27,7 @@ std::vector<HelpTopicRow> HelpTopicTable() {
 
 std::string HelpTopicOf(int helpContext) {
     if (helpContext == 0) return {};
-    for (const CommandRow& row : CommandTable()) {
-        if (row.HelpContext == helpContext) return row.HelpTopic;
-    }
-    for (const HelpTopicRow& row : OwnRows) {
+    for (const HelpTopicRow& row : HelpTopicTable()) {
         if (row.HelpContext == helpContext) return row.Topic;
     }
     return {};
