@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "draw/Bitmap.h"
+#include "draw/BoardPicture.h"
 #include "game/Board.h"
 #include "game/Random.h"
 #include "game/WinRule.h"
@@ -21,9 +22,6 @@ namespace quintrix {
 
 namespace {
 
-// The game's own board picture size (draw/BoardPicture.h, which view/Geometry.h includes).
-constexpr int BoardWidth = BoardPictureWidth;
-constexpr int BoardHeight = BoardPictureHeight;
 constexpr int HelpGridSize = 13;
 
 // Stones are drawn straight on their points: no random offsets in a help picture.
@@ -44,14 +42,14 @@ constexpr WinResult WonFive{9, 5, -1, 1};
 // The board after the first `moves` moves of the won game, the last stone ringed unless the
 // game is over, then crossed out.
 Bitmap BoardAfter(int moves) {
-    Bitmap picture(BoardWidth, BoardHeight);
+    Bitmap picture(BoardPictureWidth, BoardPictureHeight);
     PlainBoardCanvas canvas(picture);
     MoveArray list;
     for (int k = 1; k <= moves; ++k)
         list[k] = MakeMoveCode(WonGame[k - 1].first, WonGame[k - 1].second);
     StoneArray records;
     const bool won = moves == WonGameMoves;
-    const BoardScene scene{BoardGeometry{BoardWidth, BoardHeight, HelpGridSize},
+    const BoardScene scene{BoardGeometry{BoardPictureWidth, BoardPictureHeight, HelpGridSize},
                            BoardColors{},
                            list,
                            records,
