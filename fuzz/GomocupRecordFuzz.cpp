@@ -1,6 +1,6 @@
 // Fuzz target for the Gomocup record reader: any bytes are either refused or give a record that
-// writes back to text reading as the very same record, and loads without breaking the board's
-// invariants or leaving a five before its last move.
+// writes back to text reading as the very same record (less a refused last move), and loads without
+// breaking the board's invariants or leaving a five before its last move.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -22,9 +22,16 @@ void CheckOneInput(std::string_view text) {
     }
     if (record->GridSize < MinGridSize || record->GridSize > MaxGridSize) __builtin_trap();
     if (record->Times.size() != record->Moves.size()) __builtin_trap();
-    const auto again = ParseGomocupRecord(EncodeGomocupRecord(*record));
+    // Written back, the record holds its playable moves only: a refused last move is gone.
+    GomocupRecord playable = *record;
+    playable.RefusedLastMove.reset();
+    const auto again = ParseGomocupRecord(EncodeGomocupRecord(playable));
     const auto* reread = std::get_if<GomocupRecord>(&again);
-    if (!reread || !(*reread == *record)) __builtin_trap();
+    if (!reread) __builtin_trap();
+    // Without the refused move a game that goes on may hand the human the other side.
+    GomocupRecord expected = playable;
+    if (record->RefusedLastMove) expected.WhoStarts = reread->WhoStarts;
+    if (!(*reread == expected)) __builtin_trap();
 
     // Load over a full largest board, as the window would, then judge the position.
     GameRecord game = LoadOverFullBoardChecked(SavedGameOfRecord(*record));

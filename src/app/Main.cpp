@@ -711,7 +711,9 @@ void TFormMain::Open1Click() {
 void TFormMain::SaveAs1Click() {
     if (const auto choice = platform_.SaveFileName()) {
         const bool asRecord = SavesGomocupRecord(choice->Name, choice->GomocupRecord);
-        if (!WriteGameFile(choice->Name, asRecord, Game, platform_.GetTickCount()))
+        GomocupPlayers players;
+        if (UseOpponent()) players.Computer = opponent_->Name();
+        if (!WriteGameFile(choice->Name, asRecord, Game, platform_.GetTickCount(), players))
             platform_.MessageDlg(SaveErrorMessage(choice->Name), MsgType::Error, MbOk, "");
     }
     UpdateStatusLine();
@@ -724,7 +726,8 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
         platform_.MessageDlg(refusal->Message, MsgType::Error, MbOk, "");
         return;
     }
-    ApplySavedGame(Game, std::get<SavedGame>(read), platform_.GetTickCount());
+    const OpenedGame& opened = std::get<OpenedGame>(read);
+    ApplySavedGame(Game, opened.Game, platform_.GetTickCount());
     PrepareOpponent();
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
     BoardRepaint(false);
@@ -734,6 +737,13 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     // A decided game ends again below before the clock has ticked: show its time now, not the
     // previous game's.
     Timer1Timer();
+    if (opened.EndedMessage) {
+        // A record that ended on a refused move: the game is over where it ended.
+        platform_.SetTimerEnabled(false);
+        Game.GameRunning = false;
+        platform_.MessageDlg(*opened.EndedMessage, MsgType::Warning, MbOk, "");
+        return;
+    }
     CheckForGameOver();
 }
 

@@ -23,7 +23,7 @@ GameFileRefusal Refused(const GomocupError& error, const std::string& fileName) 
 
 }  // namespace
 
-std::variant<SavedGame, GameFileRefusal> ReadGameFile(const std::string& fileName) {
+std::variant<OpenedGame, GameFileRefusal> ReadGameFile(const std::string& fileName) {
     const std::filesystem::path file(fileName);
     const bool namedRecord = IsGomocupRecordName(fileName);
     std::error_code error;
@@ -39,7 +39,11 @@ std::variant<SavedGame, GameFileRefusal> ReadGameFile(const std::string& fileNam
         const auto parsed = ParseGomocupRecord(*bytes);
         if (const auto* refused = std::get_if<GomocupError>(&parsed))
             return Refused(*refused, fileName);
-        return SavedGameOfRecord(std::get<GomocupRecord>(parsed));
+        const GomocupRecord& record = std::get<GomocupRecord>(parsed);
+        OpenedGame opened{SavedGameOfRecord(record), std::nullopt};
+        if (record.RefusedLastMove)
+            opened.EndedMessage = GomocupEndMessage(*record.RefusedLastMove, fileName);
+        return opened;
     }
     // A record's name on neither kind of file: say so in the record's terms.
     if (namedRecord && bytes->substr(0, SavedGameSignature.size()) != SavedGameSignature)
@@ -47,7 +51,7 @@ std::variant<SavedGame, GameFileRefusal> ReadGameFile(const std::string& fileNam
     const auto parsed = ParseSavedGame(*bytes);
     if (const auto* refused = std::get_if<SavedGameError>(&parsed))
         return GameFileRefusal{ReadErrorMessage(*refused, fileName)};
-    return std::get<SavedGame>(parsed);
+    return OpenedGame{std::get<SavedGame>(parsed), std::nullopt};
 }
 
 bool SavesGomocupRecord(const std::string& fileName, bool recordFilterChosen) {
@@ -55,8 +59,8 @@ bool SavesGomocupRecord(const std::string& fileName, bool recordFilterChosen) {
 }
 
 bool WriteGameFile(const std::string& fileName, bool asGomocupRecord, const GameRecord& game,
-                   std::uint32_t tick) {
-    if (asGomocupRecord) return WriteGomocupRecordFile(fileName, GomocupRecordOf(game));
+                   std::uint32_t tick, const GomocupPlayers& players) {
+    if (asGomocupRecord) return WriteGomocupRecordFile(fileName, GomocupRecordOf(game), players);
     return WriteSavedGameFile(fileName, SavedGameOf(game, tick));
 }
 

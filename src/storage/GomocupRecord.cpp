@@ -14,9 +14,20 @@ namespace {
 
 constexpr int HumanLevel = 0;
 constexpr int ComputerLevel = 11;
-// Longer numbers are held at this value: far off any board, and some 11 days as a move's time.
-constexpr std::uint32_t LargestNumber = 999999999;
+// Longer numbers are held at this value: far off any board, and past the most time a record's
+// moves may take.
+constexpr std::uint32_t LargestNumber = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t QuotedLineLength = 40;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// The trailer's last line; the manager's "result,league" line may follow it.
+constexpr std::string_view TrailerEnd = "-1";
+// The name written for an opponent program whose own name would not read back as a name.
+constexpr std::string_view UnreadableName = "Opponent";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -49,19 +60,41 @@ std::vector<std::string_view> Fields(std::string_view line, char separator) {
     }
 }
 
-// The lines of the text without their line ends; a last line end adds no empty line.
+// The lines of the text without their line ends, each LF, CR LF or a lone CR; a last line end
+// adds no empty line.
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
+        const auto end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        start = end + (crLf ? 2 : 1);
     }
     return lines;
+}
+
+// Whether a line is meant as a move: numbers, signs and commas only, with a comma among them
+// ("-3,5,0", "+5,5"), or three fields or more that start with a number ("8,8,fast"). The
+// trailer's lines ("-1", a name, "1,Freestyle20_1") are none of these.
+bool LooksLikeMove(std::string_view line) {
+    const std::string_view text = Trimmed(line);
+    if (text.find(',') != std::string_view::npos &&
+        text.find_first_of("0123456789") != std::string_view::npos &&
+        text.find_first_not_of("0123456789+-, \t") == std::string_view::npos)
+        return true;
+    const std::vector<std::string_view> fields = Fields(text, ',');
+    return fields.size() >= 3 && NumberOf(fields[0]).has_value();
+}
+
+// The manager's "result,league" line, right after the trailer's "-1".
+bool IsResultLine(std::string_view line, std::string_view lineBefore) {
+    const std::vector<std::string_view> fields = Fields(Trimmed(line), ',');
+    return Trimmed(lineBefore) == TrailerEnd && fields.size() == 2 && NumberOf(fields[0]);
 }
 
 // A line as a message may show it: printable characters only, and not too many of them.
@@ -71,6 +104,16 @@ std::string Printable(std::string_view line) {
         text += c >= ' ' && c <= '~' ? c : '?';
     if (Trimmed(line).size() > QuotedLineLength) text += "...";
     return text;
+}
+
+// A player's name as one trailer line that reads back as a name, not as a move or the end.
+std::string NameLine(std::string_view name) {
+    std::string line;
+    for (char c : name)
+        line += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? '?' : c;
+    if (Trimmed(line).empty() || LooksLikeMove(line) || Trimmed(line) == TrailerEnd)
+        return std::string(UnreadableName);
+    return line;
 }
 
 GomocupError Error(GomocupProblem problem, int line = 0) {
@@ -130,23 +173,14 @@ struct MoveLine {
     std::uint32_t Time = 0;
 };
 
-// A move is "x,y" or "x,y,ms". A line of three or more fields that starts with a number is taken
-// for a move and must be one; other lines ("-1", a player's name, "1,Freestyle20_1") end the
-// moves.
-std::variant<std::monostate, MoveLine, GomocupError> ParseMoveLine(std::string_view line,
-                                                                   int lineNumber) {
+// A move-shaped line as a move: "x,y" or "x,y,ms", in whole numbers.
+std::variant<MoveLine, GomocupError> ParseMoveLine(std::string_view line, int lineNumber) {
     const std::vector<std::string_view> fields = Fields(line, ',');
-    if (fields.size() < 2) return std::monostate{};
     const auto x = NumberOf(fields[0]);
-    const auto y = NumberOf(fields[1]);
-    if (fields.size() == 2) {
-        if (!x || !y) return std::monostate{};
-        return MoveLine{*x, *y, 0};
-    }
-    if (!x) return std::monostate{};
-    if (!y) return NotANumber(line, lineNumber);
+    const auto y = fields.size() >= 2 ? NumberOf(fields[1]) : std::nullopt;
+    if (!x || !y) return NotANumber(line, lineNumber);
     std::uint32_t time = 0;
-    if (!Trimmed(fields[2]).empty()) {
+    if (fields.size() >= 3 && !Trimmed(fields[2]).empty()) {
         const auto ms = NumberOf(fields[2]);
         if (!ms) return NotANumber(line, lineNumber);
         time = *ms;
@@ -176,7 +210,7 @@ bool IsGomocupRecordName(std::string_view fileName) {
 }
 
 bool LooksLikeGomocupRecord(std::string_view bytes) {
-    return bytes.substr(0, GomocupSignature.size()) == GomocupSignature;
+    return WithoutByteOrderMark(bytes).starts_with(GomocupSignature);
 }
 
 GomocupRecord GomocupRecordOf(const GameRecord& game) {
@@ -190,7 +224,7 @@ GomocupRecord GomocupRecordOf(const GameRecord& game) {
     return record;
 }
 
-std::string EncodeGomocupRecord(const GomocupRecord& record) {
+std::string EncodeGomocupRecord(const GomocupRecord& record, const GomocupPlayers& players) {
     const int first = record.WhoStarts == 1 ? ComputerLevel : HumanLevel;
     const int second = record.WhoStarts == 1 ? HumanLevel : ComputerLevel;
     const std::string size = std::to_string(record.GridSize);
@@ -201,14 +235,17 @@ std::string EncodeGomocupRecord(const GomocupRecord& record) {
         text += std::to_string(MoveX(record.Moves[i])) + "," +
                 std::to_string(MoveY(record.Moves[i])) + "," + std::to_string(time) + "\r\n";
     }
-    text += "-1\r\n";
+    const std::string& firstName = record.WhoStarts == 1 ? players.Computer : players.Human;
+    const std::string& secondName = record.WhoStarts == 1 ? players.Human : players.Computer;
+    text += NameLine(firstName) + "\r\n" + NameLine(secondName) + "\r\n";
+    text += std::string(TrailerEnd) + "\r\n";
     return text;
 }
 
 std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view text) {
     if (text.size() > MaxGomocupRecordBytes) return Error(GomocupProblem::TooLong);
     if (!LooksLikeGomocupRecord(text)) return Error(GomocupProblem::NotARecord, 1);
-    const std::vector<std::string_view> lines = Lines(text);
+    const std::vector<std::string_view> lines = Lines(WithoutByteOrderMark(text));
     const auto header = ParseHeader(lines.front());
     if (const auto* error = std::get_if<GomocupError>(&header)) return *error;
     const Header& size = std::get<Header>(header);
@@ -224,10 +261,28 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
     record.GridSize = static_cast<std::uint16_t>(size.Width);
     CellGrid cells;
     bool five = false;
+    std::uint64_t played = 0;
+    // A move on a stone is kept here until the record shows whether it was the last.
+    std::optional<GomocupError> refused;
+    std::size_t trailer = 0;  // the index of the trailer's first line, once it has begun
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
+        if (trailer == 0) {
+            if (Trimmed(lines[i]).empty()) continue;
+            if (!LooksLikeMove(lines[i])) {
+                trailer = i;
+                continue;
+            }
+        } else {
+            if (!LooksLikeMove(lines[i]) || IsResultLine(lines[i], lines[i - 1])) continue;
+            GomocupError error = Error(GomocupProblem::MoveAfterTheEnd, lineNumber);
+            error.Text = Printable(lines[i]);
+            error.EndLine = static_cast<int>(trailer) + 1;
+            error.EndText = Printable(lines[trailer]);
+            return error;
+        }
+        if (refused) return *refused;
         const auto parsed = ParseMoveLine(lines[i], lineNumber);
-        if (std::holds_alternative<std::monostate>(parsed)) break;
         if (const auto* error = std::get_if<GomocupError>(&parsed)) return *error;
         const MoveLine& move = std::get<MoveLine>(parsed);
         const int k = static_cast<int>(record.Moves.size()) + 1;
@@ -249,14 +304,23 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
         CellCode& cell = cells.at(x, y);
         if (cell != EmptyCell) {
             error.Problem = GomocupProblem::PointTaken;
+            refused = error;
+            continue;
+        }
+        played += move.Time;
+        if (played > MaxGomocupPlayedMs) {
+            error.Problem = GomocupProblem::TooMuchTime;
             return error;
         }
         cell = CellOfMove(k);
         record.Moves.push_back(MakeMoveCode(x, y));
         record.Times.push_back(move.Time);
     }
+    record.RefusedLastMove = refused;
 
-    const bool decided = IsDecided(cells, record.GridSize, record.Moves.size(), five);
+    // A record that ended on a refused move is a finished game.
+    const bool decided =
+        IsDecided(cells, record.GridSize, record.Moves.size(), five) || record.RefusedLastMove;
     const int sideToMove = record.Moves.size() % 2 == 0 ? 0 : 1;
     const bool headerHolds =
         size.HumanWhoStarts >= 0 && (decided || size.HumanWhoStarts == sideToMove);
@@ -282,9 +346,10 @@ SavedGame SavedGameOfRecord(const GomocupRecord& record) {
     return saved;
 }
 
-bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupRecord& record) {
+bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupRecord& record,
+                            const GomocupPlayers& players) {
     // Save As: the player named the folder, which is refused when missing, never made.
-    return WriteFileAtomically(file, EncodeGomocupRecord(record), MissingFolders::Refuse);
+    return WriteFileAtomically(file, EncodeGomocupRecord(record, players), MissingFolders::Refuse);
 }
 
 std::string GomocupErrorMessage(const GomocupError& error, const std::string& fileName) {
@@ -311,10 +376,26 @@ std::string GomocupErrorMessage(const GomocupError& error, const std::string& fi
             return cannot + "it is longer than 64 KiB, too long for a Gomocup record.";
         case GomocupProblem::NotRegularFile:
             return cannot + "it is not a regular file.";
+        case GomocupProblem::TooMuchTime:
+            return cannot + "the moves' times up to move " + std::to_string(error.Move) + " on " +
+                   line + " add up to more than 500 hours, longer than the clock can run.";
+        case GomocupProblem::MoveAfterTheEnd:
+            return cannot + line + " holds a move, but the moves ended at line " +
+                   std::to_string(error.EndLine) + " (\"" + error.EndText + "\").";
         case GomocupProblem::ReadFailed:
             break;
     }
     return ReadErrorMessage(SavedGameError::ReadFailed, fileName);
+}
+
+std::string GomocupEndMessage(const GomocupError& refused, const std::string& fileName) {
+    const std::string move = "move " + std::to_string(refused.Move) + " on line " +
+                             std::to_string(refused.Line) + " (\"" + refused.Text + "\")";
+    const std::string why = refused.Problem == GomocupProblem::PointTaken
+                                ? "is on a point that already holds a stone"
+                                : "breaks the rules";
+    return "\"" + fileName + "\" is opened without its last move: " + move + " " + why +
+           ", and the game ended there.";
 }
 
 }  // namespace quintrix

@@ -1,7 +1,7 @@
 // Gomocup records (.psq), the text records that tournament managers, their archives and analysis
 // tools exchange: a header "Piskvorky <W>x<H>, <L1>:<L2>, <h>", one line "x,y,ms" per move in
 // playing order (x from the left, y from the top, both from 1; the time may be missing), and a
-// trailer of players' names, an error code and, in archives, a result line.
+// trailer: the players' names, "-1" and, from the tournament manager, a "result,league" line.
 //
 // A record is read as a whole and replayed move by move through the five-in-a-row rule before
 // anything of the current game changes, so a refused record leaves the game exactly as it was.
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,14 +20,6 @@
 #include "storage/SavedGame.h"
 
 namespace quintrix {
-
-struct GomocupRecord {
-    std::uint16_t GridSize = 19;
-    std::uint8_t WhoStarts = 0;        // 0 the human moved first, 1 the computer
-    std::vector<MoveCode> Moves;       // in playing order
-    std::vector<std::uint32_t> Times;  // each move's milliseconds, one per move
-    bool operator==(const GomocupRecord&) const = default;
-};
 
 // Why a record was refused.
 enum class GomocupProblem {
@@ -39,6 +32,8 @@ enum class GomocupProblem {
     TooLong,          // more than MaxGomocupRecordBytes
     NotRegularFile,   // a folder, a device, a pipe
     ReadFailed,       // cannot be opened or read
+    TooMuchTime,      // the moves' times add up to more than MaxGomocupPlayedMs
+    MoveAfterTheEnd,  // a move after the line where the moves ended
 };
 
 struct GomocupError {
@@ -48,31 +43,63 @@ struct GomocupError {
     int Width = 0;  // the board's size as the header gives it
     int Height = 0;
     std::string Text;  // the line concerned, made printable
+    int EndLine = 0;   // for a move after the end: the line where the moves ended
+    std::string EndText;
     bool operator==(const GomocupError&) const = default;
 };
 
+struct GomocupRecord {
+    std::uint16_t GridSize = 19;
+    std::uint8_t WhoStarts = 0;        // 0 the human moved first, 1 the computer
+    std::vector<MoveCode> Moves;       // in playing order
+    std::vector<std::uint32_t> Times;  // each move's milliseconds, one per move
+    // As read: the record's last move, refused. The tournament manager writes a move that breaks
+    // the rules before it checks it and then ends the game, so such a record opens as a finished
+    // game without that move.
+    std::optional<GomocupError> RefusedLastMove;
+    bool operator==(const GomocupRecord&) const = default;
+};
+
+// The names the trailer gives the two players. The computer's side is the built-in player
+// unless an opponent program plays it.
+struct GomocupPlayers {
+    std::string Computer = "Quintrix";
+    std::string Human = "Human";
+};
+
 constexpr std::size_t MaxGomocupRecordBytes = 64 * 1024;
-// A record begins with this at offset 0; files are told apart by it, not by their names.
+// A record begins with this, after a UTF-8 byte-order mark if it has one; files are told apart by
+// it, not by their names.
 constexpr std::string_view GomocupSignature = "Piskvorky";
+// The most time a record's moves may add up to. The clock counts milliseconds in 32 bits and
+// shows at most 596:31:23; a game opened with more than 500 hours would leave it about four days
+// before it turns negative, and no tournament game comes near it, so more is a broken record.
+constexpr std::uint64_t MaxGomocupPlayedMs = 500ull * 60 * 60 * 1000;
 
 // True when `fileName` ends in ".psq", in any case.
 bool IsGomocupRecordName(std::string_view fileName);
-// True when `bytes` begin with the record's signature.
+// True when `bytes` begin with the record's signature, after a byte-order mark if any.
 bool LooksLikeGomocupRecord(std::string_view bytes);
 
 // The game as it stands: its size, who moved first and the moves with their times.
 GomocupRecord GomocupRecordOf(const GameRecord& game);
 
 // The record's text: header (the first mover's level first, 0 for the human and 11 for the
-// computer, and 0 for "the first player moved first"), the moves, and the trailer "-1"; CR LF
-// line ends.
-std::string EncodeGomocupRecord(const GomocupRecord& record);
+// computer, and 0 for "the first player moved first"), the moves, and the trailer as the
+// tournament manager writes it: the first mover's name, the second mover's, then "-1"; CR LF line
+// ends. A name that could not be read back as a name is written as "Opponent".
+std::string EncodeGomocupRecord(const GomocupRecord& record, const GomocupPlayers& players = {});
 
-// Reads a whole record: LF or CR LF line ends, with or without a last line end. The moves end at
-// the first line that is not one; what follows is the trailer and is not read. The human is the
-// side the header names as the only one of level 0, unless that side is not to move in a game
-// that goes on; then, and when the header names no single human, the human is the side to move,
-// since a human's stone always takes the human's own code.
+// Reads a whole record: LF, CR LF or CR line ends, with or without a last line end, and a UTF-8
+// byte-order mark before the header. Blank lines among the moves are skipped. The moves end at
+// the first line that is not shaped like a move (numbers, signs and commas); the trailer that
+// follows is not read, but a move-shaped line in it (other than the "result,league" line after
+// "-1") refuses the record, as moves would be lost. A line shaped like a move must be one. The
+// human is the side the header names as the only one of level 0, unless that side is not to move
+// in a game that goes on; then, and when the header names no single human, the human is the side
+// to move, since a human's stone always takes the human's own code.
+// A record whose last move is on a stone opens with the moves before it and that move in
+// RefusedLastMove; a broken move that is not the last refuses the record.
 std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view text);
 
 // The record as a saved game to load: the counters at the end of the record, HighestMoveNumber
@@ -81,9 +108,12 @@ SavedGame SavedGameOfRecord(const GomocupRecord& record);
 
 // Writes the record whole or not at all; false when it could not be written. Its folder must
 // exist.
-bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupRecord& record);
+bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupRecord& record,
+                            const GomocupPlayers& players = {});
 
 // The message box's text for a refused record.
 std::string GomocupErrorMessage(const GomocupError& error, const std::string& fileName);
+// The message box's text for a record opened without its refused last move.
+std::string GomocupEndMessage(const GomocupError& refused, const std::string& fileName);
 
 }  // namespace quintrix

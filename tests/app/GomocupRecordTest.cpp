@@ -4,6 +4,7 @@
 
 #include "app/FormFixture.h"
 #include "storage/GomocupRecord.h"
+#include "storage/Settings.h"
 #include "support/FileBytes.h"
 
 namespace quintrix {
@@ -140,8 +141,10 @@ TEST_F(GomocupFormTest, EachMovesTimeIsWrittenAndTheClockShowsTheirSum) {
     const std::string text = ReadBytes(File("timed.psq"));
     ASSERT_EQ(text.substr(0, 26), "Piskvorky 15x15, 11:0, 0\r\n");
     // The computer's stones end in ",0": each came at once.
+    // The computer moved first: its name first.
     const std::vector<std::string> lines = {",0\r\n",          "1,1,2500\r\n", ",0\r\n",
-                                            "15,15,60500\r\n", ",0\r\n",       "-1\r\n"};
+                                            "15,15,60500\r\n", ",0\r\n",       "Quintrix\r\n",
+                                            "Human\r\n",       "-1\r\n"};
     std::size_t at = 26;
     for (const std::string& line : lines) {
         const std::size_t end = text.find("\r\n", at) + 2;
@@ -193,6 +196,66 @@ TEST_F(GomocupFormTest, RecordNamedOnTheCommandLineIsOpened) {
     EXPECT_EQ(Game().WhoStarts, 0) << "the human is to move";
     EXPECT_TRUE(Game().GameRunning);
     EXPECT_EQ(Platform.SizeText, "20x20");
+}
+
+TEST_F(GomocupFormTest, TheLongestTimeARecordMayBringShowsOnTheClock) {
+    WriteBytes(File("long.psq"), "Piskvorky 15x15, 0:11, 0\r\n8,8,900000000\r\n9,9,900000000\r\n");
+    Platform.Tick = 1000;
+    Open(File("long.psq"));
+    ASSERT_TRUE(Platform.Messages.empty()) << Platform.Messages[0].Text;
+    EXPECT_EQ(Platform.ElapsedText, "500:00:00");
+    Platform.Tick += 3600 * 1000;
+    Form->Timer1Timer();
+    EXPECT_EQ(Platform.ElapsedText, "501:00:00") << "the clock runs on, never negative";
+}
+
+// Through the window with an opponent program: its name is the computer's in the trailer.
+TEST_F(GomocupFormTest, TheOpponentProgramsNameIsWrittenForTheComputer) {
+    Form = std::make_unique<TFormMain>(
+        Platform, Random, Folder.Folders(), Settings{},
+        std::vector<std::string>{"--opponent", "/opt/engines/pbrain-test"});
+    Form->FormCreate();
+    Form->FormShow();
+    ASSERT_EQ(Platform.Children.size(), 1u);
+    Platform.Children.back()->Say("OK\r\n");
+    Platform.Advance(1000);
+    ClickPoint(10, 10);
+    Platform.Children.back()->Say("11,11\r\n");
+    ASSERT_EQ(Game().MoveNumber, 3);
+    SaveTo(SaveFileChoice(File("vs.psq").string()));
+    const std::string text = ReadBytes(File("vs.psq"));
+    const std::string end = "\r\n12,12,0\r\nHuman\r\npbrain-test\r\n-1\r\n";
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
+}
+
+// ---- A record the tournament manager ended for an illegal move ----
+
+TEST_F(GomocupFormTest, RecordEndedOnAStoneOpensFinishedAndSaysWhichMoveWasRefused) {
+    Platform.Tick = 3000;
+    Form->StartGame();
+    const auto file = File("illegal.psq");
+    WriteBytes(file,
+               "Piskvorky 15x15, 11:0, 0\r\n8,8,0\r\n9,9,1000\r\n8,9,0\r\n9,9,500\r\n"
+               "pbrain-alpha.exe\r\nHuman\r\n-1\r\n0,Freestyle15\r\n");
+    Platform.Tick = 9000;
+    Platform.TimerEnabled = true;
+    Open(file);
+
+    ASSERT_EQ(Platform.Messages.size(), 1u) << "the message only: no new-game question";
+    EXPECT_EQ(Platform.Messages[0].Text,
+              "\"" + file.string() +
+                  "\" is opened without its last move: move 4 on line 5 (\"9,9,500\") is on a "
+                  "point that already holds a stone, and the game ended there.");
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Warning);
+    EXPECT_EQ(Platform.Messages[0].Buttons, MbOk);
+    EXPECT_EQ(Game().MoveNumber, 4);
+    EXPECT_EQ(Game().BoardCells.at(8, 9), 1) << "the moves before it are on the board";
+    EXPECT_FALSE(Game().GameRunning);
+    EXPECT_FALSE(Platform.TimerEnabled) << "the clock stopped where the game ended";
+    EXPECT_EQ(Platform.ElapsedText, "00:00:01");
+    ClickPoint(1, 1);
+    EXPECT_EQ(Game().MoveNumber, 4) << "a finished game takes no more stones";
 }
 
 // ---- Hostile records ----
@@ -250,8 +313,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "its board is 32x32; boards must be square, 5x5 to 21x21."},
         RefusedRecord{"OffTheBoard", "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n8,16,0\r\n",
                       "move 2 on line 3 (\"8,16,0\") is off the 15x15 board."},
-        RefusedRecord{"OnAnOccupiedPoint", "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n8,8,0\r\n",
+        RefusedRecord{"OnAnOccupiedPointBeforeTheLastMove",
+                      "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n8,8,0\r\n9,9,0\r\n",
                       "move 2 on line 3 (\"8,8,0\") is on a point that already holds a stone."},
+        RefusedRecord{"MoveAfterASecondHeader",
+                      "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\nPiskvorky 15x15, 0:11, 0\r\n9,9,0\r\n",
+                      "line 4 (\"9,9,0\") holds a move, but the moves ended at line 3 "
+                      "(\"Piskvorky 15x15, 0:11, 0\")."},
+        RefusedRecord{"TimesPastTheClock",
+                      "Piskvorky 15x15, 0:11, 0\r\n8,8,999999999\r\n9,9,999999999\r\n"
+                      "10,10,999999999\r\n",
+                      "the moves' times up to move 2 on line 3 (\"9,9,999999999\") add up to more "
+                      "than 500 hours, longer than the clock can run."},
         RefusedRecord{"NotANumber", "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,x,0\r\n",
                       "line 3 (\"9,x,0\") holds something other than numbers where a move "
                       "belongs."},

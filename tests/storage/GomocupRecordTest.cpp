@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "storage/GameFile.h"
 #include "storage/GomocupRecord.h"
 #include "support/FileBytes.h"
@@ -32,7 +34,8 @@ GameRecord ThreeStoneGame(std::uint8_t whoStarts) {
 
 TEST(GomocupRecordWrite, HeaderMovesWithTheirTimesAndTrailerWithCrLf) {
     EXPECT_EQ(EncodeGomocupRecord(GomocupRecordOf(ThreeStoneGame(0))),
-              "Piskvorky 15x15, 0:11, 0\r\n8,8,1500\r\n8,9,250\r\n9,7,4000\r\n-1\r\n");
+              "Piskvorky 15x15, 0:11, 0\r\n8,8,1500\r\n8,9,250\r\n9,7,4000\r\nHuman\r\n"
+              "Quintrix\r\n-1\r\n");
 }
 
 TEST(GomocupRecordWrite, ComputerFirstPutsItsLevelFirst) {
@@ -48,8 +51,67 @@ TEST(GomocupRecordWrite, MovesFromAFileHaveTimeZero) {
     saved.Moves = {505, 506};
     ApplySavedGame(game, saved, 77777);
     EXPECT_EQ(EncodeGomocupRecord(GomocupRecordOf(game)),
-              "Piskvorky 9x9, 0:11, 0\r\n5,5,0\r\n5,6,0\r\n-1\r\n");
+              "Piskvorky 9x9, 0:11, 0\r\n5,5,0\r\n5,6,0\r\nHuman\r\nQuintrix\r\n-1\r\n");
 }
+
+// Tools that find the trailer by counting lines from the end take the last three for the two
+// names and "-1": everything between them and the header must be the moves.
+TEST(GomocupRecordWrite, TheLastThreeLinesAreTheNamesAndTheEnd) {
+    for (std::uint8_t whoStarts : {0, 1}) {
+        const std::string text = EncodeGomocupRecord(GomocupRecordOf(ThreeStoneGame(whoStarts)));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            ASSERT_NE(end, std::string::npos) << "every line ends in CR LF";
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        ASSERT_EQ(lines.size(), 1u + 3u + 3u) << int{whoStarts};
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end() - 3),
+                  (std::vector<std::string>{"8,8,1500", "8,9,250", "9,7,4000"}));
+        // Names in the header's order: the first mover's first.
+        const std::vector<std::string> names = whoStarts == 1
+                                                   ? std::vector<std::string>{"Quintrix", "Human"}
+                                                   : std::vector<std::string>{"Human", "Quintrix"};
+        EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end() - 1), names);
+        EXPECT_EQ(lines.back(), "-1");
+    }
+}
+
+struct PlayerNameCase {
+    std::string Name;
+    std::string Program;  // the opponent program's name as given
+    std::string Written;  // its trailer line
+};
+
+void PrintTo(const PlayerNameCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class GomocupPlayerName : public testing::TestWithParam<PlayerNameCase> {};
+
+TEST_P(GomocupPlayerName, IsWrittenAsOneLineThatReadsBackAsAName) {
+    GomocupPlayers players;
+    players.Computer = GetParam().Program;
+    const std::string text = EncodeGomocupRecord(GomocupRecordOf(ThreeStoneGame(1)), players);
+    const std::string end = GetParam().Written + "\r\nHuman\r\n-1\r\n";
+    ASSERT_GE(text.size(), end.size());
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
+    const auto parsed = ParseGomocupRecord(text);
+    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed))
+        << GomocupErrorMessage(std::get<GomocupError>(parsed), "record");
+    EXPECT_EQ(std::get<GomocupRecord>(parsed).Moves.size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, GomocupPlayerName,
+    testing::Values(PlayerNameCase{"Program", "pbrain-alpha", "pbrain-alpha"},
+                    PlayerNameCase{"WithSpacesAndDigits", "Slow Engine 2.0", "Slow Engine 2.0"},
+                    PlayerNameCase{"LineEndsInside", "two\r\nlines", "two??lines"},
+                    PlayerNameCase{"ShapedLikeAMove", "7,7,0", "Opponent"},
+                    PlayerNameCase{"TheEndMarker", "-1", "Opponent"},
+                    PlayerNameCase{"Empty", "", "Opponent"}),
+    [](const auto& info) { return info.param.Name; });
 
 TEST(GomocupRecordWrite, NameEndingInPsqInAnyCase) {
     for (const char* name : {"a.psq", "/x/B.PSQ", "c.Psq", ".psq"})
@@ -99,6 +161,11 @@ std::string CrLf(const std::string& text) {
         out += c;
     }
     return out;
+}
+
+std::string Cr(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    return text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,6 +241,33 @@ INSTANTIATE_TEST_SUITE_P(
                    WonTimes, 0},
         RealRecord{"NoMoves", "Piskvorky 21x21, 0:11, 0\r\n-1\r\n", 21, {}, {}, 0},
         RealRecord{"HeaderWithoutLevels", "Piskvorky 5x5\n3,3,0\n", 5, {303}, {0}, 1},
+        RealRecord{"LoneCarriageReturns",
+                   Cr("Piskvorky 15x15, 11:11, 0\n" + WonMoves + "alpha\nbravo\n-1\n"), 15,
+                   WonCodes, WonTimes, 1},
+        RealRecord{"ByteOrderMarkBeforeTheHeader",
+                   "\xEF\xBB\xBFPiskvorky 9x9, 0:11, 0\r\n5,5,10\r\n5,6,20\r\n-1\r\n",
+                   9,
+                   {505, 506},
+                   {10, 20},
+                   0},
+        RealRecord{"BlankLinesAmongTheMoves",
+                   "Piskvorky 9x9, 0:11, 0\n5,5,10\n\n \n5,6,20\n\n-1\n",
+                   9,
+                   {505, 506},
+                   {10, 20},
+                   0},
+        RealRecord{"WrittenHereWithNames",
+                   "Piskvorky 9x9, 0:11, 0\r\n5,5,10\r\n5,6,20\r\nHuman\r\nQuintrix\r\n-1\r\n",
+                   9,
+                   {505, 506},
+                   {10, 20},
+                   0},
+        RealRecord{"NamesOfDigitsAndResultLineOfNumbers",
+                   CrLf("Piskvorky 9x9, 11:11, 0\n5,5,10\n5,6,20\n2048\n+5\n-1\n0,15\n"),
+                   9,
+                   {505, 506},
+                   {10, 20},
+                   0},
         RealRecord{"SpacesAroundTheNumbers",
                    "Piskvorky 7x7, 0:11, 0\n 4 , 4 , 7 \n4,5,\n",
                    7,
@@ -229,9 +323,51 @@ INSTANTIATE_TEST_SUITE_P(
         HostileRecord{"MoveFarOff", "Piskvorky 15x15, 0:11, 0\r\n4294967301,5,0\r\n",
                       GomocupProblem::OffTheBoard,
                       "move 1 on line 2 (\"4294967301,5,0\") is off the 15x15 board."},
-        HostileRecord{"PointTaken", "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,9,0\r\n8,8,0\r\n",
+        HostileRecord{"PointTakenBeforeTheLastMove",
+                      "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,9,0\r\n8,8,0\r\n10,10,0\r\n-1\r\n",
                       GomocupProblem::PointTaken,
                       "move 3 on line 4 (\"8,8,0\") is on a point that already holds a stone."},
+        HostileRecord{"PointTakenBeforeABlankLineAndTheLastMove",
+                      "Piskvorky 15x15, 0:11, 0\n8,8,0\n8,8,0\n\n9,9,0\n",
+                      GomocupProblem::PointTaken,
+                      "move 2 on line 3 (\"8,8,0\") is on a point that already holds a stone."},
+        HostileRecord{"NegativeCoordinate", "Piskvorky 15x15, 0:11, 0\n8,8,0\n-3,5,0\n9,9,0\n",
+                      GomocupProblem::NotANumber,
+                      "line 3 (\"-3,5,0\") holds something other than numbers where a move "
+                      "belongs."},
+        HostileRecord{"PlusSign", "Piskvorky 15x15, 0:11, 0\n8,8,0\n+5,5,0\n9,9,0\n",
+                      GomocupProblem::NotANumber,
+                      "line 3 (\"+5,5,0\") holds something other than numbers where a move "
+                      "belongs."},
+        HostileRecord{"LonePlusFiveThenMoves", "Piskvorky 15x15, 0:11, 0\n8,8,0\n+5\n9,9,0\n",
+                      GomocupProblem::MoveAfterTheEnd,
+                      "line 4 (\"9,9,0\") holds a move, but the moves ended at line 3 (\"+5\")."},
+        HostileRecord{"SecondHeader",
+                      "Piskvorky 15x15, 0:11, 0\n8,8,0\nPiskvorky 15x15, 0:11, 0\n9,9,0\n-1\n",
+                      GomocupProblem::MoveAfterTheEnd,
+                      "line 4 (\"9,9,0\") holds a move, but the moves ended at line 3 "
+                      "(\"Piskvorky 15x15, 0:11, 0\")."},
+        HostileRecord{"InvalidUtf8Line", "Piskvorky 15x15, 0:11, 0\n8,8,0\n\xff\xfe\x80\n9,9,0\n",
+                      GomocupProblem::MoveAfterTheEnd,
+                      "line 4 (\"9,9,0\") holds a move, but the moves ended at line 3 (\"???\")."},
+        HostileRecord{"MoveAfterTheNames",
+                      "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\nalpha\r\nbravo\r\n9,9,0\r\n-1\r\n",
+                      GomocupProblem::MoveAfterTheEnd,
+                      "line 5 (\"9,9,0\") holds a move, but the moves ended at line 3 "
+                      "(\"alpha\")."},
+        HostileRecord{"MoveAfterTheResultLine",
+                      "Piskvorky 15x15, 0:11, 0\n8,8,0\n-1\n1,Freestyle15\n9,9\n",
+                      GomocupProblem::MoveAfterTheEnd,
+                      "line 5 (\"9,9\") holds a move, but the moves ended at line 3 (\"-1\")."},
+        HostileRecord{"TimesPastTheClock",
+                      "Piskvorky 15x15, 0:11, 0\n8,8,999999999\n9,9,999999999\n10,10,999999999\n",
+                      GomocupProblem::TooMuchTime,
+                      "the moves' times up to move 2 on line 3 (\"9,9,999999999\") add up to more "
+                      "than 500 hours, longer than the clock can run."},
+        HostileRecord{"TimeTooLongForANumber", "Piskvorky 15x15, 0:11, 0\n8,8,99999999999999\n",
+                      GomocupProblem::TooMuchTime,
+                      "the moves' times up to move 1 on line 2 (\"8,8,99999999999999\") add up to "
+                      "more than 500 hours, longer than the clock can run."},
         HostileRecord{"LetterInAMove", "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n10,1O,0\r\n",
                       GomocupProblem::NotANumber,
                       "line 3 (\"10,1O,0\") holds something other than numbers where a move "
@@ -321,15 +457,77 @@ TEST(GomocupRecordRead, LoadsAsASavedGameWithTheClockAtTheSumOfTheTimes) {
     EXPECT_EQ(saved.Moves, (std::vector<MoveCode>{1010, 1110, 1012, 1111}));
 }
 
-TEST(GomocupRecordRead, TimesPastTheClocksRangeStopAtItsEnd) {
+TEST(GomocupRecordRead, TimesUpToTheClocksLimitAreKept) {
     std::string text = "Piskvorky 9x9, 0:11, 0\n";
+    // 500 hours in four moves.
     for (int y = 1; y <= 4; ++y)
-        text +=
-            "1," + std::to_string(y) + ",99999999999999\n2," + std::to_string(y) + ",999999999\n";
+        text += "1," + std::to_string(y) + ",450000000\n";
     const auto parsed = ParseGomocupRecord(text);
-    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed));
+    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed))
+        << GomocupErrorMessage(std::get<GomocupError>(parsed), "record");
     const SavedGame saved = SavedGameOfRecord(std::get<GomocupRecord>(parsed));
-    EXPECT_EQ(std::int64_t{saved.TimeHigh} * 65535 + saved.TimeLow, 2147483647);
+    EXPECT_EQ(std::int64_t{saved.TimeHigh} * 65535 + saved.TimeLow, 1800000000);
+}
+
+// ---- A record that ends on a refused move ----
+
+struct EndedRecord {
+    std::string Name;
+    std::string Text;
+    std::vector<MoveCode> Moves;  // those before the refused one
+    int WhoStarts;
+    std::string Message;  // after ""/g/r.psq" is opened without its last move: "
+};
+
+void PrintTo(const EndedRecord& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class GomocupEndedRecord : public testing::TestWithParam<EndedRecord> {};
+
+TEST_P(GomocupEndedRecord, OpensTheMovesBeforeTheRefusedOneAndSaysWhy) {
+    const auto parsed = ParseGomocupRecord(GetParam().Text);
+    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed))
+        << GomocupErrorMessage(std::get<GomocupError>(parsed), "record");
+    const GomocupRecord& record = std::get<GomocupRecord>(parsed);
+    EXPECT_EQ(record.Moves, GetParam().Moves);
+    EXPECT_EQ(record.Times.size(), record.Moves.size());
+    EXPECT_EQ(record.WhoStarts, GetParam().WhoStarts);
+    ASSERT_TRUE(record.RefusedLastMove.has_value());
+    EXPECT_EQ(record.RefusedLastMove->Problem, GomocupProblem::PointTaken);
+    EXPECT_EQ(GomocupEndMessage(*record.RefusedLastMove, "/g/r.psq"),
+              "\"/g/r.psq\" is opened without its last move: " + GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, GomocupEndedRecord,
+    testing::Values(
+        EndedRecord{"ManagerWithNamesEndAndResult",
+                    CrLf("Piskvorky 20x20, 11:11, 0\n10,10,0\n11,10,312\n10,11,290\n11,10,8\n"
+                         "pbrain-alpha.exe\npbrain-bravo.exe\n-1\n1,Freestyle20_3\n"),
+                    {1010, 1110, 1011},
+                    1,
+                    "move 4 on line 5 (\"11,10,8\") is on a point that already holds a stone, "
+                    "and the game ended there."},
+        // The header's human stays, as in any finished game.
+        EndedRecord{"HumanNamedByTheHeader",
+                    "Piskvorky 9x9, 0:11, 0\n5,5,0\n5,5,0\n",
+                    {505},
+                    0,
+                    "move 2 on line 3 (\"5,5,0\") is on a point that already holds a stone, and "
+                    "the game ended there."},
+        EndedRecord{"BlankLineAfterIt",
+                    "Piskvorky 9x9, 11:0, 0\r\n5,5,0\r\n6,6,0\r\n5,5,0\r\n\r\n-1\r\n",
+                    {505, 606},
+                    1,
+                    "move 3 on line 4 (\"5,5,0\") is on a point that already holds a stone, and "
+                    "the game ended there."}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(GomocupRecordRead, AWholeRecordHasNoRefusedMove) {
+    const auto parsed = ParseGomocupRecord("Piskvorky 15x15, 0:11, 0\n" + WonMoves);
+    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed));
+    EXPECT_FALSE(std::get<GomocupRecord>(parsed).RefusedLastMove.has_value());
 }
 
 // ---- Files ----
@@ -349,16 +547,32 @@ TEST_F(GameFileRead, RecordIsKnownByItsHeaderWhateverItsName) {
     for (const char* name : {"game.psq", "game.txt", "game.qtx", "game"}) {
         WriteBytes(File(name), "Piskvorky 9x9, 0:11, 0\r\n5,5,0\r\n5,6,0\r\n-1\r\n");
         const auto read = ReadGameFile(File(name).string());
-        ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << name << ": " << Refusal(File(name));
-        EXPECT_EQ(std::get<SavedGame>(read).Moves, (std::vector<MoveCode>{505, 506})) << name;
+        ASSERT_TRUE(std::holds_alternative<OpenedGame>(read))
+            << name << ": " << Refusal(File(name));
+        EXPECT_EQ(std::get<OpenedGame>(read).Game.Moves, (std::vector<MoveCode>{505, 506})) << name;
     }
+}
+
+TEST_F(GameFileRead, RecordEndedOnARefusedMoveOpensWithItsMessage) {
+    WriteBytes(File("ended.psq"),
+               "\xEF\xBB\xBFPiskvorky 9x9, 0:11, 0\r\n5,5,0\r\n6,6,0\r\n6,6,0\r\n-1\r\n");
+    const auto read = ReadGameFile(File("ended.psq").string());
+    ASSERT_TRUE(std::holds_alternative<OpenedGame>(read)) << Refusal(File("ended.psq"));
+    const OpenedGame& opened = std::get<OpenedGame>(read);
+    EXPECT_EQ(opened.Game.Moves, (std::vector<MoveCode>{505, 606}));
+    ASSERT_TRUE(opened.EndedMessage.has_value());
+    EXPECT_EQ(*opened.EndedMessage, "\"" + File("ended.psq").string() +
+                                        "\" is opened without its last move: move 3 on line 4 "
+                                        "(\"6,6,0\") is on a point that already holds a stone, "
+                                        "and the game ended there.");
 }
 
 TEST_F(GameFileRead, SavedGameNamedPsqOpensAsASavedGame) {
     WriteBytes(File("old.psq"), Words({SignatureQT, SignatureX, 9, 0, 2, 2, 4, 0, 0, 505}));
     const auto read = ReadGameFile(File("old.psq").string());
-    ASSERT_TRUE(std::holds_alternative<SavedGame>(read)) << Refusal(File("old.psq"));
-    EXPECT_EQ(std::get<SavedGame>(read).MaxUndos, 4);
+    ASSERT_TRUE(std::holds_alternative<OpenedGame>(read)) << Refusal(File("old.psq"));
+    EXPECT_EQ(std::get<OpenedGame>(read).Game.MaxUndos, 4);
+    EXPECT_FALSE(std::get<OpenedGame>(read).EndedMessage.has_value());
 }
 
 TEST_F(GameFileRead, EachRefusedFileNamesItselfAndItsReason) {
