@@ -2,6 +2,12 @@
 #pragma once
 
 #include <QFileIconProvider>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+#include <functional>
+#include <future>
 
 namespace quintrix {
 
@@ -9,11 +15,53 @@ namespace quintrix {
 // window's thread too; in a folder such as /proc one such read never returns and the window
 // freezes for good. This one reads nothing: a folder is a folder, a file's type comes from its
 // name, and a file whose name says nothing is a plain file.
+//
+// A listing asks for every row's icon and type from the window's thread, and both the icon
+// theme (a walk over its folders) and the type database (its name patterns, matched afresh each
+// time) are slow enough that a folder of some thousand files stalls the window. So each kind of
+// file is looked up once and kept: a folder, a plain file, each type. The type of a name is kept
+// by the part from its first dot on (".psq", ".tar.gz"), since the database's "*.suffix"
+// patterns see no more of it; a name that one of the database's other patterns might match
+// ("README", "Makefile.am", "notes~") is looked up by itself every time.
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
+    // Finds a themed icon by its name; QIcon::fromTheme unless a test counts the lookups.
+    using ThemeLookup = std::function<QIcon(const QString& name)>;
+
+    explicit NameOnlyIconProvider(ThemeLookup themeIcon = nullptr);
+    ~NameOnlyIconProvider() override;
+
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
+
+    // Waits until the patterns below are gathered, from when on a type is kept by suffix.
+    void WaitForPatterns() const { otherPatterns_.wait(); }
+
+    // The name patterns of the type database that look at more than a suffix.
+    struct OtherPatterns {
+        QSet<QString> Names;           // whole names, in lower case
+        QRegularExpression Wildcards;  // the rest, as one expression that ignores case
+        bool Match(const QString& fileName) const;
+    };
+
+private:
+    struct Kind {
+        QIcon Icon;
+        QString Type;
+    };
+    Kind KindOf(const QFileInfo& info) const;
+    QString TypeNameOf(const QString& fileName) const;
+    Kind LookUp(const QString& typeName) const;
+
+    ThemeLookup themeIcon_;
+    // Gathered in a thread of its own when the provider is made, since reading every type's
+    // patterns takes tens of milliseconds; until then every name is looked up by itself.
+    std::shared_future<OtherPatterns> otherPatterns_;
+    // The listing asks for types from its own thread and for icons from the window's.
+    mutable QMutex mutex_;
+    mutable QHash<QString, QString> typeBySuffix_;  // the part from the first dot on
+    mutable QHash<QString, Kind> kinds_;            // by type name; folders and plain files too
 };
 
 }  // namespace quintrix
