@@ -223,9 +223,10 @@ void TFormMain::Opponentprogram1Click() {
     if (const auto turnTime = TurnTimeOf(state.TurnTime))
         choice.TurnTime = *turnTime;
     else
-        platform_.MessageDlg(
-            "\"" + state.TurnTime + "\" is an invalid time per move. Change will be ignored.",
-            MsgType::Warning, MbOk, "");
+        platform_.MessageDlg("\"" + state.TurnTime + "\" is an invalid time per move (" +
+                                 std::to_string(MinTurnTime) + " to " +
+                                 std::to_string(MaxTurnTime) + " ms). Change will be ignored.",
+                             MsgType::Warning, MbOk, "");
     // From the next game on, in this run and the next ones.
     Opponent = choice;
     RunOpponent = choice;

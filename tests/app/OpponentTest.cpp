@@ -409,8 +409,8 @@ TEST_P(OpponentDialogBadTimes, WarnedAndTheOldValueStays) {
     Form->Opponentprogram1Click();
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Text, std::string("\"") + GetParam().Text +
-                                             "\" is an invalid time per move. Change will be "
-                                             "ignored.");
+                                             "\" is an invalid time per move (100 to 600000 "
+                                             "ms). Change will be ignored.");
     EXPECT_EQ(Platform.Messages[0].Type, MsgType::Warning);
     EXPECT_EQ(Form->CurrentSettings().TurnTime, DefaultTurnTime);
     EXPECT_EQ(Form->CurrentSettings().OpponentProgram, Engine) << "the program is still taken";
