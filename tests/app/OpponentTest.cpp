@@ -387,6 +387,29 @@ TEST_F(OpponentTest, DialogBackToTheBuiltInPlayerEndsTheProgramAtTheNextGame) {
     EXPECT_EQ(Game().MoveNumber, 3) << "the built-in player answers at once";
 }
 
+// The player picks the built-in player after typing a path: the path is offered again the next
+// time, in this run and the next, while the built-in player plays.
+TEST_F(OpponentTest, DialogKeepsTheProgramsPathWithTheBuiltInPlayer) {
+    CreateWith({});
+    Platform.OpponentAnswers = {OpponentContent{false, Engine, "5000"}};
+    Form->Opponentprogram1Click();
+    Form->New1Click();
+    EXPECT_TRUE(Platform.Children.empty()) << "the built-in player plays";
+    Form->Opponentprogram1Click();
+    ASSERT_EQ(Platform.OpponentDialogs.size(), 2u);
+    EXPECT_FALSE(Platform.OpponentDialogs[1].UseProgram);
+    EXPECT_EQ(Platform.OpponentDialogs[1].Program, Engine) << "the path was forgotten";
+
+    const Settings kept = Form->CurrentSettings();
+    EXPECT_EQ(kept.OpponentProgram, "");
+    CreateWith({}, kept);
+    Form->Opponentprogram1Click();
+    ASSERT_EQ(Platform.OpponentDialogs.size(), 3u);
+    EXPECT_FALSE(Platform.OpponentDialogs[2].UseProgram);
+    EXPECT_EQ(Platform.OpponentDialogs[2].Program, Engine)
+        << "the path was not kept for the next run";
+}
+
 TEST_F(OpponentTest, DialogCancelChangesNothing) {
     CreateWith({});
     Platform.OpponentAnswers = {std::nullopt};
