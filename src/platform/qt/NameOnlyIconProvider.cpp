@@ -4,6 +4,7 @@
 #include <QMimeDatabase>
 #include <QMutexLocker>
 #include <chrono>
+#include <system_error>
 
 namespace quintrix {
 
@@ -47,6 +48,19 @@ QString SuffixPart(const QString& fileName) {
     return dot < 0 ? QString() : fileName.mid(dot);
 }
 
+// A kind's icon or text, looked up once. The lookup runs outside the lock, so that it holds up
+// no other thread; two threads that meet a new kind at once both look it up and find the same.
+template <typename Value, typename LookUp>
+Value Kept(QMutex& mutex, QHash<QString, Value>& kept, const QString& kind, LookUp lookUp) {
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto known = kept.constFind(kind); known != kept.constEnd()) return *known;
+    }
+    Value value = lookUp(kind);
+    const QMutexLocker lock(&mutex);
+    return *kept.insert(kind, std::move(value));
+}
+
 }  // namespace
 
 bool NameOnlyIconProvider::OtherPatterns::Match(const QString& fileName) const {
@@ -56,8 +70,13 @@ bool NameOnlyIconProvider::OtherPatterns::Match(const QString& fileName) const {
 NameOnlyIconProvider::NameOnlyIconProvider(ThemeLookup themeIcon)
     : themeIcon_(themeIcon ? std::move(themeIcon) : ThemeLookup([](const QString& name) {
           return QIcon::fromTheme(name);
-      })),
-      otherPatterns_(std::async(std::launch::async, GatherOtherPatterns).share()) {}
+      })) {
+    try {
+        otherPatterns_ = std::async(std::launch::async, GatherOtherPatterns).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: every name is looked up by itself, slower but right.
+    }
+}
 
 // Waits for the patterns' thread, if it still runs.
 NameOnlyIconProvider::~NameOnlyIconProvider() = default;
@@ -69,7 +88,7 @@ QString NameOnlyIconProvider::TypeNameOf(const QString& fileName) const {
         return types.isEmpty() ? PlainFileKind : types.first().name();
     };
     using namespace std::chrono_literals;
-    if (otherPatterns_.wait_for(0s) != std::future_status::ready ||
+    if (!otherPatterns_.valid() || otherPatterns_.wait_for(0s) != std::future_status::ready ||
         otherPatterns_.get().Match(fileName))
         return byName();
     const QString suffix = SuffixPart(fileName);
@@ -84,38 +103,32 @@ QString NameOnlyIconProvider::TypeNameOf(const QString& fileName) const {
     return typeName;
 }
 
-NameOnlyIconProvider::Kind NameOnlyIconProvider::LookUp(const QString& typeName) const {
-    if (typeName == FolderKind) return {QFileIconProvider::icon(Folder), QStringLiteral("Folder")};
-    if (typeName == PlainFileKind) return {QFileIconProvider::icon(File), QStringLiteral("File")};
-    const QMimeType mime = QMimeDatabase().mimeTypeForName(typeName);
-    Kind kind;
-    kind.Icon = themeIcon_(mime.iconName());
-    if (kind.Icon.isNull()) kind.Icon = themeIcon_(mime.genericIconName());
-    if (kind.Icon.isNull()) kind.Icon = QFileIconProvider::icon(File);
-    kind.Type = mime.comment().isEmpty() ? mime.name() : mime.comment();
-    return kind;
+QString NameOnlyIconProvider::KindOf(const QFileInfo& info) const {
+    return info.isDir() ? FolderKind : TypeNameOf(info.fileName());
 }
 
-NameOnlyIconProvider::Kind NameOnlyIconProvider::KindOf(const QFileInfo& info) const {
-    const QString typeName = info.isDir() ? FolderKind : TypeNameOf(info.fileName());
-    {
-        const QMutexLocker lock(&mutex_);
-        if (const auto known = kinds_.constFind(typeName); known != kinds_.constEnd())
-            return *known;
-    }
-    // Looked up outside the lock, so that one thread's lookup holds up no other; two threads
-    // that meet a new kind at once both look it up and find the same.
-    const Kind kind = LookUp(typeName);
-    const QMutexLocker lock(&mutex_);
-    return *kinds_.insert(typeName, kind);
+QIcon NameOnlyIconProvider::IconOf(const QString& kind) const {
+    if (kind == FolderKind) return QFileIconProvider::icon(Folder);
+    if (kind == PlainFileKind) return QFileIconProvider::icon(File);
+    const QMimeType mime = QMimeDatabase().mimeTypeForName(kind);
+    QIcon icon = themeIcon_(mime.iconName());
+    if (icon.isNull()) icon = themeIcon_(mime.genericIconName());
+    return icon.isNull() ? QFileIconProvider::icon(File) : icon;
+}
+
+QString NameOnlyIconProvider::TextOf(const QString& kind) const {
+    if (kind == FolderKind) return QStringLiteral("Folder");
+    if (kind == PlainFileKind) return QStringLiteral("File");
+    const QMimeType mime = QMimeDatabase().mimeTypeForName(kind);
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }
 
 QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const {
-    return KindOf(info).Icon;
+    return Kept(mutex_, icons_, KindOf(info), [this](const QString& kind) { return IconOf(kind); });
 }
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const {
-    return KindOf(info).Type;
+    return Kept(mutex_, texts_, KindOf(info), [this](const QString& kind) { return TextOf(kind); });
 }
 
 }  // namespace quintrix

@@ -36,7 +36,9 @@ public:
     QString type(const QFileInfo& info) const override;
 
     // Waits until the patterns below are gathered, from when on a type is kept by suffix.
-    void WaitForPatterns() const { otherPatterns_.wait(); }
+    void WaitForPatterns() const {
+        if (otherPatterns_.valid()) otherPatterns_.wait();
+    }
 
     // The name patterns of the type database that look at more than a suffix.
     struct OtherPatterns {
@@ -46,22 +48,22 @@ public:
     };
 
 private:
-    struct Kind {
-        QIcon Icon;
-        QString Type;
-    };
-    Kind KindOf(const QFileInfo& info) const;
+    // The kind of file: a type's name, or one of the two kinds that are no type.
+    QString KindOf(const QFileInfo& info) const;
     QString TypeNameOf(const QString& fileName) const;
-    Kind LookUp(const QString& typeName) const;
+    QIcon IconOf(const QString& kind) const;
+    QString TextOf(const QString& kind) const;
 
     ThemeLookup themeIcon_;
     // Gathered in a thread of its own when the provider is made, since reading every type's
     // patterns takes tens of milliseconds; until then every name is looked up by itself.
     std::shared_future<OtherPatterns> otherPatterns_;
-    // The listing asks for types from its own thread and for icons from the window's.
+    // A file model may ask for types from a thread of its own; icons come only from the
+    // window's thread, since the theme and the style are used from there alone.
     mutable QMutex mutex_;
     mutable QHash<QString, QString> typeBySuffix_;  // the part from the first dot on
-    mutable QHash<QString, Kind> kinds_;            // by type name; folders and plain files too
+    mutable QHash<QString, QIcon> icons_;           // by kind
+    mutable QHash<QString, QString> texts_;         // by kind
 };
 
 }  // namespace quintrix
