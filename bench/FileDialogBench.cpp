@@ -72,8 +72,7 @@ double ThreadCpuMs() {
 }
 
 // Every record's icon and type, as a listing asks them; a new provider each time, so the figure
-// is that of the first listing in a run (the provider is made when the main window is, so its
-// patterns are there by then).
+// is that of the first listing in a run.
 void BM_NameOnlyIconsFor5000Records(benchmark::State& state) {
     TempFolder folder;
     FillFolder(folder.Path());
@@ -81,10 +80,7 @@ void BM_NameOnlyIconsFor5000Records(benchmark::State& state) {
     for (int i = 0; i < Records; ++i)
         files.emplace_back(QString::fromStdString((folder.Path() / RecordName(i)).string()));
     for (auto _ : state) {
-        state.PauseTiming();
         const NameOnlyIconProvider icons;
-        icons.WaitForPatterns();
-        state.ResumeTiming();
         for (const QFileInfo& file : files) {
             benchmark::DoNotOptimize(icons.icon(file));
             benchmark::DoNotOptimize(icons.type(file));
@@ -105,11 +101,8 @@ void BM_OpenDialogLists5000Records(benchmark::State& state) {
     const QString path = QString::fromStdString(folder.Path().string());
     double mainThreadMs = 0, longestGapMs = 0, wallMs = 0, providerMs = 0, providerCalls = 0;
     for (auto _ : state) {
-        // The game makes the provider with its main window, long before the first dialog.
-        TimedIcons icons;
-        icons.WaitForPatterns();
-        // Timed from the moment the game first makes the dialog, which lists the folder it
-        // opens on at once.
+        // Timed from the moment the game first makes the provider and the dialog, which lists
+        // the folder it opens on at once.
         QElapsedTimer sinceTick;
         double gap = 0;
         QTimer tick;
@@ -122,6 +115,7 @@ void BM_OpenDialogLists5000Records(benchmark::State& state) {
         wall.start();
         sinceTick.start();
         tick.start(5);
+        TimedIcons icons;
         QFileDialog dialog;
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setFileMode(QFileDialog::ExistingFile);

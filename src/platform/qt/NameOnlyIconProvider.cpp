@@ -1,10 +1,10 @@
 // File icons and type names from names only, each kind looked up once.
 #include "platform/qt/NameOnlyIconProvider.h"
 
+#include <QFile>
 #include <QMimeDatabase>
 #include <QMutexLocker>
-#include <chrono>
-#include <system_error>
+#include <QStandardPaths>
 
 namespace quintrix {
 
@@ -20,26 +20,6 @@ bool IsSuffixPattern(const QString& pattern) {
     for (qsizetype i = 2; i < pattern.size(); ++i)
         if (pattern[i] == '*' || pattern[i] == '?' || pattern[i] == '[') return false;
     return true;
-}
-
-NameOnlyIconProvider::OtherPatterns GatherOtherPatterns() {
-    NameOnlyIconProvider::OtherPatterns other;
-    QStringList wildcards;
-    for (const QMimeType& mime : QMimeDatabase().allMimeTypes()) {
-        for (const QString& pattern : mime.globPatterns()) {
-            if (IsSuffixPattern(pattern)) continue;
-            if (pattern.contains('*') || pattern.contains('?') || pattern.contains('['))
-                wildcards << QRegularExpression::wildcardToRegularExpression(pattern);
-            else
-                other.Names.insert(pattern.toLower());
-        }
-    }
-    // An expression that matches nothing when there is no such pattern.
-    other.Wildcards =
-        QRegularExpression(wildcards.isEmpty() ? QStringLiteral("(?!)") : wildcards.join('|'),
-                           QRegularExpression::CaseInsensitiveOption);
-    other.Wildcards.optimize();
-    return other;
 }
 
 // The part of a name that the database's suffix patterns look at: from its first dot on.
@@ -63,6 +43,43 @@ Value Kept(QMutex& mutex, QHash<QString, Value>& kept, const QString& kind, Look
 
 }  // namespace
 
+// Reads the lists as the shared MIME-info database writes them, one pattern a line:
+// "weight:type:pattern", with ":cs" after a pattern that minds case. Reading every type's
+// patterns through the database instead loads each type's whole description: tens of
+// milliseconds and some megabytes.
+std::optional<NameOnlyIconProvider::OtherPatterns> NameOnlyIconProvider::OtherPatterns::Read(
+    const QStringList& dataFolders) {
+    bool found = false;
+    OtherPatterns other;
+    QStringList wildcards;
+    for (const QString& folder : dataFolders) {
+        QFile list(folder + QStringLiteral("/mime/globs2"));
+        if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+        found = true;
+        while (!list.atEnd()) {
+            const QString line = QString::fromUtf8(list.readLine()).trimmed();
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            QStringList fields = line.split(':');
+            if (fields.size() < 3) continue;
+            if (fields.size() > 3 && fields.last() == QStringLiteral("cs")) fields.removeLast();
+            // A pattern with a colon in it keeps its colon.
+            const QString pattern = fields.mid(2).join(':');
+            if (IsSuffixPattern(pattern)) continue;
+            if (pattern.contains('*') || pattern.contains('?') || pattern.contains('['))
+                wildcards << QRegularExpression::wildcardToRegularExpression(pattern);
+            else
+                other.Names.insert(pattern.toLower());
+        }
+    }
+    if (!found) return std::nullopt;
+    // An expression that matches nothing when there is no such pattern.
+    other.Wildcards =
+        QRegularExpression(wildcards.isEmpty() ? QStringLiteral("(?!)") : wildcards.join('|'),
+                           QRegularExpression::CaseInsensitiveOption);
+    other.Wildcards.optimize();
+    return other;
+}
+
 bool NameOnlyIconProvider::OtherPatterns::Match(const QString& fileName) const {
     return Names.contains(fileName.toLower()) || Wildcards.match(fileName).hasMatch();
 }
@@ -70,16 +87,9 @@ bool NameOnlyIconProvider::OtherPatterns::Match(const QString& fileName) const {
 NameOnlyIconProvider::NameOnlyIconProvider(ThemeLookup themeIcon)
     : themeIcon_(themeIcon ? std::move(themeIcon) : ThemeLookup([](const QString& name) {
           return QIcon::fromTheme(name);
-      })) {
-    try {
-        otherPatterns_ = std::async(std::launch::async, GatherOtherPatterns).share();
-    } catch (const std::system_error&) {
-        // No thread to be had: every name is looked up by itself, slower but right.
-    }
-}
-
-// Waits for the patterns' thread, if it still runs.
-NameOnlyIconProvider::~NameOnlyIconProvider() = default;
+      })),
+      otherPatterns_(OtherPatterns::Read(
+          QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))) {}
 
 QString NameOnlyIconProvider::TypeNameOf(const QString& fileName) const {
     const auto byName = [&fileName] {
@@ -87,10 +97,7 @@ QString NameOnlyIconProvider::TypeNameOf(const QString& fileName) const {
         const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName(fileName);
         return types.isEmpty() ? PlainFileKind : types.first().name();
     };
-    using namespace std::chrono_literals;
-    if (!otherPatterns_.valid() || otherPatterns_.wait_for(0s) != std::future_status::ready ||
-        otherPatterns_.get().Match(fileName))
-        return byName();
+    if (!otherPatterns_ || otherPatterns_->Match(fileName)) return byName();
     const QString suffix = SuffixPart(fileName);
     {
         const QMutexLocker lock(&mutex_);

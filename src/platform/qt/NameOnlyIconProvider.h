@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <functional>
-#include <future>
+#include <optional>
 
 namespace quintrix {
 
@@ -22,26 +22,23 @@ namespace quintrix {
 // file is looked up once and kept: a folder, a plain file, each type. The type of a name is kept
 // by the part from its first dot on (".psq", ".tar.gz"), since the database's "*.suffix"
 // patterns see no more of it; a name that one of the database's other patterns might match
-// ("README", "Makefile.am", "notes~") is looked up by itself every time.
+// ("README", "Makefile.am", "notes~") is looked up by itself every time. Those other patterns come
+// from the database's own list (mime/globs2 in the data folders); with no list, every name is.
 class NameOnlyIconProvider : public QFileIconProvider {
 public:
     // Finds a themed icon by its name; QIcon::fromTheme unless a test counts the lookups.
     using ThemeLookup = std::function<QIcon(const QString& name)>;
 
     explicit NameOnlyIconProvider(ThemeLookup themeIcon = nullptr);
-    ~NameOnlyIconProvider() override;
 
     using QFileIconProvider::icon;
     QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
 
-    // Waits until the patterns below are gathered, from when on a type is kept by suffix.
-    void WaitForPatterns() const {
-        if (otherPatterns_.valid()) otherPatterns_.wait();
-    }
-
     // The name patterns of the type database that look at more than a suffix.
     struct OtherPatterns {
+        // Read from the lists in `dataFolders`; nothing when there is no list.
+        static std::optional<OtherPatterns> Read(const QStringList& dataFolders);
         QSet<QString> Names;           // whole names, in lower case
         QRegularExpression Wildcards;  // the rest, as one expression that ignores case
         bool Match(const QString& fileName) const;
@@ -55,9 +52,7 @@ private:
     QString TextOf(const QString& kind) const;
 
     ThemeLookup themeIcon_;
-    // Gathered in a thread of its own when the provider is made, since reading every type's
-    // patterns takes tens of milliseconds; until then every name is looked up by itself.
-    std::shared_future<OtherPatterns> otherPatterns_;
+    std::optional<OtherPatterns> otherPatterns_;
     // A file model may ask for types from a thread of its own; icons come only from the
     // window's thread, since the theme and the style are used from there alone.
     mutable QMutex mutex_;

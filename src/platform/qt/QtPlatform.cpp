@@ -109,9 +109,6 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, const Bitmap
 
 void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface& board) {
     form_ = &form;
-    // Made now so that the type patterns it gathers in the background are there before the first
-    // file dialog lists a folder.
-    FileIcons();
     window_ = std::make_unique<quintrix::MainWindow>();
     window_->setWindowTitle(title_);
     window_->setFont(DesignFont());

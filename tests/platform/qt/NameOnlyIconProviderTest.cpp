@@ -6,6 +6,7 @@
 #include <QMimeDatabase>
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -39,7 +40,6 @@ TEST(NameOnlyIconProvider, AsksTheThemeOncePerKindNotPerFile) {
             names << QString("game%1%2").arg(i).arg(ending);
     CountingTheme theme;
     const NameOnlyIconProvider icons(theme.Lookup());
-    icons.WaitForPatterns();
     for (int pass = 0; pass < 2; ++pass) {
         for (const QString& name : names) {
             EXPECT_FALSE(icons.icon(InFolder(folder, name)).isNull()) << name.toStdString();
@@ -76,7 +76,6 @@ TEST_P(NameOnlyTypes, EveryNameGetsTheTypeTheDatabaseGivesIt) {
         names << name;
     if (GetParam() == Order::Backward) std::reverse(names.begin(), names.end());
     const NameOnlyIconProvider icons;
-    icons.WaitForPatterns();
     const QMimeDatabase database;
     for (const QString& name : names) {
         std::ofstream(folder.Path() / name.toStdString());
@@ -89,6 +88,57 @@ TEST_P(NameOnlyTypes, EveryNameGetsTheTypeTheDatabaseGivesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Names, NameOnlyTypes, testing::Values(Order::Forward, Order::Backward),
                          OrderName);
+
+// The database's list as update-mime-database writes it, with the cases a reader can trip on.
+const char* const PatternList =
+    "# This file was automatically generated\n"
+    "50:text/plain:*.txt\n"
+    "50:text/x-c++src:*.C:cs\n"
+    "50:text/x-readme:README*\n"
+    "50:application/x-core:core:cs\n"
+    "50:text/x-cmake:CMakeLists.txt\n"
+    "50:application/x-trash:*~\n"
+    "40:application/x-odd:odd:name*\n";
+
+struct PatternCase {
+    const char* Name;
+    const char* FileName;
+    bool Other;  // a pattern other than a bare suffix might take it
+};
+
+class ReadPatterns : public testing::TestWithParam<PatternCase> {};
+
+TEST_P(ReadPatterns, TellsTheNamesASuffixAloneDoesNotDecide) {
+    TempFolder data;
+    std::filesystem::create_directory(data.Path() / "mime");
+    std::ofstream(data.Path() / "mime" / "globs2") << PatternList;
+    const auto patterns = NameOnlyIconProvider::OtherPatterns::Read(
+        {QString::fromStdString((data.Path() / "missing").string()),
+         QString::fromStdString(data.Path().string())});
+    ASSERT_TRUE(patterns.has_value()) << "the list was not found";
+    EXPECT_EQ(patterns->Match(GetParam().FileName), GetParam().Other) << GetParam().FileName;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReadPatterns,
+    testing::Values(PatternCase{"Suffix", "notes.txt", false},
+                    PatternCase{"SuffixMindingCase", "prog.C", false},
+                    PatternCase{"WildcardAfterAName", "README.md", true},
+                    PatternCase{"WildcardInAnyCase", "readme", true},
+                    PatternCase{"WholeName", "core", true},
+                    PatternCase{"WholeNameMindingCaseAllTheSame", "Core", true},
+                    PatternCase{"WholeNameWithASuffix", "cmakelists.txt", true},
+                    PatternCase{"WildcardBeforeAnEnding", "notes~", true},
+                    PatternCase{"PatternWithAColon", "odd:names", true},
+                    PatternCase{"Plain", "game.psq", false}),
+    [](const testing::TestParamInfo<PatternCase>& info) { return std::string(info.param.Name); });
+
+TEST(ReadPatterns, NoListIsNothing) {
+    TempFolder data;
+    EXPECT_FALSE(
+        NameOnlyIconProvider::OtherPatterns::Read({QString::fromStdString(data.Path().string())})
+            .has_value());
+}
 
 }  // namespace
 }  // namespace quintrix
