@@ -1,5 +1,5 @@
-// After Enter in the name field of the Open dialog, the list of completions the field showed
-// goes with the dialog: it must not stay over the board.
+// After Enter in the name field of the Open or Save As dialog, the list of completions the field
+// showed goes with the dialog: it must not stay over the board.
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFileDialog>
@@ -13,9 +13,21 @@
 namespace quintrix {
 namespace {
 
-using FileNameCompletion = QtWindowTest;
+struct CompletionCase {
+    const char* Name;
+    bool Save;
+    const char* Typed;   // the list shows after its first three letters, and is up at Enter
+    const char* Chosen;  // the file the dialog gives
+};
 
-TEST_F(FileNameCompletion, EnterInTheNameFieldTakesTheListAway) {
+void PrintTo(const CompletionCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class FileNameCompletion : public QtWindowTest,
+                           public testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(FileNameCompletion, EnterInTheNameFieldTakesTheListAway) {
     TempFolder folder;
     for (const char* name : {"game.qtx", "game2.qtx", "games.qtx", "gamma.qtx"})
         std::ofstream(folder.Path() / name) << "QTX ";
@@ -32,12 +44,13 @@ TEST_F(FileNameCompletion, EnterInTheNameFieldTakesTheListAway) {
             RunEventsUntil([&] { return model && model->rowCount(model->index(path)) == 4; });
             name->setFocus();
             name->clear();
-            QTest::keyClicks(name, "game");
+            const QString typed = GetParam().Typed;
+            QTest::keyClicks(name, typed.left(3));
             RunEventsUntil(
                 [&] { return name->completer() && name->completer()->popup()->isVisible(); });
             list = name->completer() ? name->completer()->popup() : nullptr;
             listShown = list && list->isVisible();
-            QTest::keyClicks(name, ".qtx");
+            QTest::keyClicks(name, typed.mid(3));
             RunEventsFor(200);
             // Where the keyboard goes while the list is up, as a user's Enter would.
             QWidget* keys = QApplication::activePopupWidget();
@@ -45,14 +58,26 @@ TEST_F(FileNameCompletion, EnterInTheNameFieldTakesTheListAway) {
             return true;
         },
         8000);
-    const auto chosen = platform_->OpenFileName();
+    std::optional<std::string> chosen;
+    if (!GetParam().Save) {
+        chosen = platform_->OpenFileName();
+    } else if (const auto saved = platform_->SaveFileName()) {
+        chosen = saved->Name;
+    }
     RunEventsFor(500);
     ASSERT_FALSE(answerer.TimedOut());
     ASSERT_TRUE(listShown) << "the field never showed its list of completions";
-    ASSERT_TRUE(chosen.has_value()) << "Enter did not open the file";
-    EXPECT_EQ(*chosen, (folder.Path() / "game.qtx").string());
+    ASSERT_TRUE(chosen.has_value()) << "Enter did not take the name";
+    EXPECT_EQ(*chosen, (folder.Path() / GetParam().Chosen).string());
     EXPECT_FALSE(list && list->isVisible()) << "the list stayed up after the dialog closed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, FileNameCompletion,
+                         testing::Values(CompletionCase{"Open", false, "game.qtx", "game.qtx"},
+                                         CompletionCase{"SaveAs", true, "gam", "gam.qtx"}),
+                         [](const testing::TestParamInfo<CompletionCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace
 }  // namespace quintrix

@@ -106,6 +106,10 @@ struct PatternCase {
     bool Other;  // a pattern other than a bare suffix might take it
 };
 
+void PrintTo(const PatternCase& c, std::ostream* out) {
+    *out << c.FileName;
+}
+
 class ReadPatterns : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(ReadPatterns, TellsTheNamesASuffixAloneDoesNotDecide) {

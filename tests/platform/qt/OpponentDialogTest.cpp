@@ -107,6 +107,10 @@ struct ProgramControl {
     bool Field;  // a text field, whose white turns the dialog's grey (a button stays shaded)
 };
 
+void PrintTo(const ProgramControl& control, std::ostream* out) {
+    *out << control.Name;
+}
+
 class DisabledLook : public OpponentDialogs, public testing::WithParamInterface<ProgramControl> {};
 
 // With the built-in player chosen the program's controls do nothing, and must look it: text in
