@@ -43,6 +43,7 @@ void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
     visit(settings.GridSize, form.Game.GridSize);
     visit(settings.OpponentProgram, form.Opponent.Program);
     visit(settings.TurnTime, form.Opponent.TurnTime);
+    visit(settings.LastOpponentProgram, form.LastOpponentProgram);
 }
 
 TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
@@ -210,7 +211,8 @@ void TFormMain::Computer1Click() {
 
 void TFormMain::Opponentprogram1Click() {
     // The dialog shows the opponent of this run, which the command line may have chosen.
-    OpponentContent state{!RunOpponent.Program.empty(), RunOpponent.Program,
+    const bool useProgram = !RunOpponent.Program.empty();
+    OpponentContent state{useProgram, useProgram ? RunOpponent.Program : LastOpponentProgram,
                           std::to_string(RunOpponent.TurnTime)};
     const bool ok = platform_.ChooseOpponent(
         state, [this](const std::string& program, std::function<void(const std::string&)> report) {
@@ -223,12 +225,15 @@ void TFormMain::Opponentprogram1Click() {
     if (const auto turnTime = TurnTimeOf(state.TurnTime))
         choice.TurnTime = *turnTime;
     else
-        platform_.MessageDlg(
-            "\"" + state.TurnTime + "\" is an invalid time per move. Change will be ignored.",
-            MsgType::Warning, MbOk, "");
+        platform_.MessageDlg("\"" + state.TurnTime + "\" is an invalid time per move (" +
+                                 std::to_string(MinTurnTime) + " to " +
+                                 std::to_string(MaxTurnTime) + " ms). Change will be ignored.",
+                             MsgType::Warning, MbOk, "");
     // From the next game on, in this run and the next ones.
     Opponent = choice;
     RunOpponent = choice;
+    // The path stays for the next time "Program:" is picked.
+    LastOpponentProgram = state.UseProgram ? "" : state.Program;
 }
 
 void TFormMain::TestOpponent(const std::string& program,

@@ -176,6 +176,9 @@ public:
     // that plays in this run: the same, unless the command line named another.
     OpponentChoice Opponent;
     OpponentChoice RunOpponent;
+    // While the built-in player plays, the program's path last chosen, which the opponent dialog
+    // offers again when "Program:" is picked.
+    std::string LastOpponentProgram;
     // The opponent program's move is awaited: the board takes no stone meanwhile.
     bool OpponentThinking() const { return awaitingOpponent_; }
     // The opponent program of the game under way, if one plays.

@@ -1,5 +1,6 @@
 // The opponent program's options in the settings file: a section of their own, [Opponent], with
-// the program's path (empty: the built-in player) and the time it gets per move.
+// the program's path (empty: the built-in player), the time it gets per move, and, while the
+// built-in player plays, the program's path last chosen (LastProgram).
 //
 // They are not rows of SettingsTable.h: the path is text, not a number; the time is read as the
 // command line reads it, without the section's "0x" form, and a value out of its range gives the

@@ -30,6 +30,8 @@ struct Settings {
     // and its time per move in milliseconds.
     std::string OpponentProgram;
     std::uint32_t TurnTime = DefaultTurnTime;
+    // The program's path last chosen, kept while the built-in player plays.
+    std::string LastOpponentProgram;
     bool operator==(const Settings&) const = default;
 };
 

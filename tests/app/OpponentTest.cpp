@@ -387,6 +387,29 @@ TEST_F(OpponentTest, DialogBackToTheBuiltInPlayerEndsTheProgramAtTheNextGame) {
     EXPECT_EQ(Game().MoveNumber, 3) << "the built-in player answers at once";
 }
 
+// The player picks the built-in player after typing a path: the path is offered again the next
+// time, in this run and the next, while the built-in player plays.
+TEST_F(OpponentTest, DialogKeepsTheProgramsPathWithTheBuiltInPlayer) {
+    CreateWith({});
+    Platform.OpponentAnswers = {OpponentContent{false, Engine, "5000"}};
+    Form->Opponentprogram1Click();
+    Form->New1Click();
+    EXPECT_TRUE(Platform.Children.empty()) << "the built-in player plays";
+    Form->Opponentprogram1Click();
+    ASSERT_EQ(Platform.OpponentDialogs.size(), 2u);
+    EXPECT_FALSE(Platform.OpponentDialogs[1].UseProgram);
+    EXPECT_EQ(Platform.OpponentDialogs[1].Program, Engine) << "the path was forgotten";
+
+    const Settings kept = Form->CurrentSettings();
+    EXPECT_EQ(kept.OpponentProgram, "");
+    CreateWith({}, kept);
+    Form->Opponentprogram1Click();
+    ASSERT_EQ(Platform.OpponentDialogs.size(), 3u);
+    EXPECT_FALSE(Platform.OpponentDialogs[2].UseProgram);
+    EXPECT_EQ(Platform.OpponentDialogs[2].Program, Engine)
+        << "the path was not kept for the next run";
+}
+
 TEST_F(OpponentTest, DialogCancelChangesNothing) {
     CreateWith({});
     Platform.OpponentAnswers = {std::nullopt};
@@ -409,8 +432,8 @@ TEST_P(OpponentDialogBadTimes, WarnedAndTheOldValueStays) {
     Form->Opponentprogram1Click();
     ASSERT_EQ(Platform.Messages.size(), 1u);
     EXPECT_EQ(Platform.Messages[0].Text, std::string("\"") + GetParam().Text +
-                                             "\" is an invalid time per move. Change will be "
-                                             "ignored.");
+                                             "\" is an invalid time per move (100 to 600000 "
+                                             "ms). Change will be ignored.");
     EXPECT_EQ(Platform.Messages[0].Type, MsgType::Warning);
     EXPECT_EQ(Form->CurrentSettings().TurnTime, DefaultTurnTime);
     EXPECT_EQ(Form->CurrentSettings().OpponentProgram, Engine) << "the program is still taken";

@@ -39,6 +39,24 @@ TEST(OpponentSettings, GoingBackToTheBuiltInPlayerIsWrittenToo) {
     EXPECT_EQ(back.substr(0, std::string(DefaultSettingsText).size()), DefaultSettingsText);
 }
 
+// A path kept while the built-in player plays is a key of its own, after the two an older copy
+// of the game reads: there, the empty Program still gives the built-in player.
+TEST(OpponentSettings, TheLastProgramIsKeptBesideTheBuiltInPlayer) {
+    Settings s;
+    s.LastOpponentProgram = "/usr/games/pbrain-x";
+    const std::string text = WriteSettings("", s);
+    EXPECT_EQ(text, std::string(DefaultSettingsText) +
+                        "\n[Opponent]\nProgram=\nTurnTime=5000\nLastProgram=/usr/games/pbrain-x\n");
+    EXPECT_EQ(ParseSettings(text), s);
+}
+
+TEST(OpponentSettings, AFileWithoutTheLastProgramReadsAsBefore) {
+    const Settings s = ParseSettings("[Opponent]\nProgram=/usr/games/pbrain-x\nTurnTime=700\n");
+    EXPECT_EQ(s.OpponentProgram, "/usr/games/pbrain-x");
+    EXPECT_EQ(s.TurnTime, 700u);
+    EXPECT_EQ(s.LastOpponentProgram, "");
+}
+
 struct TurnTimeCase {
     const char* Name;
     const char* Text;

@@ -25,18 +25,24 @@ void DrawBevel(QPainter& painter, const QRect& r, Bevel bevel, const QPalette& p
 QPalette ClassicPalette() {
     QPalette palette;
     const QColor face(0xC0, 0xC0, 0xC0);
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+    const QColor shadow(0x80, 0x80, 0x80);
+    // The edges and faces are the same in every state; only the text and the field behind it
+    // say that a control is disabled, as on the classic desktop: grey text, no white field.
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Midlight})
         palette.setColor(role, face);
-    }
     palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Midlight, face);
-    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Dark, shadow);
+    palette.setColor(QPalette::Mid, shadow);
     palette.setColor(QPalette::Shadow, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, Qt::black);
+        palette.setColor(group, QPalette::Base, Qt::white);
+    }
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, shadow);
+    palette.setColor(QPalette::Disabled, QPalette::Base, face);
     return palette;
 }
 

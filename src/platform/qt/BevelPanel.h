@@ -10,7 +10,7 @@ namespace quintrix {
 enum class Bevel { None, Raised, Lowered };
 
 // The classic three-dimensional colours: grey face, white light edge, dark grey shadow, black
-// text.
+// text; a disabled control's text is dark grey and its field the face's grey.
 QPalette ClassicPalette();
 
 class BevelPanel : public QWidget {

@@ -13,6 +13,7 @@
 #include <QSortFilterProxyModel>
 
 #include "platform/qt/BevelPanel.h"
+#include "platform/qt/NameOnlyIconProvider.h"
 
 namespace quintrix {
 
@@ -125,6 +126,9 @@ void OpponentDialog::Browse() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // Listing a folder such as /usr/bin must read none of its files (see NameOnlyIconProvider).
+    if (!fileIcons_) fileIcons_ = std::make_unique<NameOnlyIconProvider>();
+    dialog.setIconProvider(fileIcons_.get());
     // Programs only: folders to move through, and the files that may be run. (The dialog's
     // own permission filter would hide every readable file, so a proxy picks them.)
     dialog.setProxyModel(new ProgramsOnly(&dialog));

@@ -3,6 +3,8 @@
 // that opens it reads the choice back.
 #pragma once
 
+#include <memory>
+
 #include "platform/DialogContent.h"
 #include "platform/qt/FixedDialog.h"
 
@@ -12,6 +14,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace quintrix {
+
+class NameOnlyIconProvider;
 
 class OpponentDialog : public FixedDialog {
 public:
@@ -45,6 +49,8 @@ private:
     QLabel* result_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    // The Browse dialog's icons, kept from one browse to the next.
+    std::unique_ptr<NameOnlyIconProvider> fileIcons_;
     OpponentTester tester_;
     int testRun_ = 0;  // which Test a report belongs to; an older one's report is dropped
 };

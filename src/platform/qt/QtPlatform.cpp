@@ -1,9 +1,11 @@
 // The Qt platform: the main window, its status line and the services behind Platform.
 #include "platform/qt/QtPlatform.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -402,6 +404,15 @@ QString SuffixOfFilter(const QString& filter) {
     return filter == GomocupRecordFilter ? QStringLiteral("psq") : QStringLiteral("qtx");
 }
 
+// The name field's list of completions is a window of its own, which the dialog's closing on
+// Enter leaves up over the board; it goes with the dialog.
+void HideCompletionsOnClose(QFileDialog* dialog) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+            if (QAbstractItemView* list = completer->popup()) list->hide();
+    });
+}
+
 }  // namespace
 
 std::optional<std::string> QtPlatform::OpenFileName() {
@@ -417,6 +428,7 @@ std::optional<std::string> QtPlatform::OpenFileName() {
         openDialog_->setNameFilters(
             {"Quintrix file (*.qtx *.QTX)", "Gomocup record (*.psq *.PSQ)", "All files (*)"});
         openDialog_->setDefaultSuffix("qtx");
+        HideCompletionsOnClose(openDialog_);
     }
     if (!lastOpenName_.isEmpty()) openDialog_->selectFile(lastOpenName_);
     if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
@@ -433,6 +445,7 @@ std::optional<SaveFileChoice> QtPlatform::SaveFileName() {
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
         saveDialog_->setFileMode(QFileDialog::AnyFile);
         saveDialog_->setIconProvider(FileIcons());
+        HideCompletionsOnClose(saveDialog_);
         saveDialog_->setNameFilters({SavedGameFilter, GomocupRecordFilter});
         // The dialog adds the suffix before it asks about replacing a file, so the question
         // names the file that will be written; it follows the kind of file chosen.

@@ -10,12 +10,15 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTreeView>
 #include <filesystem>
 #include <fstream>
 
 #include "QtTestSupport.h"
 #include "platform/qt/NameOnlyIconProvider.h"
+#include "platform/qt/OpponentDialog.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {
@@ -71,18 +74,57 @@ void FillFolder(const fs::path& folder) {
     fs::create_directory(folder / "games");
 }
 
-enum class Which { Open, SaveAs };
+// The Open and Save As dialogs, and the opponent dialog's Browse... for a program.
+enum class Which { Open, SaveAs, Browse };
 
 std::string WhichName(const testing::TestParamInfo<Which>& info) {
-    return info.param == Which::Open ? "Open" : "SaveAs";
+    switch (info.param) {
+        case Which::Open:
+            return "Open";
+        case Which::SaveAs:
+            return "SaveAs";
+        case Which::Browse:
+            return "Browse";
+    }
+    return "";
 }
 
 class FileDialogReadsNothing : public QtWindowTest, public testing::WithParamInterface<Which> {
 protected:
     // Whether the dialog gave a name.
     bool Run() {
-        return GetParam() == Which::Open ? platform_->OpenFileName().has_value()
-                                         : platform_->SaveFileName().has_value();
+        switch (GetParam()) {
+            case Which::Open:
+                return platform_->OpenFileName().has_value();
+            case Which::SaveAs:
+                return platform_->SaveFileName().has_value();
+            case Which::Browse:
+                return BrowseForProgram();
+        }
+        return false;
+    }
+
+private:
+    // Opens the file dialog from the opponent dialog, and closes that once the file dialog has.
+    bool BrowseForProgram() {
+        QPointer<OpponentDialog> opponent;
+        bool browsed = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* modal = dynamic_cast<OpponentDialog*>(QApplication::activeModalWidget());
+            if (!modal) return;
+            if (!browsed) {
+                browsed = true;
+                modal->ProgramButton()->click();
+                QTimer::singleShot(0, modal->BrowseButton(), &QPushButton::click);
+            } else {
+                modal->CancelButton()->click();
+            }
+        });
+        poll.start(20);
+        OpponentContent state;
+        platform_->ChooseOpponent(state, nullptr);
+        return !state.Program.empty();
     }
 };
 
@@ -135,7 +177,7 @@ TEST_P(FileDialogReadsNothing, ListingAFolderOpensNoFileInIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, FileDialogReadsNothing,
-                         testing::Values(Which::Open, Which::SaveAs), WhichName);
+                         testing::Values(Which::Open, Which::SaveAs, Which::Browse), WhichName);
 
 // The provider on its own, for what the dialog might not ask while the test looks: names give
 // types, a name that says nothing gives a plain file, and nothing is opened.

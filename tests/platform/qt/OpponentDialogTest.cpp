@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <map>
 
 #include "QtTestSupport.h"
 #include "platform/qt/DialogLook.h"
@@ -76,6 +78,80 @@ TEST_F(OpponentDialogs, BuiltInPlayerGreysOutTheProgramsFields) {
     EXPECT_FALSE(programEnabled);
     EXPECT_FALSE(testEnabled);
 }
+
+// The darkest grey inside a control as drawn on the screen, its edges left out: its text's ink.
+int DarkestInk(QWidget* control) {
+    const QImage image = control->grab().toImage();
+    int darkest = 255;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// The colour most of a control's inside is drawn in: its background.
+QRgb Background(QWidget* control) {
+    const QImage image = control->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 4; y < image.height() - 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
+struct ProgramControl {
+    const char* Name;
+    QWidget* (*Of)(OpponentDialog&);
+    bool Field;  // a text field, whose white turns the dialog's grey (a button stays shaded)
+};
+
+void PrintTo(const ProgramControl& control, std::ostream* out) {
+    *out << control.Name;
+}
+
+class DisabledLook : public OpponentDialogs, public testing::WithParamInterface<ProgramControl> {};
+
+// With the built-in player chosen the program's controls do nothing, and must look it: text in
+// grey, not the black of a live control (which the same control shows once "Program:" is
+// chosen, so the test sees text where it looks).
+TEST_P(DisabledLook, TheProgramsControlIsGreyedWithTheBuiltInPlayer) {
+    int disabledInk = -1, enabledInk = -1;
+    QRgb disabledBackground = 0;
+    ModalAnswerer answerer([&](QWidget*) {
+        OpponentDialog* dialog = Open();
+        if (!dialog) return false;
+        QWidget* control = GetParam().Of(*dialog);
+        disabledInk = DarkestInk(control);
+        disabledBackground = Background(control);
+        dialog->ProgramButton()->click();
+        enabledInk = DarkestInk(control);
+        dialog->CancelButton()->click();
+        return true;
+    });
+    OpponentContent state{false, "/usr/games/pbrain-x", "5000"};
+    platform_->ChooseOpponent(state, nullptr);
+    ASSERT_TRUE(answerer.Answered());
+    EXPECT_LT(enabledInk, 0x40) << "no dark text on the live control";
+    EXPECT_GE(disabledInk, 0x70) << "the disabled control's text is drawn dark";
+    if (GetParam().Field) {
+        EXPECT_EQ(disabledBackground, 0xC0C0C0u) << "the disabled field is not the dialog's grey";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, DisabledLook,
+    testing::Values(
+        ProgramControl{"PathField", [](OpponentDialog& d) -> QWidget* { return d.ProgramEdit(); },
+                       true},
+        ProgramControl{"Browse", [](OpponentDialog& d) -> QWidget* { return d.BrowseButton(); },
+                       false},
+        ProgramControl{"Test", [](OpponentDialog& d) -> QWidget* { return d.TestButton(); },
+                       false}),
+    [](const testing::TestParamInfo<ProgramControl>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST_F(OpponentDialogs, TestShowsTheReportThatComesLater) {
     std::string asked;
