@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/CommandLine.h"
 #include "app/Main.h"
 #include "app/SessionPlatform.h"
 #include "game/Random.h"
@@ -88,6 +89,24 @@ public:
 }  // namespace
 
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
+    // Read before anything looks for a display, so that --help and a mistyped option are
+    // answered in any terminal.
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.Action) {
+        case CommandLineAction::ShowUsage:
+            std::fputs(Usage().c_str(), stdout);
+            return 0;
+        case CommandLineAction::ShowVersion:
+            std::fputs(VersionText().c_str(), stdout);
+            return 0;
+        case CommandLineAction::Refuse:
+            for (const std::string& problem : line.Problems)
+                std::fprintf(stderr, "quintrix: %s\n", problem.c_str());
+            std::fputs(Usage().c_str(), stderr);
+            return BadCommandLineStatus;
+        case CommandLineAction::Play:
+            break;
+    }
     session = DesktopSession::FromEnvironment();
     displayFacts = FindDisplayFacts(argc, argv);
     if (const std::string advice = MissingDisplayAdvice(session, displayFacts); !advice.empty()) {
