@@ -15,6 +15,7 @@
 #include "app/Main.h"
 #include "app/SessionPlatform.h"
 #include "game/Random.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SingleInstance.h"
 #include "storage/Settings.h"
@@ -121,6 +122,11 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    // An end signal leaves every event loop, modal ones included, so that the handler that
+    // opened a box finishes first; the window then closes below as it closes for the player.
+    // Made before the window and the platform, it outlives them: a second signal while they end
+    // changes nothing.
+    const EndSignals endSignals([](int) { QCoreApplication::exit(0); });
     // The desktop matches the window to its menu entry by this name, and shows the icon that
     // the program carries inside itself when no icon theme is installed.
     QGuiApplication::setDesktopFileName("org.quintrix.Quintrix");
@@ -148,6 +154,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     platform.ShowMainWindow();
     if (whenShown) QTimer::singleShot(0, [&] { whenShown(platform, form); });
     QApplication::exec();
+    platform.CloseMainWindow();
     return 0;
 }
 
