@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <filesystem>
 
 #include "app/CommandLine.h"
 #include "app/Main.h"
@@ -87,6 +90,60 @@ public:
     WindowAdviceOnQtMessages& operator=(const WindowAdviceOnQtMessages&) = delete;
 };
 
+// Files that second starts handed over, opened one at a time as Game, Open opens one: only once
+// the first game is set up, never inside another handler's box (a modal loop: the file waits
+// until the box is answered), and with the window raised to show them.
+class HandedFiles {
+public:
+    HandedFiles(QtPlatform& platform, TFormMain& form) : platform_(platform), form_(form) {
+        pump_.setInterval(50);
+        QObject::connect(&pump_, &QTimer::timeout, [this] { OpenNext(); });
+    }
+
+    void Arrived(const std::string& file) {
+        pending_.push_back(file);
+        RaiseWindow();
+        pump_.start();
+    }
+
+    // The first game is set up: handed files may open from now on.
+    void Ready() {
+        ready_ = true;
+        if (!pending_.empty()) pump_.start();
+    }
+
+private:
+    void RaiseWindow() {
+        QWidget* window = platform_.MainWindow();
+        if (!window || !window->isVisible()) return;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+
+    void OpenNext() {
+        if (!ready_ || opening_ || QApplication::activeModalWidget()) return;
+        QWidget* window = platform_.MainWindow();
+        if (pending_.empty() || !window || !window->isVisible()) {
+            pending_.clear();
+            pump_.stop();
+            return;
+        }
+        const std::string file = pending_.front();
+        pending_.pop_front();
+        opening_ = true;
+        platform_.RunGuarded([&] { form_.GameReadFromFile(file); });
+        opening_ = false;
+    }
+
+    QtPlatform& platform_;
+    TFormMain& form_;
+    QTimer pump_;
+    std::deque<std::string> pending_;
+    bool ready_ = false;
+    bool opening_ = false;
+};
+
 }  // namespace
 
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
@@ -139,6 +196,13 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     QtPlatform platform(title);
     if (PreviousInstanceRunning(title)) {
+        // A file named here goes to the copy that runs, which opens it; the refusal is for a
+        // start with nothing to open, or one the running copy did not answer.
+        std::error_code error;
+        if (line.GameFile) {
+            const std::filesystem::path file = std::filesystem::absolute(*line.GameFile, error);
+            if (!error && HandFileToRunningInstance(title, file.string())) return 0;
+        }
         platform.MessageDlg(title + "\nis already running.", MsgType::Information, MbOk, "");
         return 0;
     }
@@ -152,6 +216,11 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     platform.CreateMainWindow(form, form.Menu(), form.Surface());
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();
+    HandedFiles handed(platform, form);
+    const FileHandOver handOver(title,
+                                [&handed](const std::string& file) { handed.Arrived(file); });
+    // After the first game, which the window's first showing has queued already.
+    QTimer::singleShot(0, [&handed] { handed.Ready(); });
     if (whenShown) QTimer::singleShot(0, [&] { whenShown(platform, form); });
     QApplication::exec();
     platform.CloseMainWindow();
