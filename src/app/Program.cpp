@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Main.h"
@@ -217,8 +218,10 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();
     HandedFiles handed(platform, form);
-    const FileHandOver handOver(title,
-                                [&handed](const std::string& file) { handed.Arrived(file); });
+    // Only the lock's holder may replace a socket file left by a killed copy.
+    std::optional<FileHandOver> handOver;
+    if (HoldsInstanceLock(title))
+        handOver.emplace(title, [&handed](const std::string& file) { handed.Arrived(file); });
     // After the first game, which the window's first showing has queued already.
     QTimer::singleShot(0, [&handed] { handed.Ready(); });
     if (whenShown) QTimer::singleShot(0, [&] { whenShown(platform, form); });

@@ -31,9 +31,11 @@ ln -s "$bin/quintrix_standin_engine" "$work/standin-good"
 settings="$XDG_CONFIG_HOME/Quintrix/qtx.ini"
 
 # Starts the game with the arguments given, with the three signals at their defaults (a
-# background job of a script starts with SIGINT ignored, which the game keeps).
+# background job of a script starts with SIGINT ignored, which the game keeps) or, with
+# ignore=SIGNAL, that one ignored as nohup does.
 start_game() {
-    env --default-signal=TERM,HUP,INT "$bin/quintrix" "$@" >"$work/game.log" 2>&1 &
+    env --default-signal=TERM,HUP,INT ${ignore:+--ignore-signal="$ignore"} "$bin/quintrix" "$@" \
+        >"$work/game.log" 2>&1 &
     game_pid=$!
 }
 
@@ -74,6 +76,17 @@ Terminate | Hangup | Interrupt)
     start_game --opponent "$work/standin-good"
     wait_for_engine
     end_with "${signal[$2]}"
+    expect_engine_gone
+    ;;
+HangupIgnoredAtStartStaysIgnored)
+    # Started as nohup starts a program: the end of the terminal must not end the game.
+    ignore=HUP start_game --opponent "$work/standin-good"
+    wait_for_engine
+    kill -HUP "$game_pid"
+    sleep 1
+    kill -0 "$game_pid" 2>/dev/null || fail "SIGHUP ended the game although it was ignored"
+    [ ! -e "$settings" ] || fail "SIGHUP closed the game although it was ignored"
+    end_with TERM
     expect_engine_gone
     ;;
 TerminateWithAMessageBoxOpen)

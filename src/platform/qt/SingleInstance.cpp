@@ -168,15 +168,29 @@ bool HandFileToRunningInstance(const std::string& applicationName,
     return true;
 }
 
-bool PreviousInstanceRunning(const std::string& applicationName) {
+namespace {
+
+// The locks this process holds, by application name, until it ends. Made at the first use, so
+// that it goes before whatever was made before it (a test's temporary runtime folder).
+std::map<std::string, std::unique_ptr<QLockFile>>& Held() {
     static std::map<std::string, std::unique_ptr<QLockFile>> held;
+    return held;
+}
+
+}  // namespace
+
+bool HoldsInstanceLock(const std::string& applicationName) {
+    return Held().count(applicationName) != 0;
+}
+
+bool PreviousInstanceRunning(const std::string& applicationName) {
     const QString name = QString::fromStdString(applicationName);
     const QString folder = InstanceFolder();
     const QString path = folder + "/" + name + ".lock";
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
-        held[applicationName] = std::move(lock);
+        Held()[applicationName] = std::move(lock);
         return false;
     }
     // Only a lock that a live process holds means another instance; a stale one was taken over.

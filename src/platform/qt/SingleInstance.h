@@ -16,6 +16,9 @@ namespace quintrix {
 // false, with the reason on standard error: the program runs without the guard.
 bool PreviousInstanceRunning(const std::string& applicationName);
 
+// Whether this process took the lock for `applicationName` (false when it runs without the guard).
+bool HoldsInstanceLock(const std::string& applicationName);
+
 // The running instance's end of the channel: a local socket beside the lock, in the user's
 // runtime folder, that only the same user can connect to. Each connection hands over one
 // absolute file name; anything else is dropped. Make it only while holding the lock, which makes
