@@ -6,14 +6,20 @@
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <filesystem>
+#include <optional>
 
+#include "app/CommandLine.h"
 #include "app/Main.h"
 #include "app/SessionPlatform.h"
 #include "game/Random.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SingleInstance.h"
 #include "storage/Settings.h"
@@ -85,9 +91,81 @@ public:
     WindowAdviceOnQtMessages& operator=(const WindowAdviceOnQtMessages&) = delete;
 };
 
+// Files that second starts handed over, opened one at a time as Game, Open opens one: only once
+// the first game is set up, never inside another handler's box (a modal loop: the file waits
+// until the box is answered), and with the window raised to show them.
+class HandedFiles {
+public:
+    HandedFiles(QtPlatform& platform, TFormMain& form) : platform_(platform), form_(form) {
+        pump_.setInterval(50);
+        QObject::connect(&pump_, &QTimer::timeout, [this] { OpenNext(); });
+    }
+
+    void Arrived(const std::string& file) {
+        pending_.push_back(file);
+        RaiseWindow();
+        pump_.start();
+    }
+
+    // The first game is set up: handed files may open from now on.
+    void Ready() {
+        ready_ = true;
+        if (!pending_.empty()) pump_.start();
+    }
+
+private:
+    void RaiseWindow() {
+        QWidget* window = platform_.MainWindow();
+        if (!window || !window->isVisible()) return;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
+
+    void OpenNext() {
+        if (!ready_ || opening_ || QApplication::activeModalWidget()) return;
+        QWidget* window = platform_.MainWindow();
+        if (pending_.empty() || !window || !window->isVisible()) {
+            pending_.clear();
+            pump_.stop();
+            return;
+        }
+        const std::string file = pending_.front();
+        pending_.pop_front();
+        opening_ = true;
+        platform_.RunGuarded([&] { form_.GameReadFromFile(file); });
+        opening_ = false;
+    }
+
+    QtPlatform& platform_;
+    TFormMain& form_;
+    QTimer pump_;
+    std::deque<std::string> pending_;
+    bool ready_ = false;
+    bool opening_ = false;
+};
+
 }  // namespace
 
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
+    // Read before anything looks for a display, so that --help and a mistyped option are
+    // answered in any terminal.
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (line.Action) {
+        case CommandLineAction::ShowUsage:
+            std::fputs(Usage().c_str(), stdout);
+            return 0;
+        case CommandLineAction::ShowVersion:
+            std::fputs(VersionText().c_str(), stdout);
+            return 0;
+        case CommandLineAction::Refuse:
+            for (const std::string& problem : line.Problems)
+                std::fprintf(stderr, "quintrix: %s\n", problem.c_str());
+            std::fputs(Usage().c_str(), stderr);
+            return BadCommandLineStatus;
+        case CommandLineAction::Play:
+            break;
+    }
     session = DesktopSession::FromEnvironment();
     displayFacts = FindDisplayFacts(argc, argv);
     if (const std::string advice = MissingDisplayAdvice(session, displayFacts); !advice.empty()) {
@@ -102,6 +180,11 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
+    // An end signal leaves every event loop, modal ones included, so that the handler that
+    // opened a box finishes first; the window then closes below as it closes for the player.
+    // Made before the window and the platform, it outlives them: a second signal while they end
+    // changes nothing.
+    const EndSignals endSignals([](int) { QCoreApplication::exit(0); });
     // The desktop matches the window to its menu entry by this name, and shows the icon that
     // the program carries inside itself when no icon theme is installed.
     QGuiApplication::setDesktopFileName("org.quintrix.Quintrix");
@@ -114,6 +197,13 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     QtPlatform platform(title);
     if (PreviousInstanceRunning(title)) {
+        // A file named here goes to the copy that runs, which opens it; the refusal is for a
+        // start with nothing to open, or one the running copy did not answer.
+        std::error_code error;
+        if (line.GameFile) {
+            const std::filesystem::path file = std::filesystem::absolute(*line.GameFile, error);
+            if (!error && HandFileToRunningInstance(title, file.string())) return 0;
+        }
         platform.MessageDlg(title + "\nis already running.", MsgType::Information, MbOk, "");
         return 0;
     }
@@ -127,8 +217,16 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
     platform.CreateMainWindow(form, form.Menu(), form.Surface());
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();
+    HandedFiles handed(platform, form);
+    // Only the lock's holder may replace a socket file left by a killed copy.
+    std::optional<FileHandOver> handOver;
+    if (HoldsInstanceLock(title))
+        handOver.emplace(title, [&handed](const std::string& file) { handed.Arrived(file); });
+    // After the first game, which the window's first showing has queued already.
+    QTimer::singleShot(0, [&handed] { handed.Ready(); });
     if (whenShown) QTimer::singleShot(0, [&] { whenShown(platform, form); });
     QApplication::exec();
+    platform.CloseMainWindow();
     return 0;
 }
 

@@ -12,9 +12,10 @@ class TFormMain;
 // uses it to measure and leave.
 using ShownHook = std::function<void(QtPlatform&, TFormMain&)>;
 
-// Settings first, then one instance only, then the main window and the event loop. Returns the
-// process's exit code: 0, or 1 when there is no display to open the window on (said on the
-// error output).
+// The command line first (--help and --version answered without a display), then settings, one
+// instance only, the main window and the event loop. Returns the process's exit code: 0, 1 when
+// there is no display to open the window on (said on the error output), or BadCommandLineStatus
+// for an unknown option.
 int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown = {});
 
 }  // namespace quintrix

@@ -1,6 +1,6 @@
 // pbrain-quintrix: the computer player as a console brain for gomoku tournament managers.
 //
-// Usage: pbrain-quintrix [--seed N]
+// Usage: pbrain-quintrix [--seed N] | --help | --version
 // Commands come one per line on standard input and replies go to standard output. --seed
 // fixes the random generator, so that scripted sessions repeat move for move.
 #include <csignal>
@@ -9,37 +9,31 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/Random.h"
+#include "pbrain/BrainArguments.h"
 #include "pbrain/Protocol.h"
 
 namespace quintrix {
 
-namespace {
-
-std::optional<std::uint64_t> ParseSeed(std::string_view text) {
-    if (text.empty() || text.size() > 19) return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    return value;
-}
-
-}  // namespace
-
 int RunBrain(int argc, char** argv) {
-    std::optional<std::uint64_t> seed;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--seed" && i + 1 < argc) {
-            seed = ParseSeed(argv[++i]);
-            if (seed) continue;
-        }
-        std::cerr << "usage: pbrain-quintrix [--seed N]\n";
-        return 2;
+    const BrainArguments arguments =
+        ParseBrainArguments(std::vector<std::string_view>(argv + 1, argv + argc));
+    switch (arguments.Action) {
+        case BrainAction::ShowUsage:
+            std::cout << BrainUsage();
+            return 0;
+        case BrainAction::ShowVersion:
+            std::cout << BrainVersionText();
+            return 0;
+        case BrainAction::Refuse:
+            std::cerr << "pbrain-quintrix: " << arguments.Problem << '\n' << BrainUsage();
+            return BadBrainArgumentsStatus;
+        case BrainAction::Run:
+            break;
     }
+    const std::optional<std::uint64_t> seed = arguments.Seed;
 
     // A manager that closes our output must not kill the brain with SIGPIPE; the write fails
     // instead and the loop below stops.

@@ -31,7 +31,7 @@ field() { dpkg-deb --field "$package" "$1"; }
 [[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 depends="$(field Depends)"
 echo "Depends: $depends"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6network6 libqt6core6 libc6; do
     [[ ", $depends," == *", $library "* ]] || fail "Depends lacks $library"
 done
 if tr ',' '\n' <<<"$depends" | grep -q -- '-dev\b'; then fail "Depends names a -dev package"; fi

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/RunProgram.h"
 #include "storage/Association.h"
 #include "storage/SavedGame.h"
 #include "support/FileBytes.h"
@@ -283,6 +282,24 @@ INSTANTIATE_TEST_SUITE_P(
                          OurDefault + "text/html=web.desktop\n# note\n\n[Removed Associations]\n"}),
     [](const auto& info) { return info.param.Name; });
 
+// The environment the desktop's tools run in: every folder of the user's inside `folder`, the
+// home and the cache too (the desktop library keeps a cache in the home), and the system's
+// folders as a plain installation has them. `record` is where a stand-in program says how it
+// was started.
+std::vector<std::pair<std::string, std::string>> DesktopToolEnvironment(
+    const TempFolder& folder, const std::filesystem::path& record) {
+    const UserFolders folders = folder.Folders();
+    const std::filesystem::path home = folder.Path() / "home";
+    std::filesystem::create_directories(home);
+    return {{"HOME", home.string()},
+            {"XDG_DATA_HOME", folders.DataHome.string()},
+            {"XDG_CONFIG_HOME", folders.ConfigHome.string()},
+            {"XDG_CACHE_HOME", (folder.Path() / "cache").string()},
+            {"XDG_DATA_DIRS", "/usr/share"},
+            {"XDG_CONFIG_DIRS", "/etc/xdg"},
+            {"QUINTRIX_TEST_RECORD", record.string()}};
+}
+
 // The desktop's own tools, when installed, read what was written: the type of a saved game and
 // of a Gomocup record by its name and by its first bytes, our entry as the default for both, and
 // opening either starts the program named in the entry with the file's path, even from a folder
@@ -300,7 +317,7 @@ protected:
         std::filesystem::permissions(program_, std::filesystem::perms::owner_all);
         ASSERT_EQ(WriteAssociation(folders_, program_.string()), std::nullopt);
         for (const auto& command : DesktopUpdateCommands(folders_))
-            ASSERT_EQ(RunProgram(command), 0) << command[0];
+            ASSERT_EQ(RunCapture(command, env_).Status, 0) << command[0];
     }
 
     std::string ContentType(const std::filesystem::path& file) const {
@@ -327,12 +344,8 @@ protected:
     const std::filesystem::path odd_ = folder_.Path() / "my \"odd\" $HOME `x` \\ dir";
     const std::filesystem::path program_ = odd_ / "quintrix";
     const std::filesystem::path record_ = folder_.Path() / "started-with";
-    const std::vector<std::pair<std::string, std::string>> env_ = {
-        {"XDG_DATA_HOME", folders_.DataHome.string()},
-        {"XDG_CONFIG_HOME", folders_.ConfigHome.string()},
-        {"XDG_DATA_DIRS", "/usr/share"},
-        {"XDG_CONFIG_DIRS", "/etc/xdg"},
-        {"QUINTRIX_TEST_RECORD", record_.string()}};
+    const std::vector<std::pair<std::string, std::string>> env_ =
+        DesktopToolEnvironment(folder_, record_);
 };
 
 TEST_F(AssociationOnTheDesktop, ToolsSeeTheTypeAndOpenTheGameWithTheProgram) {
@@ -368,6 +381,14 @@ TEST_F(AssociationOnTheDesktop, ToolsSeeARecordByNameAndByHeaderAndOpenItWithThe
     }
     EXPECT_NE(ContentType(plain).find("standard::content-type: text/plain"), std::string::npos)
         << ContentType(plain);
+    // A record named *.txt stays a text file: the desktop goes by a name it knows before the
+    // content, so the help promises records by .psq and by their header only without an
+    // extension.
+    const std::filesystem::path recordAsText = folder_.Path() / "tournament game.txt";
+    WriteBytes(recordAsText, text);
+    EXPECT_NE(ContentType(recordAsText).find("standard::content-type: text/plain"),
+              std::string::npos)
+        << ContentType(recordAsText);
     // A text file, for tools that know nothing of the type: the compiled database says so.
     EXPECT_NE(ReadBytes(folders_.DataHome / "mime/subclasses")
                   .find("application/x-gomocup-record text/plain\n"),
@@ -394,13 +415,9 @@ RegisteredStandIn RegisterStandIn(const TempFolder& folder, const std::filesyste
                "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$1\" > \"$QUINTRIX_TEST_RECORD\"\n");
     std::filesystem::permissions(standIn.Program, std::filesystem::perms::owner_all);
     EXPECT_EQ(WriteAssociation(folders, standIn.Program.string()), std::nullopt);
+    standIn.Env = DesktopToolEnvironment(folder, standIn.Record);
     for (const auto& command : DesktopUpdateCommands(folders))
-        EXPECT_EQ(RunProgram(command), 0) << command[0];
-    standIn.Env = {{"XDG_DATA_HOME", folders.DataHome.string()},
-                   {"XDG_CONFIG_HOME", folders.ConfigHome.string()},
-                   {"XDG_DATA_DIRS", "/usr/share"},
-                   {"XDG_CONFIG_DIRS", "/etc/xdg"},
-                   {"QUINTRIX_TEST_RECORD", standIn.Record.string()}};
+        EXPECT_EQ(RunCapture(command, standIn.Env).Status, 0) << command[0];
     return standIn;
 }
 

@@ -85,6 +85,22 @@ TEST(HelpPages, OpenAndSaveAsHelpNameTheGomocupRecordsAsTheDialogsDo) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
 }
 
+// The desktop names a file's type by its name before its content, so a record named *.txt stays
+// a text file however it begins: the help promised otherwise. And a game opened from the file
+// manager while Quintrix runs opens in it, where the help said it was refused.
+TEST(HelpPages, RegisterHelpPromisesOnlyWhatTheDesktopOpens) {
+    QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("register_extension.html"))));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll()).simplified();
+    EXPECT_FALSE(text.contains("text files that begin with")) << "a .txt is promised";
+    EXPECT_TRUE(
+        text.contains("files ending in .psq, and files without an extension that begin "
+                      "with \"Piskvorky\""));
+    EXPECT_TRUE(text.contains("ends in .txt stays a text file"));
+    EXPECT_FALSE(text.contains("is not loaded into it"));
+    EXPECT_TRUE(text.contains("opened from the file manager opens in it"));
+}
+
 // The crossing names the help teaches are the ones the screen reader speaks.
 TEST(HelpPages, CrossingNamesInTheHelpAreTheProgramsOwn) {
     QFile page(ResourcePathOf(HelpBaseUrl().resolved(QUrl("how_to_play.html"))));

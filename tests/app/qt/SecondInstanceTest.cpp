@@ -39,7 +39,8 @@ void BeTheRunningInstance() {
 }
 Q_COREAPP_STARTUP_FUNCTION(BeTheRunningInstance)
 
-TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
+// The user's folders inside `folder`, for the program started next.
+void UsePrivateFolders() {
     const std::filesystem::path runtime = folder.Path() / "runtime";
     std::filesystem::create_directories(runtime);
     chmod(runtime.c_str(), 0700);
@@ -47,6 +48,10 @@ TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
     setenv("XDG_CONFIG_HOME", folder.Folders().ConfigHome.c_str(), 1);
     setenv("XDG_DATA_HOME", folder.Folders().DataHome.c_str(), 1);
     setenv("HOME", folder.Path().c_str(), 1);
+}
+
+TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
+    UsePrivateFolders();
     const std::filesystem::path file = folder.Folders().SettingsFile();
     // A write would change this: GridSize 4 is written back as 5, and the other keys added.
     const std::string before = "[Quintrix]\nGridSize=4\n";
@@ -58,6 +63,18 @@ TEST(SecondInstance, IsRefusedAndLeavesTheSettingsFileAsItWas) {
     EXPECT_EQ(RunQuintrix(argc, argv), 0);
     EXPECT_EQ(shownText.toStdString(), "Quintrix\nis already running.");
     EXPECT_EQ(ReadBytes(file), before);
+}
+
+// This process holds the lock but listens on no socket, as a copy of the game from before the
+// hand-over did: a file named on the second start is not lost in silence.
+TEST(SecondInstance, AFileTheRunningCopyDoesNotTakeBringsTheRefusal) {
+    UsePrivateFolders();
+    char name[] = "quintrix";
+    char game[] = "/nowhere/saved.qtx";
+    char* argv[] = {name, game, nullptr};
+    int argc = 2;
+    EXPECT_EQ(RunQuintrix(argc, argv), 0);
+    EXPECT_EQ(shownText.toStdString(), "Quintrix\nis already running.");
 }
 
 }  // namespace
