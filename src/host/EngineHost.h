@@ -49,6 +49,9 @@ public:
     explicit EngineHost(std::uint32_t turnTimeMs) : turnTimeMs_(turnTimeMs) {}
 
     // What the game wants. Each takes the time now, in milliseconds of a clock that may wrap.
+    // When the game no longer wants the move under way (a new game, another position), the
+    // program, which cannot be told to stop thinking, is ended and started anew
+    // (RestartProgram), and the game goes on at once.
     // A new game on a board of `gridSize`: RESTART, or START when the size is new.
     HostActions NewGame(int gridSize, std::uint32_t now);
     // The program is to move in `position`.
