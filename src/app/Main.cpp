@@ -487,7 +487,7 @@ void TFormMain::Undomove1Click() {
 void TFormMain::UndoAwaitedStone() {
     // The pair is not complete while the opponent program thinks: the player's stone that waits
     // for its reply is taken back, and the program is brought to the position before it.
-    if (!UndoStoneAllowed(Game)) {
+    if (!UndoStoneAllowed(Game) || !UseOpponent()) {
         platform_.Beep();
         return;
     }
