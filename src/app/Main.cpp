@@ -474,8 +474,11 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
 // ---- Undo, hint, autoplay ----
 
 void TFormMain::Undomove1Click() {
-    // While the opponent program thinks, the pair to take back is not complete.
-    if (!UndoAllowed(Game) || awaitingOpponent_) {
+    if (awaitingOpponent_) {
+        UndoAwaitedStone();
+        return;
+    }
+    if (!UndoAllowed(Game)) {
         platform_.Beep();
         return;
     }
@@ -486,10 +489,30 @@ void TFormMain::Undomove1Click() {
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
 }
 
+void TFormMain::UndoAwaitedStone() {
+    // The pair is not complete while the opponent program thinks: the player's stone that waits
+    // for its reply is taken back, and the program is brought to the position before it.
+    if (!UndoStoneAllowed(Game) || !UseOpponent()) {
+        platform_.Beep();
+        return;
+    }
+    awaitingOpponent_ = false;
+    TakeBackStone(Game);
+    BoardRepaint(false);
+    platform_.BoardChanged();
+    platform_.Announce(UndoStoneAnnouncement(Game));
+    opponent_->SetPosition(PositionOfGame());
+}
+
 void TFormMain::Hint1Click() {
     if (!Game.GameRunning) {
         platform_.MessageDlg("The game is not running. Therefore Hint cannot be done.",
                              MsgType::Error, MbOk, "");
+        return;
+    }
+    // It is not the player's turn: the program is to move.
+    if (awaitingOpponent_) {
+        platform_.Beep();
         return;
     }
     // Autoplay judges its last move only at its next step, so the board may be full here; then

@@ -217,10 +217,12 @@ private:
     // chosen, is told of it.
     void PrepareOpponent();
     HostPosition PositionOfGame() const;
-    // Starts the program of `choice`, its answers coming to this window.
+    // Undo while the opponent program thinks: the player's stone that awaits its reply.
+    void UndoAwaitedStone();
     // The opponent dialog's Test: starts `program` and reports its name, or why it failed.
     void TestOpponent(const std::string& program,
                       const std::function<void(const std::string&)>& report);
+    // Starts the program of `choice`, its answers coming to this window.
     std::unique_ptr<OpponentProgram> StartOpponent(const OpponentChoice& choice,
                                                    OpponentProgram::Events events);
 

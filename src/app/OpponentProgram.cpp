@@ -31,6 +31,7 @@ std::string OpponentProgram::Name() const {
 }
 
 void OpponentProgram::StartProcess() {
+    ++starts_;
     splitter_ = LineSplitter{};
     std::weak_ptr<OpponentProgram*> weak = self_;
     ChildProcessEvents events;
@@ -65,8 +66,12 @@ void OpponentProgram::About() {
 }
 
 void OpponentProgram::Output(std::string_view bytes) {
+    // A line may have the program started anew; the rest of what the old one wrote is not the
+    // new one's.
+    const unsigned starts = starts_;
     for (const std::string& line : splitter_.Feed(bytes)) {
         if (!Carry(host_.LineReceived(line, platform_.GetTickCount()))) return;
+        if (starts_ != starts) return;
     }
 }
 

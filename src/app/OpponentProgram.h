@@ -68,6 +68,7 @@ private:
     EngineHost host_;
     LineSplitter splitter_;
     std::unique_ptr<ChildProcess> process_;
+    unsigned starts_ = 0;                    // how many processes have been started
     std::optional<std::uint32_t> armedFor_;  // the wake-up a timer is already set for
     // Shared with the callbacks given out, which do nothing once this object is gone.
     std::shared_ptr<OpponentProgram*> self_;

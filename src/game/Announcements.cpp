@@ -58,6 +58,12 @@ std::string UndoAnnouncement(const GameRecord& game) {
     return text;
 }
 
+std::string UndoStoneAnnouncement(const GameRecord& game) {
+    return std::string("Taken back: ") +
+           (HumanMoved(game, game.MoveNumber) ? "your " : "the computer's ") +
+           NameOfMove(game, game.MoveNumber);
+}
+
 std::string HintAnnouncement(const GameRecord& game, int x, int y) {
     return "Hint: " + PointName(x, y, game.GridSize);
 }

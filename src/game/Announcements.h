@@ -22,6 +22,8 @@ std::string GameEndAnnouncement(const GameRecord& game, const WinResult& result)
 
 // After an undo has stepped MoveNumber back by two: the two stones taken, the older one first.
 std::string UndoAnnouncement(const GameRecord& game);
+// After the human's stone alone has been taken back: "Taken back: your L8".
+std::string UndoStoneAnnouncement(const GameRecord& game);
 
 // "Hint: K10".
 std::string HintAnnouncement(const GameRecord& game, int x, int y);

@@ -12,6 +12,22 @@ bool UndoAllowed(const GameRecord& game) {
     return depth < limit;
 }
 
+bool UndoStoneAllowed(const GameRecord& game) {
+    if (game.MoveNumber <= 1 || !game.GameRunning) return false;
+    if (CellOfMove(game.MoveNumber - 1) != HumanCell(game.WhoStarts)) return false;
+    const auto depth = static_cast<std::uint16_t>(game.HighestMoveNumber - game.MoveNumber);
+    const auto limit = static_cast<std::uint16_t>(2 * game.MaxUndos);
+    return depth < limit;
+}
+
+void TakeBackStone(GameRecord& game) {
+    const int k = game.MoveNumber - 1;
+    const MoveCode code = game.MoveList[k];
+    game.BoardCells.at(MoveX(code), MoveY(code)) = EmptyCell;
+    game.Stones[k].Placed = false;
+    game.MoveNumber = static_cast<std::uint16_t>(k);
+}
+
 void TakeBackPair(GameRecord& game) {
     for (int k : {game.MoveNumber - 1, game.MoveNumber - 2}) {
         const MoveCode code = game.MoveList[k];

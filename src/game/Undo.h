@@ -15,4 +15,13 @@ bool UndoAllowed(const GameRecord& game);
 // steps MoveNumber back by two. The two move-list entries keep their codes.
 void TakeBackPair(GameRecord& game);
 
+// While the computer's reply is still to come, the human's stone that awaits it may be taken back
+// alone: the game runs, that stone is the last one, and the game stands within the undo depth as
+// for a pair (taking back the stone leaves it where the pair's undo would).
+bool UndoStoneAllowed(const GameRecord& game);
+
+// Clears the last stone and its drawing record and steps MoveNumber back by one; its move-list
+// entry keeps its code.
+void TakeBackStone(GameRecord& game);
+
 }  // namespace quintrix

@@ -60,6 +60,10 @@ bool IsPrefix(const HostPosition& prefix, const HostPosition& of) {
     return prefix.size() <= of.size() && std::equal(prefix.begin(), prefix.end(), of.begin());
 }
 
+void Append(HostActions& out, const HostActions& more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
+
 }  // namespace
 
 namespace {
@@ -85,6 +89,36 @@ std::optional<std::string> AboutField(std::string_view answer, std::string_view 
 
 }  // namespace
 
+bool IsAboutAnswer(std::string_view answer) {
+    const auto isKey = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+    };
+    std::size_t p = 0;
+    const auto skipBlanks = [&] {
+        while (p < answer.size() && Blanks.find(answer[p]) != std::string_view::npos)
+            ++p;
+    };
+    for (;;) {
+        skipBlanks();
+        const std::size_t keyStart = p;
+        while (p < answer.size() && isKey(answer[p]))
+            ++p;
+        if (p == keyStart) return false;
+        skipBlanks();
+        if (p >= answer.size() || answer[p] != '=') return false;
+        ++p;
+        skipBlanks();
+        if (p >= answer.size() || answer[p] != '"') return false;
+        const auto close = answer.find('"', p + 1);
+        if (close == std::string_view::npos) return false;
+        p = close + 1;
+        skipBlanks();
+        if (p == answer.size()) return true;
+        if (answer[p] != ',') return false;
+        ++p;
+    }
+}
+
 std::string AboutSummary(std::string_view answer) {
     const auto name = AboutField(answer, "name");
     if (!name) return std::string(Trim(answer));
@@ -104,26 +138,32 @@ std::string SecondsText(std::uint32_t ms) {
 }
 
 HostActions EngineHost::NewGame(int gridSize, std::uint32_t now) {
+    HostActions out;
     wantedSize_ = gridSize;
     wantRestart_ = true;
     target_.clear();
     wantMove_ = false;
-    if (awaiting_ == Awaiting::Move) discardMove_ = true;
-    return Pump(now);
+    AbandonMove(out);
+    Append(out, Pump(now));
+    return out;
 }
 
 HostActions EngineHost::RequestMove(const HostPosition& position, std::uint32_t now) {
-    if (awaiting_ == Awaiting::Move && position != inFlight_) discardMove_ = true;
+    HostActions out;
+    if (position != inFlight_) AbandonMove(out);
     target_ = position;
     wantMove_ = true;
-    return Pump(now);
+    Append(out, Pump(now));
+    return out;
 }
 
 HostActions EngineHost::SetPosition(const HostPosition& position, std::uint32_t now) {
-    if (awaiting_ == Awaiting::Move) discardMove_ = true;
+    HostActions out;
+    AbandonMove(out);
     target_ = position;
     wantMove_ = false;
-    return Pump(now);
+    Append(out, Pump(now));
+    return out;
 }
 
 HostActions EngineHost::About(std::uint32_t now) {
@@ -162,8 +202,7 @@ HostActions EngineHost::Tick(std::uint32_t now) {
     HostActions out;
     if (failed_ || ended_) return out;
     if (awaiting_ != Awaiting::Nothing && Reached(now, deadline_)) TimedOut(out);
-    const HostActions more = Pump(now);
-    out.insert(out.end(), more.begin(), more.end());
+    Append(out, Pump(now));
     return out;
 }
 
@@ -266,6 +305,12 @@ void EngineHost::Log(HostActions& out, std::string_view line) {
 HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now) {
     HostActions out;
     if (failed_ || ended_ || restarting_) return out;
+    // An answer is judged by when it came, not by when the timer for its deadline wakes: the
+    // timer may run late, or its wake-up wait behind the line in the event loop.
+    if (awaiting_ != Awaiting::Nothing && Reached(now, deadline_)) {
+        TimedOut(out);
+        if (failed_ || restarting_) return out;
+    }
     const bool wasAwaiting = awaiting_ != Awaiting::Nothing;
     const std::string_view line = Trim(rawLine);
     const std::string word = FirstWord(line);
@@ -275,8 +320,9 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
         Log(out, line);
     } else if (word == "UNKNOWN") {
         Log(out, line);
-        // A program that does not know RESTART or TAKEBACK says so at once.
-        if (awaiting_ == Awaiting::RestartOk || awaiting_ == Awaiting::TakeBackOk)
+        // A program that does not know RESTART, TAKEBACK or ABOUT says so at once.
+        if (awaiting_ == Awaiting::RestartOk || awaiting_ == Awaiting::TakeBackOk ||
+            awaiting_ == Awaiting::About)
             Refused(out, std::string(line));
     } else if (word == "ERROR") {
         if (awaiting_ == Awaiting::Nothing)
@@ -292,8 +338,15 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
                            "PLAY " + std::to_string(p->first) + "," + std::to_string(p->second)});
         else
             Fail(out, "suggested " + Quoted(line.substr(7)) + ", which is not a move");
-    } else if (awaiting_ == Awaiting::StartOk || awaiting_ == Awaiting::RestartOk ||
-               awaiting_ == Awaiting::TakeBackOk) {
+    } else if (awaiting_ == Awaiting::StartOk) {
+        // Anything but OK and the chatter above is no answer a program that speaks the
+        // protocol gives to START (an echo of it, a prompt, text of another program), and
+        // waiting for the time limit would only make the player wait.
+        if (UpperAscii(line) == "OK")
+            Accepted();
+        else
+            Fail(out, "answered START with " + Quoted(line));
+    } else if (awaiting_ == Awaiting::RestartOk || awaiting_ == Awaiting::TakeBackOk) {
         if (UpperAscii(line) == "OK")
             Accepted();
         else
@@ -304,9 +357,14 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
         else
             MoveAnswer(out, line);
     } else if (awaiting_ == Awaiting::About) {
-        awaiting_ = Awaiting::Nothing;
-        wantAbout_ = false;
-        out.push_back({HostAction::Kind::About, std::string(line)});
+        if (IsAboutAnswer(line)) {
+            awaiting_ = Awaiting::Nothing;
+            wantAbout_ = false;
+            out.push_back({HostAction::Kind::About, std::string(line)});
+        } else {
+            Fail(out, "answered ABOUT with " + Quoted(line) +
+                          ", which is not a list of key=\"value\" fields");
+        }
     } else {
         Log(out, line);
     }
@@ -315,8 +373,7 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
         lastActivity_ = now;
         anyActivity_ = true;
     }
-    const HostActions more = Pump(now);
-    out.insert(out.end(), more.begin(), more.end());
+    Append(out, Pump(now));
     return out;
 }
 
@@ -401,26 +458,23 @@ void EngineHost::TimedOut(HostActions& out) {
 void EngineHost::Restart(HostActions& out) {
     restarting_ = true;
     awaiting_ = Awaiting::Nothing;
+    out.push_back({HostAction::Kind::Send, "END"});
     out.push_back({HostAction::Kind::RestartProgram, {}});
+}
+
+void EngineHost::AbandonMove(HostActions& out) {
+    // The protocol has no way to stop a program's think, and waiting it out would leave the
+    // game standing for up to the whole time per move: the program is started anew instead.
+    if (awaiting_ == Awaiting::Move) Restart(out);
 }
 
 void EngineHost::MoveAnswer(HostActions& out, std::string_view line) {
     const auto p = Point(line);
-    const bool discard = discardMove_;
-    discardMove_ = false;
     awaiting_ = Awaiting::Nothing;
     chatter_ = 0;
     const MoveCode move = p ? MakeMoveCode(p->first + 1, p->second + 1) : 0;
     const bool onBoard = p && p->first < gridSize_ && p->second < gridSize_;
     const bool free = std::find(inFlight_.begin(), inFlight_.end(), move) == inFlight_.end();
-    if (discard) {
-        // The game has moved on meanwhile: the program's board is brought to the new game by
-        // the commands that follow, as from any position it knows.
-        known_ = inFlight_;
-        if (onBoard && free) known_.push_back(move);
-        if (!onBoard || !free) wantRestart_ = true;
-        return;
-    }
     if (!p) {
         Fail(out, "answered " + Quoted(line) + ", which is not a move");
     } else if (!onBoard) {

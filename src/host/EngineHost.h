@@ -22,7 +22,8 @@ struct HostAction {
         Failed,          // the program is of no more use; Text is why, as "... did not answer"
         Log,             // a line for the log (the program's chatter and stray lines)
         About,           // the answer to ABOUT, Text its name and version
-        RestartProgram,  // end the program and start it anew, then call ProgramRestarted
+        RestartProgram,  // end the program's process (END has been sent) and start it anew,
+                         // then call ProgramRestarted
     };
     Kind What = Kind::Send;
     std::string Text;
@@ -48,6 +49,9 @@ public:
     explicit EngineHost(std::uint32_t turnTimeMs) : turnTimeMs_(turnTimeMs) {}
 
     // What the game wants. Each takes the time now, in milliseconds of a clock that may wrap.
+    // When the game no longer wants the move under way (a new game, another position), the
+    // program, which cannot be told to stop thinking, is ended and started anew
+    // (RestartProgram), and the game goes on at once.
     // A new game on a board of `gridSize`: RESTART, or START when the size is new.
     HostActions NewGame(int gridSize, std::uint32_t now);
     // The program is to move in `position`.
@@ -94,7 +98,10 @@ private:
     // program itself is started anew; a take-back gives way to telling it the whole game anew.
     void RestartInstead(HostActions& out);
     void MoveAnswer(HostActions& out, std::string_view line);
+    // Ends the program (END, then the driver ends its process) and has it started anew.
     void Restart(HostActions& out);
+    // The game no longer wants the move under way, if one is.
+    void AbandonMove(HostActions& out);
     void Fail(HostActions& out, std::string reason);
     void Log(HostActions& out, std::string_view line);
 
@@ -111,9 +118,8 @@ private:
     bool wantRestart_ = false;
     HostPosition target_;
     bool wantMove_ = false;
-    // The position of the move request under way, and whether its answer is still wanted.
+    // The position of the move request under way.
     HostPosition inFlight_;
-    bool discardMove_ = false;
     bool wantAbout_ = false;
 
     // The command under way.
@@ -127,6 +133,10 @@ private:
     bool restarting_ = false;  // waiting for ProgramRestarted
     int chatter_ = 0;          // lines logged since the last answer
 };
+
+// An answer to ABOUT is one or more key="value" fields, separated by commas, with blanks
+// between them allowed: `name="x", version="1.2", author="A, B"`.
+bool IsAboutAnswer(std::string_view answer);
 
 // The answer to ABOUT as a player reads it: `name="x", version="1.2"` gives "x 1.2"; an answer of
 // another form is given as it is.

@@ -145,7 +145,8 @@ public:
     // a process group of its own, which ends with this program; null when it cannot be tried.
     virtual std::unique_ptr<ChildProcess> StartChildProcess(
         const std::vector<std::string>& arguments, ChildProcessEvents events) = 0;
-    // Calls `callback` once from the event loop, `ms` milliseconds from now.
+    // Calls `callback` once from the event loop, `ms` milliseconds from now, to the millisecond:
+    // never before, and late only by what the loop is busy with.
     virtual void SingleShot(std::uint32_t ms, std::function<void()> callback) = 0;
 
     // The About box, modal and centred; its "&How do we look like..." button runs

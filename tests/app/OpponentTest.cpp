@@ -13,6 +13,8 @@ namespace quintrix {
 namespace {
 
 const char* const Engine = "/opt/engines/pbrain-test";
+// A record of two stones on a 15 x 15 board, the player to move.
+const char* const SavedGameText = "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n9,9,0\r\n-1\r\n";
 
 class OpponentTest : public FormTest {
 public:
@@ -192,14 +194,64 @@ TEST_F(OpponentTest, UndoTakesBothStonesBackInTheProgram) {
     EXPECT_EQ(LastLine(), "TURN 4,4");
 }
 
-TEST_F(OpponentTest, UndoWhileTheProgramThinksOnlyBeeps) {
+TEST_F(OpponentTest, UndoWhileTheProgramThinksTakesBackThePlayersStone) {
     CreatePlaying();
     ClickPoint(10, 10);
     Child().Say("10,10\r\n");
     ClickPoint(5, 5);
+    Platform.Advance(20);
+    ASSERT_EQ(LastLine(), "TURN 4,4");
+    ScriptedChild& old = Child();
     Form->Undomove1Click();
+    EXPECT_EQ(Platform.Beeps, 0);
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Game().BoardCells.at(5, 5), EmptyCell);
+    EXPECT_EQ(Stones(), 2);
+    EXPECT_FALSE(Form->OpponentThinking());
+    EXPECT_EQ(Platform.Announcements.back(), "Taken back: your E15");
+    // The program cannot be stopped mid-think: it is ended and started anew.
+    EXPECT_EQ(old.Lines().back(), "END");
+    EXPECT_TRUE(old.Ended);
+    ASSERT_EQ(Platform.Children.size(), 2u);
+    Handshake();
+    ClickPoint(7, 7);
+    const auto lines = Child().Lines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::vector<std::string> board(lines.end() - 5, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "6,6,2", "DONE"}));
+    Child().Say("4,5\r\n");
+    EXPECT_EQ(Game().MoveNumber, 5);
+    EXPECT_TRUE(Platform.Messages.empty());
+}
+
+TEST_F(OpponentTest, UndoWhileTheProgramOpensBeeps) {
+    Settings settings;
+    settings.WhoStarts = 1;
+    CreateWith({"--opponent", Engine}, settings);
+    Child().Say("OK\r\n");
+    Platform.Advance(1000);
+    ASSERT_EQ(LastLine(), "BEGIN");
+    Form->Undomove1Click();
+    EXPECT_EQ(Platform.Beeps, 1) << "no stone of the player's awaits a reply";
+    EXPECT_TRUE(Form->OpponentThinking());
+    EXPECT_EQ(Platform.Children.size(), 1u);
+    Child().Say("9,9\r\n");
+    EXPECT_EQ(Game().MoveNumber, 2);
+}
+
+TEST_F(OpponentTest, HintWhileTheProgramThinksBeeps) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    const auto announced = Platform.Announcements.size();
+    const auto moved = Platform.CursorMoves.size();
+    Form->Hint1Click();
     EXPECT_EQ(Platform.Beeps, 1);
-    EXPECT_EQ(Game().MoveNumber, 4);
+    EXPECT_EQ(Platform.CursorMoves.size(), moved) << "no crossing is suggested";
+    EXPECT_EQ(Platform.Announcements.size(), announced);
+    Child().Say("10,10\r\n");
+    Form->Hint1Click();
+    EXPECT_EQ(Platform.Beeps, 1);
+    EXPECT_EQ(Platform.CursorMoves.size(), moved + 1) << "the player's turn again";
 }
 
 TEST_F(OpponentTest, SilentTakebackIsFollowedByRestartAndTheWholeBoard) {
@@ -224,14 +276,11 @@ TEST_F(OpponentTest, SilentTakebackIsFollowedByRestartAndTheWholeBoard) {
     EXPECT_TRUE(Platform.Messages.empty()) << "the player is not troubled with it";
 }
 
-TEST_F(OpponentTest, NewGameWhileTheProgramThinksCancelsTheMove) {
+TEST_F(OpponentTest, NewGameAfterTheProgramsMoveKeepsTheProgram) {
     CreatePlaying();
     ClickPoint(10, 10);
-    Form->New1Click();
-    EXPECT_EQ(Game().MoveNumber, 1);
-    EXPECT_FALSE(Form->OpponentThinking());
     Child().Say("10,10\r\n");
-    EXPECT_EQ(Stones(), 0) << "the old game's answer is dropped";
+    Form->New1Click();
     Platform.Advance(20);
     EXPECT_EQ(LastLine(), "RESTART");
     Child().Say("OK\r\n");
@@ -239,6 +288,100 @@ TEST_F(OpponentTest, NewGameWhileTheProgramThinksCancelsTheMove) {
     ClickPoint(3, 3);
     EXPECT_EQ(LastLine(), "TURN 2,2");
     EXPECT_EQ(Platform.Children.size(), 1u) << "the same program goes on";
+}
+
+struct ThinkCutCase {
+    const char* Name;
+    std::function<void(OpponentTest&)> Act;
+    int GridSize;  // of the game that follows
+};
+
+class OpponentThinkCut : public OpponentTest, public testing::WithParamInterface<ThinkCutCase> {};
+
+TEST_P(OpponentThinkCut, TheProgramIsStartedAnewAndTheNewGameGoesOnAtOnce) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    ASSERT_TRUE(Form->OpponentThinking());
+    ScriptedChild& old = Child();
+    GetParam().Act(*this);
+    EXPECT_FALSE(Form->OpponentThinking());
+    EXPECT_EQ(old.Lines().back(), "END");
+    EXPECT_TRUE(old.Ended) << "not left to finish its think";
+    ASSERT_EQ(Platform.Children.size(), 2u);
+    EXPECT_EQ(Child().Arguments, std::vector<std::string>{Engine});
+    EXPECT_EQ(Child().Lines(),
+              std::vector<std::string>{"START " + std::to_string(GetParam().GridSize)});
+    old.Say("10,10\r\n");
+    EXPECT_EQ(Game().BoardCells.at(11, 11), EmptyCell) << "the old game's answer is dropped";
+    Handshake();
+    const int stones = Stones();
+    ClickPoint(3, 3);
+    EXPECT_EQ(Stones(), stones + 1);
+    EXPECT_TRUE(Form->OpponentThinking());
+    EXPECT_EQ(LastLine(), Game().MoveNumber == 2 ? "TURN 2,2" : "DONE");
+    Child().Say("0,0\r\n");
+    EXPECT_EQ(Stones(), stones + 2) << "the new program answers";
+    EXPECT_TRUE(Platform.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OpponentThinkCut,
+    testing::Values(ThinkCutCase{"New", [](OpponentTest& t) { t.Form->New1Click(); }, 19},
+                    ThinkCutCase{"Medium", [](OpponentTest& t) { t.Form->Medium1Click(); }, 13},
+                    ThinkCutCase{"Custom",
+                                 [](OpponentTest& t) {
+                                     t.Platform.NumberAnswers = {"9"};
+                                     t.Form->Custom1Click();
+                                 },
+                                 9},
+                    ThinkCutCase{"Open",
+                                 [](OpponentTest& t) {
+                                     const auto file = t.Folder.Path() / "saved.qtx";
+                                     std::ofstream(file) << SavedGameText;
+                                     t.Platform.OpenAnswers = {file.string()};
+                                     t.Form->Open1Click();
+                                 },
+                                 15}),
+    [](const testing::TestParamInfo<ThinkCutCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(OpponentTest, ProgramOpeningTheNewGameIsAskedAtOnce) {
+    Settings settings;
+    settings.WhoStarts = 1;
+    CreateWith({"--opponent", Engine}, settings);
+    Child().Say("OK\r\n");
+    Platform.Advance(1000);
+    ASSERT_EQ(LastLine(), "BEGIN");
+    Form->New1Click();
+    ASSERT_EQ(Platform.Children.size(), 2u);
+    EXPECT_EQ(Child().Lines(), std::vector<std::string>{"START 19"});
+    Child().Say("OK\r\n");
+    Platform.Advance(1000);
+    EXPECT_EQ(LastLine(), "BEGIN");
+    Child().Say("9,9\r\n");
+    EXPECT_EQ(Game().MoveNumber, 2);
+}
+
+TEST_F(OpponentTest, WhatTheOldProgramSaidAfterItsLastAnswerIsNotTheNewOnes) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Form->New1Click();
+    Platform.Advance(20);
+    ASSERT_EQ(LastLine(), "RESTART");
+    Child().Say("UNKNOWN RESTART\r\nOK\r\n");
+    ASSERT_EQ(Platform.Children.size(), 2u);
+    Platform.Advance(1000);
+    EXPECT_EQ(Child().Lines(), std::vector<std::string>{"START 19"})
+        << "the new program has not answered START yet";
+}
+
+TEST_F(OpponentTest, StartAnsweredWithTheProgramsOwnTextFailsAtOnce) {
+    CreateWith({"--opponent", Engine});
+    Child().Say("START 19\r\n");
+    EXPECT_EQ(LastMessage(), Failure("answered START with \"START 19\""));
+    EXPECT_TRUE(Child().Ended);
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3) << "the built-in player plays at once";
 }
 
 TEST_F(OpponentTest, NewSizeIsAFreshStart) {
@@ -462,6 +605,19 @@ TEST_F(OpponentTest, DialogTestAsksTheProgramItsName) {
                                                  "The program did not answer ABOUT within 5 s."}));
     EXPECT_TRUE(Platform.Children[0]->Ended);
     EXPECT_TRUE(Platform.Children[1]->Ended) << "nothing is left running once the dialog closes";
+}
+
+TEST_F(OpponentTest, DialogTestOfAProgramThatEchoesFails) {
+    CreateWith({});
+    std::vector<std::string> reports;
+    Platform.DuringOpponentDialog = [&](const OpponentContent&, const OpponentTester& test) {
+        test("/bin/cat", [&](const std::string& text) { reports.push_back(text); });
+        ASSERT_EQ(Platform.Children.size(), 1u);
+        Child().Say("ABOUT\r\n");
+    };
+    Form->Opponentprogram1Click();
+    EXPECT_EQ(reports, std::vector<std::string>{"The program answered ABOUT with \"ABOUT\", which "
+                                                "is not a list of key=\"value\" fields."});
 }
 
 }  // namespace

@@ -79,6 +79,12 @@ TEST(Announcements, UndoNamesBothStonesTakenBack) {
     EXPECT_EQ(UndoAnnouncement(g), "Taken back: your L8 and the computer's M7");
 }
 
+TEST(Announcements, UndoOfTheAwaitedStoneNamesIt) {
+    GameRecord g = GameOf({1110, 1011, 1212});
+    TakeBackStone(g);
+    EXPECT_EQ(UndoStoneAnnouncement(g), "Taken back: your L8");
+}
+
 TEST(Announcements, HintNamesTheCrossing) {
     EXPECT_EQ(HintAnnouncement(GameOf({}), 1, 19), "Hint: A1");
 }

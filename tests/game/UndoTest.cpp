@@ -93,6 +93,58 @@ TEST(Undo, TakeBackPair_ClearsCellsAndRecordsButKeepsTheCodes) {
     EXPECT_TRUE(g.Stones[4].Placed);
 }
 
+// The human's stone whose reply is still awaited, taken back alone.
+struct StoneUndoCase {
+    const char* Name;
+    int Stones;  // on the board, the last one the human's when the count is odd
+    std::uint16_t MaxUndos;
+    int Highest;  // HighestMoveNumber; 0: the current MoveNumber
+    bool Running;
+    bool Allowed;
+};
+
+class StoneUndo : public testing::TestWithParam<StoneUndoCase> {};
+
+TEST_P(StoneUndo, AllowedWithinThePairsDepth) {
+    const StoneUndoCase& c = GetParam();
+    GameRecord g = GameWith(c.Stones, c.MaxUndos);
+    if (c.Highest != 0) g.HighestMoveNumber = static_cast<std::uint16_t>(c.Highest);
+    g.GameRunning = c.Running;
+    ASSERT_EQ(UndoStoneAllowed(g), c.Allowed);
+}
+
+// clang-format off
+const StoneUndoCase StoneUndoCases[] = {
+    {"FirstStone", 1, 1, 0, true, true},
+    {"AtTheFurthestPoint", 7, 1, 0, true, true},
+    {"AfterAPairWasTakenBack", 7, 1, 9, true, true},
+    {"BeyondTheDepth", 7, 1, 10, true, false},
+    {"DeeperDepth", 7, 3, 12, true, true},
+    {"DepthZero", 7, 0, 0, true, false},
+    {"ComputersStoneLast", 6, 1, 0, true, false},
+    {"EmptyBoard", 0, 1, 0, true, false},
+    {"GameOver", 7, 1, 0, false, false},
+    {"AutoplayWentPastTheHighest", 7, 1, 5, true, false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoneUndo, testing::ValuesIn(StoneUndoCases),
+                         [](const testing::TestParamInfo<StoneUndoCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(Undo, TakeBackStoneClearsOnlyTheLastStone) {
+    GameRecord g = GameWith(3, 1);
+    const MoveCode last = g.MoveList[3];
+    TakeBackStone(g);
+    EXPECT_EQ(g.MoveNumber, 3);
+    EXPECT_EQ(g.BoardCells.at(MoveX(last), MoveY(last)), EmptyCell);
+    EXPECT_FALSE(g.Stones[3].Placed);
+    EXPECT_TRUE(g.Stones[2].Placed);
+    EXPECT_EQ(g.BoardCells.at(MoveX(g.MoveList[2]), MoveY(g.MoveList[2])), CellOfMove(2));
+    EXPECT_EQ(g.MoveList[3], last) << "the entry keeps its code, as after a pair";
+}
+
 }  // namespace
 
 }  // namespace quintrix

@@ -17,8 +17,11 @@ namespace {
 constexpr std::uint32_t TurnTime = 5000;
 
 // One transcript step:
-//   new N | move P... | set P... | about | end | ended HOW | restarted | wait MS | ready N
-//       what the game asks or what happens (P: 0-based "x,y" points in playing order);
+//   new N | move P... | set P... | about | end | ended HOW | restarted | wait MS | late MS
+//       what the game asks or what happens (P: 0-based "x,y" points in playing order; late:
+//       the time passes with no wake-up, as when a timer or the event loop runs late);
+//   ready N: a new game on a board of N, taken by the program, and every INFO sent;
+//   handshake N: START N sent, taken, and every INFO sent;
 //   < LINE, << BYTES      what the program prints (LINE gets CR LF; BYTES take \r and \n);
 //   > LINE | = x,y | ! REASON | ~ LOG | ? ABOUT | restart
 //       what the host must do next, in order: send, move, fail, log, about, restart the program.
@@ -115,6 +118,18 @@ private:
         Take(host_.Tick(now_));
     }
 
+    void Handshake(const std::string& size) {
+        Step("> START " + size);
+        Step("< OK");
+        for (const char* info :
+             {"INFO timeout_turn 5000", "INFO timeout_match 0", "INFO max_memory 0",
+              "INFO game_type 0", "INFO rule 0", "INFO time_left 2147483647"}) {
+            Step("wait 20");
+            Step(std::string("> ") + info);
+        }
+        Step("wait 20");
+    }
+
     void Step(const std::string& step) {
         const std::string word = step.substr(0, step.find(' '));
         const std::string rest = step.size() > word.size() ? step.substr(word.size() + 1) : "";
@@ -123,22 +138,18 @@ private:
             Expect(step);
             return;
         }
+        if (word == "handshake") {
+            // START is what the host did last.
+            Handshake(rest);
+            return;
+        }
         ExpectNothingMore(step);
         std::istringstream in(rest);
         if (word == "new") {
             Take(host_.NewGame(std::stoi(rest), now_));
         } else if (word == "ready") {
-            const std::string size = rest;
-            Step("new " + size);
-            Step("> START " + size);
-            Step("< OK");
-            for (const char* info :
-                 {"INFO timeout_turn 5000", "INFO timeout_match 0", "INFO max_memory 0",
-                  "INFO game_type 0", "INFO rule 0", "INFO time_left 2147483647"}) {
-                Step("wait 20");
-                Step(std::string("> ") + info);
-            }
-            Step("wait 20");
+            Step("new " + rest);
+            Handshake(rest);
         } else if (word == "move") {
             Take(host_.RequestMove(Points(in), now_));
         } else if (word == "set") {
@@ -153,6 +164,8 @@ private:
             Take(host_.ProgramRestarted(now_));
         } else if (word == "wait") {
             Wait(static_cast<std::uint32_t>(std::stoul(rest)));
+        } else if (word == "late") {
+            now_ += static_cast<std::uint32_t>(std::stoul(rest));
         } else if (word == "<" || word == "<<") {
             const std::string bytes = word == "<" ? rest + "\r\n" : Unescape(rest);
             for (const std::string& line : splitter_.Feed(bytes))
@@ -210,8 +223,19 @@ const TranscriptCase Cases[] = {
         "wait 20", "> INFO timeout_turn 5000"}},
     {"NoOkAtStartFailsAfter30s", {"new 15", "> START 15", "wait 29999", "wait 1",
         "! did not answer START within 30 s"}},
-    {"OnlyAWholeOkCounts", {"new 15", "> START 15", "< OKAY", "~ OKAY", "< K", "~ K", "< ok",
-        "wait 20", "> INFO timeout_turn 5000"}},
+    {"LowerCaseOkAtStartAccepted", {"new 15", "> START 15", "< ok", "wait 20",
+        "> INFO timeout_turn 5000"}},
+    {"ChatterBeforeStartsOkWaitedOut", {"new 15", "> START 15", "< MESSAGE loading",
+        "~ MESSAGE loading", "< DEBUG net 40 MB", "~ DEBUG net 40 MB", "< UNKNOWN x", "~ UNKNOWN x",
+        "wait 20000", "< OK", "wait 20", "> INFO timeout_turn 5000"}},
+    {"EchoOfStartFailsAtOnce", {"new 15", "> START 15", "< START 15",
+        "! answered START with \"START 15\""}},
+    {"OkayIsNoOkAtStart", {"new 15", "> START 15", "< OKAY", "! answered START with \"OKAY\""}},
+    {"EndlessYesFailsAtStart", {"new 15", "> START 15", "<< y\ny\ny\n",
+        "! answered START with \"y\""}},
+    {"LongTextAtStartQuotedShort", {"new 15", "> START 15",
+        "< Welcome to the engine shell! Type help for a list of commands.",
+        "! answered START with \"Welcome to the engine shell! Type help f...\""}},
     {"OffTheBoardAnswer", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7", "< 25,3",
         "! answered 25,3, which is off the board"}},
     {"OccupiedAnswer", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7", "< 7,7",
@@ -228,9 +252,29 @@ const TranscriptCase Cases[] = {
         "ended ended with exit status 139", "! ended with exit status 139"}},
     {"AnswerAfterFailureIgnored", {"ready 15", "move", TimeLeft, "> BEGIN", "wait 6000",
         "! did not answer within 6 s", "< 7,7", "move 7,7 8,8", "wait 1000"}},
-    {"NothingSentWhileTheMoveIsComputed", {"ready 15", "move", TimeLeft, "> BEGIN", "new 15",
-        "wait 3000", "move", "wait 500", "< 7,7", "wait 20", "> RESTART", "< OK", "wait 20",
-        TimeLeft, "> BEGIN", "< 3,3", "= 3,3"}},
+    {"NewGameWhileTheProgramThinksStartsItAnew", {"ready 15", "move", TimeLeft, "> BEGIN",
+        "wait 1000", "new 15", "> END", "restart", "restarted", "handshake 15", "move", TimeLeft,
+        "> BEGIN", "< 3,3", "= 3,3"}},
+    {"NewSizeWhileTheProgramThinksStartsItAnew", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7",
+        "new 9", "> END", "restart", "restarted", "> START 9"}},
+    {"UndoWhileTheProgramThinksStartsItAnew", {"ready 15", "move 7,7 8,8 6,6", TimeLeft,
+        "> BOARD", "> 7,7,2", "> 8,8,1", "> 6,6,2", "> DONE", "wait 2000", "set 7,7 8,8",
+        "> END", "restart", "restarted", "handshake 15", "move 7,7 8,8 1,1", TimeLeft, "> BOARD",
+        "> 7,7,2", "> 8,8,1", "> 1,1,2", "> DONE", "< 2,2", "= 2,2"}},
+    {"OpenedGameWhileTheProgramThinksStartsItAnew", {"ready 15", "move 7,7", TimeLeft,
+        "> TURN 7,7", "new 15", "> END", "restart", "restarted", "> START 15", "< OK",
+        "set 3,3 4,4", "wait 20", "> INFO timeout_turn 5000"}},
+    {"SameRequestWhileTheProgramThinksGoesOn", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7",
+        "wait 1000", "move 7,7", "wait 1000", "< 8,8", "= 8,8"}},
+    {"MoveJustInTimeAccepted", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7", "late 5999",
+        "< 8,8", "= 8,8"}},
+    {"MoveAfterTheDeadlineRefusedOnArrival", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7",
+        "late 6000", "< 8,8", "! did not answer within 6 s"}},
+    {"StartOkAfterTheDeadlineRefusedOnArrival", {"new 15", "> START 15", "late 30100", "< OK",
+        "! did not answer START within 30 s"}},
+    {"TakebackOkAfterTheDeadlineFallsBack", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7",
+        "< 8,8", "= 8,8", "wait 20", "set 7,7", "> TAKEBACK 8,8", "late 5000", "< OK", "~ OK",
+        "> RESTART"}},
     {"GapAfterTheProgramsLastLine", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7", "< 8,8",
         "= 8,8", "move 7,7 8,8 6,6", "wait 19", "wait 1", TimeLeft, "> TURN 6,6"}},
     {"ChatterWhileIdleHoldsNoCommandBack", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7", "< 8,8",
@@ -244,7 +288,7 @@ const TranscriptCase Cases[] = {
         "wait 20", "new 9", "> START 9", "< OK", "wait 20", "> INFO timeout_turn 5000"}},
     {"RestartNotKnownStartsTheProgramAnew", {"ready 15", "move", TimeLeft, "> BEGIN", "< 7,7",
         "= 7,7", "wait 20", "new 15", "> RESTART", "< UNKNOWN RESTART", "~ UNKNOWN RESTART",
-        "restart", "restarted", "> START 15"}},
+        "> END", "restart", "restarted", "> START 15"}},
     {"UndoIsTwoTakebacks", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7", "< 8,8", "= 8,8",
         "wait 20", "set", "> TAKEBACK 8,8", "< OK", "wait 20", "> TAKEBACK 7,7", "< OK",
         "wait 20", "move 3,3", TimeLeft, "> TURN 3,3"}},
@@ -255,7 +299,7 @@ const TranscriptCase Cases[] = {
         "< 2,2", "= 2,2"}},
     {"SilentTakebackAndRestartStartTheProgramAnew", {"ready 15", "move 7,7", TimeLeft,
         "> TURN 7,7", "< 8,8", "= 8,8", "wait 20", "set", "> TAKEBACK 8,8", "wait 5000",
-        "> RESTART", "wait 5000", "restart", "restarted", "> START 15", "< OK", "wait 20",
+        "> RESTART", "wait 5000", "> END", "restart", "restarted", "> START 15", "< OK", "wait 20",
         "> INFO timeout_turn 5000"}},
     {"RefusedTakebackFallsBackAtOnce", {"ready 15", "move 7,7", TimeLeft, "> TURN 7,7", "< 8,8",
         "= 8,8", "wait 20", "set", "> TAKEBACK 8,8", "< ERROR cannot", "wait 20", "> RESTART"}},
@@ -270,6 +314,13 @@ const TranscriptCase Cases[] = {
     {"AboutGivesTheFirstLine", {"about", "> ABOUT", "< MESSAGE hello", "~ MESSAGE hello",
         "< name=\"x\", version=\"1\"", "? name=\"x\", version=\"1\""}},
     {"AboutUnanswered", {"about", "> ABOUT", "wait 5000", "! did not answer ABOUT within 5 s"}},
+    {"AboutEchoedFails", {"about", "> ABOUT", "< ABOUT",
+        "! answered ABOUT with \"ABOUT\", which is not a list of key=\"value\" fields"}},
+    {"AboutInPlainWordsFails", {"about", "> ABOUT", "< my engine 1.0",
+        "! answered ABOUT with \"my engine 1.0\", which is not a list of key=\"value\" fields"}},
+    {"AboutNotKnownFailsAtOnce", {"about", "> ABOUT", "< UNKNOWN ABOUT", "~ UNKNOWN ABOUT",
+        "! answered ABOUT with \"UNKNOWN ABOUT\""}},
+    {"AboutRefusedFails", {"about", "> ABOUT", "< ERROR no", "! answered ABOUT with \"ERROR no\""}},
     {"EndIsEnd", {"ready 15", "move", TimeLeft, "> BEGIN", "end", "> END", "< 7,7", "wait 9000"}},
     {"StrayLinesWhileIdleLogged", {"ready 15", "< 3,3", "~ 3,3", "< ERROR late", "~ ERROR late"}},
 };
@@ -306,6 +357,41 @@ TEST(EngineHost, TurnTimeGoesToTheProgramAndIntoTheDeadline) {
                     "> INFO rule 0", TimeLeft, "move 2,2", TimeLeft, "> TURN 2,2", "wait 1249",
                     "wait 1", "! did not answer within 1.25 s"});
 }
+
+struct AboutFormCase {
+    const char* Name;
+    const char* Answer;
+    bool Form;
+};
+
+class AboutForms : public testing::TestWithParam<AboutFormCase> {};
+
+TEST_P(AboutForms, OnlyKeyValueListsAreAnswers) {
+    EXPECT_EQ(IsAboutAnswer(GetParam().Answer), GetParam().Form) << GetParam().Answer;
+}
+
+// clang-format off
+const AboutFormCase AboutFormCases[] = {
+    {"FourFields", "name=\"x\", version=\"1.0\", author=\"A, B\", country=\"SI\"", true},
+    {"OneField", "name=\"x\"", true},
+    {"BlanksAroundEverything", "  name = \"x\" ,version=\"2\"  ", true},
+    {"EmptyValue", "name=\"\", version=\"1\"", true},
+    {"Echo", "ABOUT", false},
+    {"PlainWords", "my engine 1.0", false},
+    {"Empty", "", false},
+    {"UnquotedValue", "name=x", false},
+    {"UnclosedQuote", "name=\"x, version=\"1", false},
+    {"TextAfterTheFields", "name=\"x\" and more", false},
+    {"TrailingComma", "name=\"x\",", false},
+    {"NoKey", "=\"x\"", false},
+    {"SemicolonBetween", "name=\"x\"; version=\"1\"", false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Answers, AboutForms, testing::ValuesIn(AboutFormCases),
+                         [](const testing::TestParamInfo<AboutFormCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST(AboutSummary, NameAndVersion) {
     EXPECT_EQ(AboutSummary("name=\"pbrain-x\", version=\"2.1\", author=\"A, B\""), "pbrain-x 2.1");

@@ -498,7 +498,9 @@ std::unique_ptr<ChildProcess> QtPlatform::StartChildProcess(
 }
 
 void QtPlatform::SingleShot(std::uint32_t ms, std::function<void()> callback) {
-    QTimer::singleShot(static_cast<int>(ms), timerContext_.get(),
+    // A precise timer: Qt's default for two seconds and more is a coarse one, which may wake
+    // up to 5 % early or late, and a deadline of a few seconds would be kept 150 ms late.
+    QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, timerContext_.get(),
                        [this, callback = std::move(callback)] { RunGuarded(callback); });
 }
 

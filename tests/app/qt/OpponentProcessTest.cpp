@@ -74,6 +74,18 @@ public:
         in >> pids.Process >> pids.Child >> pids.Folder;
         return pids;
     }
+    // Waits until the stand-in has been asked for a move: it thinks from then on.
+    bool WaitForMoveRequest() {
+        return WaitFor(
+            [&] {
+                std::ifstream in(pidsFile_);
+                std::string line;
+                while (std::getline(in, line))
+                    if (line == "asked") return true;
+                return false;
+            },
+            5000);
+    }
     // Ends the program and checks that its processes and folder are gone within the grace.
     void EndAndExpectNothingLeft(const Pids& pids) {
         Program.reset();
@@ -89,6 +101,8 @@ public:
             position.push_back(MakeMoveCode(x, y));
         return position;
     }
+
+    const std::string& PidsFile() const { return pidsFile_; }
 
 private:
     std::string pidsFile_;
@@ -130,6 +144,50 @@ TEST_F(OpponentProcess, SilentProgramTimesOut) {
     EXPECT_EQ(*Failure, "did not answer within 1.2 s");
     EXPECT_TRUE(Moves.empty());
     EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, AnswerPastTheDeadlineIsRefused) {
+    // 2000 ms per move and one second of grace: the answer at 3.1 s is late.
+    Start(StandIn("late"), 2000);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value() || !Moves.empty(); }, 10000));
+    EXPECT_EQ(Failure, "did not answer within 3 s");
+    EXPECT_TRUE(Moves.empty());
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, WakeUpsAreNeverEarly) {
+    // Coarse timers, Qt's default from two seconds on, wake up to 5 % before their time as
+    // well as after it; a deadline's wake-up must keep to the millisecond.
+    QElapsedTimer clock;
+    clock.start();
+    // Shared with the callbacks, which may outlive a failed wait.
+    const auto woke = std::make_shared<std::vector<std::pair<std::uint32_t, qint64>>>();
+    for (const std::uint32_t ms : {2010u, 2130u, 2270u, 2490u, 2650u, 2830u, 3000u, 3170u})
+        Platform.SingleShot(ms, [woke, clock, ms] { woke->emplace_back(ms, clock.elapsed()); });
+    ASSERT_TRUE(WaitFor([&] { return woke->size() == 8; }, 10000));
+    for (const auto& [ms, at] : *woke)
+        EXPECT_GE(at, static_cast<qint64>(ms)) << "the wake-up for " << ms << " ms";
+}
+
+TEST_F(OpponentProcess, NewGameWhileThinkingStartsTheProgramAnew) {
+    Start(StandIn("silent"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    const Pids first = ReadPids();
+    ASSERT_TRUE(WaitForMoveRequest());
+    std::filesystem::remove(PidsFile());
+    Program->NewGame(15);
+    EXPECT_TRUE(WaitFor([&] { return !Alive(first.Process); }, 3000))
+        << "the thinking program is ended, not waited for";
+    const Pids second = ReadPids();
+    EXPECT_NE(second.Process, first.Process);
+    Program->About();
+    ASSERT_TRUE(WaitFor([&] { return AboutText || Failure; }, 3000));
+    EXPECT_FALSE(Failure) << *Failure;
+    EXPECT_EQ(AboutText, "name=\"standin-silent\", version=\"1.0\"") << "the new one answers";
+    EndAndExpectNothingLeft(second);
 }
 
 TEST_F(OpponentProcess, CrashIsReportedWithItsExitStatus) {
@@ -209,6 +267,53 @@ TEST_F(OpponentProcess, AboutNamesTheProgram) {
     Program->About();
     ASSERT_TRUE(WaitFor([&] { return AboutText || Failure; }, 5000));
     EXPECT_EQ(AboutText, "name=\"standin-good\", version=\"1.0\"");
+}
+
+// Programs that do not speak the protocol, as they are.
+struct NoProtocolCase {
+    const char* Name;
+    std::string Program;  // a path, or the text of a shell script
+    std::string Why;
+};
+
+class NoProtocol : public OpponentProcess, public testing::WithParamInterface<NoProtocolCase> {
+public:
+    std::string ProgramPath() {
+        const std::string& program = GetParam().Program;
+        if (program.rfind("#!", 0) != 0) return program;
+        const auto script = Folder.Path() / "engine.sh";
+        std::ofstream(script) << program;
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        return script.string();
+    }
+};
+
+TEST_P(NoProtocol, FailsAtStartAtOnceQuotingIt) {
+    Start(ProgramPath());
+    Program->NewGame(15);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000))
+        << "not the 30 s that silence is given";
+    EXPECT_EQ(*Failure, GetParam().Why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, NoProtocol,
+    testing::Values(NoProtocolCase{"Cat", "/bin/cat", "answered START with \"START 15\""},
+                    NoProtocolCase{"Yes", "/usr/bin/yes", "answered START with \"y\""},
+                    NoProtocolCase{"Script",
+                                   "#!/bin/sh\necho 'usage: engine FILE'\nexec cat >/dev/null\n",
+                                   "answered START with \"usage: engine FILE\""}),
+    [](const testing::TestParamInfo<NoProtocolCase>& info) {
+        return std::string(info.param.Name);
+    });
+
+TEST_F(OpponentProcess, AboutEchoedByCatFails) {
+    Start("/bin/cat");
+    Program->About();
+    ASSERT_TRUE(WaitFor([&] { return AboutText || Failure; }, 5000));
+    EXPECT_FALSE(AboutText) << *AboutText;
+    EXPECT_EQ(Failure,
+              "answered ABOUT with \"ABOUT\", which is not a list of key=\"value\" fields");
 }
 
 TEST_F(OpponentProcess, RealEngineGameWithTakebackAndNewGame) {

@@ -3,13 +3,14 @@
 // program), with MODE one of:
 //   good        answers every command at once
 //   slow        thinks 300 ms over every move
+//   late        thinks 3100 ms over every move: just too long for 2000 ms per move
 //   silent      takes START and then never answers
 //   crash       dies of a segmentation fault when asked for a move
 //   flood       prints 20000 MESSAGE lines before every move
 //   garbage     answers moves with bytes that are no move
 //   ignore-end  ignores END, SIGTERM and SIGINT, and leaves a child of its own behind
 // When QUINTRIX_STANDIN_PIDS names a file, it writes there its process id, its child's (or 0)
-// and its working folder, one per line.
+// and its working folder, one per line, and then a line "asked" for every move it is asked for.
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -76,12 +77,15 @@ int main(int /*argc*/, char** argv) {
     std::string line;
     bool inBoard = false;
     auto answerMove = [&] {
+        if (const char* pids = std::getenv("QUINTRIX_STANDIN_PIDS"))
+            std::ofstream(pids, std::ios::app) << "asked\n";
         if (mode == "silent" || mode == "ignore-end-silent") return;
         if (mode == "crash") {
             signal(SIGSEGV, SIG_DFL);
             raise(SIGSEGV);
         }
         if (mode == "slow") std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (mode == "late") std::this_thread::sleep_for(std::chrono::milliseconds(3100));
         if (mode == "flood")
             for (int i = 0; i < 20000; ++i)
                 std::cout << "MESSAGE still thinking about the next move, line " << i << "\r\n";
