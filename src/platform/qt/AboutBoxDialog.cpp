@@ -160,7 +160,10 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
 
     auto* bevel = new BevelLine(panel);
     bevel->setObjectName(layout.Bevel);
-    bevel->setGeometry(10, 98, 245, 2);
+    // The designed line is two pixels high; the widget has a third row, left clear, because two
+    // lines of Round(ratio) device pixels need more than two pixels' height at factors such as
+    // 1.5, and a widget cannot paint below its own rectangle.
+    bevel->setGeometry(10, 98, 245, 3);
 
     result.AddressLines[0] = AddLabel(layout.AddressLines[0], layout.AddressLeft, 106, panel);
     result.AddressLines[1] = AddLabel(layout.AddressLines[1], layout.AddressLeft, 122, panel);

@@ -1,0 +1,207 @@
+// The bevels and frames of the program's own widgets as the window shows them on a scaled
+// screen (QT_SCALE_FACTOR, set per run by the test registration): every edge present on all four
+// sides, each Round(ratio) device pixels wide, where Qt places the widget inside its window. At
+// factor 1 the same checks hold for the designed one-pixel edges.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/qt/AboutBoxDialog.h"
+#include "platform/qt/ColorDialog.h"
+#include "platform/qt/EditNumberDialog.h"
+#include "platform/qt/StatusLine.h"
+#include "platform/qt/SwatchGrid.h"
+
+namespace quintrix {
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb Grey = 0x808080;
+constexpr QRgb Black = 0x000000;
+constexpr QRgb Face = 0xC0C0C0;
+
+double Ratio() {
+    return qApp->devicePixelRatio();
+}
+
+int Pen() {
+    return std::max(1, static_cast<int>(std::lround(Ratio())));
+}
+
+// The device pixel where Qt starts or ends a widget edge at logical position `v` of the window.
+int DeviceEdge(int v) {
+    return static_cast<int>(std::floor(v * Ratio() + 0.5 + 1e-9));
+}
+
+// What the user sees of a whole window.
+QImage Shown(QWidget* window) {
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The device pixels of the part of a logical rectangle of `widget` that its parents leave in
+// sight, inside its window's picture.
+QRect DeviceRectOf(QWidget* widget, QRect local) {
+    for (QWidget* w = widget; !w->isWindow(); w = w->parentWidget()) {
+        const QPoint offset = widget->mapTo(w->parentWidget(), QPoint(0, 0));
+        local &= w->parentWidget()->rect().translated(-offset);
+    }
+    const QPoint at = widget->mapTo(widget->window(), local.topLeft());
+    const int left = DeviceEdge(at.x());
+    const int top = DeviceEdge(at.y());
+    return {left, top, DeviceEdge(at.x() + local.width()) - left,
+            DeviceEdge(at.y() + local.height()) - top};
+}
+
+// From outside in, on each side: the colours of the bevels shown there, each Pen() pixels wide,
+// and the colour just inside them. A side under another widget is left out (no colours).
+struct Bevels {
+    std::vector<QRgb> Top, Left, Bottom, Right;
+    QRgb Inside;
+};
+
+// Walks in from the middle of each side of `device` and reports every run that is not the
+// expected colour for Pen() pixels, and a wrong pixel after the runs.
+std::vector<std::string> BevelFaults(const QImage& shown, const QRect& device, const Bevels& b) {
+    std::vector<std::string> faults;
+    const int midX = device.x() + device.width() / 2;
+    const int midY = device.y() + device.height() / 2;
+    const struct {
+        const char* Name;
+        int X, Y, Dx, Dy;
+        const std::vector<QRgb>& Colours;
+    } sides[] = {
+        {"top", midX, device.top(), 0, 1, b.Top},
+        {"left", device.left(), midY, 1, 0, b.Left},
+        {"bottom", midX, device.y() + device.height() - 1, 0, -1, b.Bottom},
+        {"right", device.x() + device.width() - 1, midY, -1, 0, b.Right},
+    };
+    auto at = [&](int x, int y) { return shown.pixel(x, y) & 0xFFFFFF; };
+    for (const auto& side : sides) {
+        if (side.Colours.empty()) continue;
+        int x = side.X;
+        int y = side.Y;
+        bool whole = true;
+        for (std::size_t i = 0; i < side.Colours.size() && whole; ++i) {
+            int run = 0;
+            while (shown.rect().contains(x, y) && at(x, y) == side.Colours[i]) {
+                ++run;
+                x += side.Dx;
+                y += side.Dy;
+            }
+            if (run != Pen()) {
+                faults.push_back(std::string(side.Name) + " edge " + std::to_string(i + 1) + ": " +
+                                 std::to_string(run) + " px, not " + std::to_string(Pen()));
+                whole = false;
+            }
+        }
+        if (whole && shown.rect().contains(x, y) && at(x, y) != b.Inside)
+            faults.push_back(std::string(side.Name) + ": a gap inside the edges");
+    }
+    return faults;
+}
+
+// One framed widget of one window: how to make the window, which widget, which rectangle of it
+// (empty: the whole widget), and its bevels.
+struct FrameCase {
+    const char* Name;
+    std::unique_ptr<QWidget> (*Window)();
+    const char* Widget;
+    QRect Local;
+    Bevels Expected;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+std::unique_ptr<QWidget> AboutBox() {
+    return std::make_unique<AboutBoxDialog>(nullptr);
+}
+
+std::unique_ptr<QWidget> NumberDialog() {
+    return std::make_unique<EditNumberDialog>(nullptr);
+}
+
+std::unique_ptr<QWidget> ColourDialog() {
+    return std::make_unique<ColorDialog>(nullptr);
+}
+
+// The main window's client area, board and status line, with the status line along its bottom.
+std::unique_ptr<QWidget> StatusClient() {
+    static StatusLine line;
+    auto client = std::make_unique<QWidget>();
+    client->setFixedSize(393, 392 + StatusLine::Height);
+    line.Build(client.get());
+    return client;
+}
+
+const Bevels LoweredRaised{{Grey, White}, {Grey, White}, {White, Grey}, {White, Grey}, Face};
+const Bevels Raised{{White}, {White}, {Grey}, {Grey}, Face};
+const Bevels Lowered{{Grey}, {Grey}, {White}, {White}, Face};
+// A status panel: raised outside, lowered inside; its outer bottom edge lies below the line, and
+// its right side under the next panel.
+const Bevels StatusPanel{{White, Grey}, {White, Grey}, {White}, {}, Face};
+
+const FrameCase FrameCases[] = {
+    {"AboutFrame", AboutBox, "Panel1", {}, LoweredRaised},
+    {"AboutAuthors", AboutBox, "Panel2", {}, Raised},
+    {"AboutComputer", AboutBox, "Panel4", {}, Raised},
+    {"AboutAuthorsParts", AboutBox, "Panel3", {}, Lowered},
+    {"AboutComputerParts", AboutBox, "Panel5", {}, Lowered},
+    // The separator above the addresses: dark grey over white, on the panel's face.
+    {"AboutAuthorsLine", AboutBox, "Bevel1", {}, {{Grey, White}, {}, {}, {}, Face}},
+    {"AboutComputerLine", AboutBox, "Bevel2", {}, {{Grey, White}, {}, {}, {}, Face}},
+    {"NumberFrame", NumberDialog, "Panel1", {}, LoweredRaised},
+    {"StatusHuman", StatusClient, "StatusLineHuman", {}, StatusPanel},
+    {"StatusComputer", StatusClient, "StatusLineComputer", {}, StatusPanel},
+    {"StatusSize", StatusClient, "Panel2", {}, StatusPanel},
+    // The last panel's outer right edge lies beyond the window's.
+    {"StatusTime",
+     StatusClient,
+     "Panel3",
+     {},
+     {{White, Grey}, {White, Grey}, {White}, {White}, Face}},
+    // The face button: white, then the face colour, along the top and left; black, then dark
+    // grey, along the right; its black bottom edge lies below the line.
+    {"FaceButton",
+     StatusClient,
+     "ButtonStartGame",
+     {},
+     {{White}, {White}, {Grey}, {Black, Grey}, Face}},
+    // The first basic colour, light red, in its two-line sunken border three pixels in.
+    {"ColourSwatch",
+     ColourDialog,
+     "BasicColors",
+     {3, 3, 20, 16},
+     {{Grey, Black}, {Grey, Black}, {White, Face}, {White, Face}, 0xFF8080}},
+};
+
+class ScaledFrame : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(ScaledFrame, EveryEdgeIsThePensWidthOnEverySide) {
+    const FrameCase& c = GetParam();
+    std::unique_ptr<QWidget> window = c.Window();
+    QWidget* widget = window->findChild<QWidget*>(c.Widget);
+    ASSERT_NE(widget, nullptr) << c.Widget;
+    const QRect local = c.Local.isNull() ? widget->rect() : c.Local;
+    const QImage shown = Shown(window.get());
+    ASSERT_NEAR(shown.width(), window->width() * Ratio(), 1);
+    for (const std::string& fault : BevelFaults(shown, DeviceRectOf(widget, local), c.Expected))
+        ADD_FAILURE() << c.Widget << " " << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, ScaledFrame, ::testing::ValuesIn(FrameCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+}  // namespace quintrix
