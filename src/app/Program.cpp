@@ -13,6 +13,7 @@
 
 #include "app/Main.h"
 #include "app/SessionPlatform.h"
+#include "app/help/HelpPictureDrawing.h"
 #include "game/Random.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SingleInstance.h"
@@ -124,6 +125,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     ClockSeededRandom random;
     TFormMain form(platform, random, folders, settings, std::move(params));
+    platform.SetHelpPictures(HelpPictureAt);
     platform.CreateMainWindow(form, form.Menu(), form.Surface());
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();
