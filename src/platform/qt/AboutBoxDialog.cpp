@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <cmath>
 
 #include "platform/qt/BevelLine.h"
 #include "platform/qt/BevelPanel.h"
@@ -63,8 +64,12 @@ QPixmap ProgramIconPicture() {
 
 }  // namespace
 
-QPixmap LetteredName(const QString& name) {
-    QPixmap pixmap(150, 20);
+QPixmap LetteredName(const QString& name, double ratio) {
+    // Lettered at the screen's resolution and shown one to one: enlarged, the letters blur.
+    if (!(ratio > 0)) ratio = 1;
+    QPixmap pixmap(static_cast<int>(std::ceil(150 * ratio - 1e-9)),
+                   static_cast<int>(std::ceil(20 * ratio - 1e-9)));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(QColor(0xFF, 0xF8, 0xE0));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -77,9 +82,10 @@ QPixmap LetteredName(const QString& name) {
     painter.setFont(font);
     // A soft shadow one pixel down and right, then the letters.
     painter.setPen(QColor(0xC0, 0xB0, 0x90));
-    painter.drawText(pixmap.rect().translated(1, 1), Qt::AlignCenter, name);
+    const QRect area(0, 0, 150, 20);
+    painter.drawText(area.translated(1, 1), Qt::AlignCenter, name);
     painter.setPen(QColor(0x20, 0x30, 0x90));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, name);
+    painter.drawText(area, Qt::AlignCenter, name);
     return pixmap;
 }
 
@@ -146,6 +152,7 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
     result.NamePicture = new QLabel(picturePanel);
     result.NamePicture->setObjectName(layout.Image);
     result.NamePicture->setGeometry(2, 2, 150, 20);
+    result.NamePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* parts = new BevelPanel(Bevel::None, Bevel::Lowered, panel);
     parts->setObjectName(layout.PartsPanel);
@@ -191,7 +198,7 @@ QString JoinedLines(const std::vector<std::string>& lines) {
 
 void AboutBoxDialog::Fill(Panel& panel, const AuthorPanel& author) {
     const QString name = QString::fromStdString(author.Name);
-    panel.NamePicture->setPixmap(LetteredName(name));
+    panel.NamePicture->setPixmap(LetteredName(name, panel.NamePicture->devicePixelRatioF()));
     panel.NamePicture->setToolTip(name);
     panel.NamePicture->setAccessibleName(name);
     for (std::size_t i = 0; i < panel.Parts.size(); ++i)

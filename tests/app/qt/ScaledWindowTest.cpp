@@ -14,15 +14,19 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTimer>
 #include <cmath>
 
+#include "app/AuthorPictures.h"
 #include "app/Main.h"
+#include "app/Slikice.h"
 #include "app/help/HelpPictureDrawing.h"
 #include "app/qt/DeviceClick.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SlikiceBoxDialog.h"
 #include "support/PlayMoves.h"
 #include "view/FacePictures.h"
 #include "view/ScaledGrid.h"
@@ -296,6 +300,40 @@ TEST_F(ScaledWindow, HelpShowsItsPicturesDrawnAtTheScreensRatio) {
             differing += faces.PixelAt(x, y) != strip.PixelAt(x, y);
     }
     EXPECT_EQ(differing, 0) << "the smiling face of the help, against the face button's";
+}
+
+// The picture window's portraits on a scaled screen: drawn at the screen's resolution and shown
+// one to one, not the designed pictures enlarged and smoothed.
+TEST_F(ScaledWindow, PortraitsAreShownAsDrawnAtTheScreensResolution) {
+    SlikiceBoxDialog box(window_);
+    QImage shown;
+    QTimer::singleShot(0, &box, [&] {
+        shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box.reject();
+    });
+    box.Run(TSlikiceBox().Content);
+    ASSERT_FALSE(shown.isNull());
+    const struct {
+        const char* Image;
+        Bitmap Drawn;
+    } portraits[] = {{"Image1", AuthorsPortraitAt(Ratio())},
+                     {"Image2", ComputerPlayerPortraitAt(Ratio())}};
+    for (const auto& portrait : portraits) {
+        QWidget* label = box.findChild<QWidget*>(portrait.Image);
+        ASSERT_NE(label, nullptr) << portrait.Image;
+        const QPoint at = label->mapTo(&box, QPoint(0, 0));
+        const int left = static_cast<int>(std::floor(at.x() * Ratio() + 0.5));
+        const int top = static_cast<int>(std::floor(at.y() * Ratio() + 0.5));
+        const int right = static_cast<int>(std::floor((at.x() + label->width()) * Ratio() + 0.5));
+        const int bottom = static_cast<int>(std::floor((at.y() + label->height()) * Ratio() + 0.5));
+        int differing = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x)
+                differing +=
+                    (shown.pixel(x, y) & 0xFFFFFF) != portrait.Drawn.PixelAt(x - left, y - top);
+        }
+        EXPECT_EQ(differing, 0) << portrait.Image << " pixel for pixel";
+    }
 }
 
 TEST_F(ScaledWindow, SwatchOutlineIsAsWideAsThePenOnEverySide) {

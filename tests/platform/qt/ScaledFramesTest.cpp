@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,54 @@ TEST_P(ScaledFrame, EveryEdgeIsThePensWidthOnEverySide) {
 
 INSTANTIATE_TEST_SUITE_P(Widgets, ScaledFrame, ::testing::ValuesIn(FrameCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// The part of the window's picture that shows `widget`.
+QImage ShownPart(const QImage& shown, QWidget* widget) {
+    return shown.copy(DeviceRectOf(widget, widget->rect()));
+}
+
+int ColoursIn(const QImage& image) {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    }
+    return static_cast<int>(colours.size());
+}
+
+// The two panel titles of the About box are lettered at the screen's resolution and shown one
+// to one, in as few colours as at factor 1 (enlarged, they were smoothed into hundreds).
+TEST(ScaledAboutBox, PanelTitlesAreLetteredAtTheScreensResolution) {
+    AboutBoxDialog box(nullptr);
+    AboutBoxContent content;
+    content.Authors[0].Name = "The Quintrix authors";
+    content.Authors[1].Name = "The computer player";
+    QImage shown;
+    QTimer::singleShot(0, &box, [&] {
+        shown = Shown(&box);
+        box.reject();
+    });
+    box.Run(content, nullptr);
+    ASSERT_FALSE(shown.isNull());
+    const int designedColours = ColoursIn(
+        LetteredName("The Quintrix authors").toImage().convertToFormat(QImage::Format_RGB32));
+    const struct {
+        const char* Image;
+        const char* Name;
+    } titles[] = {{"Image1", "The Quintrix authors"}, {"Image2", "The computer player"}};
+    for (const auto& t : titles) {
+        QWidget* label = box.findChild<QWidget*>(t.Image);
+        ASSERT_NE(label, nullptr) << t.Image;
+        const QImage title = ShownPart(shown, label);
+        // One to one: the lettering drawn at this ratio, as far as the label's pixels reach.
+        const QImage drawn =
+            LetteredName(t.Name, Ratio()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(title == drawn.copy(0, 0, title.width(), title.height()))
+            << t.Image << " is not the lettering drawn at the screen's resolution";
+        EXPECT_LE(ColoursIn(title), 2 * designedColours + 8)
+            << t.Image << ": " << ColoursIn(title) << " colours, at factor 1 " << designedColours;
+    }
+}
 
 }  // namespace
 
