@@ -20,6 +20,8 @@ QFont DesignFont(int pixelSize = 11, bool bold = true, bool narrow = false);
 QIcon OkGlyph();
 // A blue question mark, as on help buttons.
 QIcon HelpGlyph();
+// A white question mark on a blue round, as in a box that asks a question.
+QIcon QuestionGlyph();
 
 // The picture as a pixmap, pixel for pixel.
 QPixmap PixmapOf(const Bitmap& picture);

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -18,7 +24,9 @@
 
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/ColorDialog.h"
+#include "platform/qt/DialogLook.h"
 #include "platform/qt/EditNumberDialog.h"
+#include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusLine.h"
 #include "platform/qt/SwatchGrid.h"
 
@@ -250,6 +258,104 @@ TEST(ScaledAboutBox, PanelTitlesAreLetteredAtTheScreensResolution) {
         EXPECT_LE(ColoursIn(title), 2 * designedColours + 8)
             << t.Image << ": " << ColoursIn(title) << " colours, at factor 1 " << designedColours;
     }
+}
+
+// How soft a glyph's edges are: of the pixels of its colour family, the share that are blends
+// rather than the glyph's own colour. A glyph drawn at the screen's resolution has edges about
+// one device pixel wide, so the share falls as the ratio grows; a designed bitmap enlarged keeps
+// its share, or more when it is smoothed.
+struct Softness {
+    int Full = 0;
+    int Blended = 0;
+    double Share() const { return Full + Blended ? double(Blended) / (Full + Blended) : 1; }
+};
+
+Softness SoftnessOf(const QImage& image, QRgb colour, bool (*family)(QColor)) {
+    Softness s;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            if (p == colour)
+                ++s.Full;
+            else if (family(QColor(p)))
+                ++s.Blended;
+        }
+    }
+    return s;
+}
+
+bool Greenish(QColor c) {
+    return c.green() > c.red() + 24 && c.green() > c.blue() + 24;
+}
+
+bool Bluish(QColor c) {
+    return c.blue() > c.red() + 24 && c.blue() > c.green() + 24;
+}
+
+// The ✓ and ? of the About box's buttons, as the box shows them, against the same glyphs as the
+// design draws them at 16 x 16 on a plain background.
+TEST(ScaledGlyphs, AboutButtonGlyphsHaveDeviceSharpEdges) {
+    AboutBoxDialog box(nullptr);
+    const QImage shown = Shown(&box);
+    const struct {
+        const char* Button;
+        QIcon Glyph;
+        QRgb Colour;
+        bool (*Family)(QColor);
+    } glyphs[] = {{"OKButton", OkGlyph(), 0x008000, Greenish},
+                  {"BitBtn1", HelpGlyph(), 0x0000C0, Bluish}};
+    for (const auto& g : glyphs) {
+        QWidget* button = box.findChild<QWidget*>(g.Button);
+        ASSERT_NE(button, nullptr) << g.Button;
+        const Softness seen = SoftnessOf(ShownPart(shown, button), g.Colour, g.Family);
+        QImage designed(16, 16, QImage::Format_RGB32);
+        designed.fill(Qt::white);
+        QPainter painter(&designed);
+        g.Glyph.paint(&painter, designed.rect());
+        painter.end();
+        const Softness atOne = SoftnessOf(designed, g.Colour, g.Family);
+        // Sharper as the ratio grows: at 2 and more, clearly sharper than the design at 1.
+        const double allowed = atOne.Share() * (Ratio() >= 2 ? 0.75 : 1) + 0.1;
+        EXPECT_LE(seen.Share(), allowed)
+            << g.Button << ": " << seen.Blended << " blended pixels of " << seen.Full + seen.Blended
+            << ", at factor 1 " << atOne.Blended << " of " << atOne.Full + atOne.Blended;
+    }
+}
+
+// The question mark of a box that asks, as the box shows it: the glyph drawn at the screen's
+// resolution, one to one, not the style's bitmap enlarged.
+TEST(ScaledGlyphs, QuestionBoxIconIsDrawnAtTheScreensResolution) {
+    QImage shown;
+    QRect place;
+    int side = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (auto* label = box->findChild<QLabel*>("qt_msgboxex_icon_label")) {
+            shown = Shown(box);
+            place = DeviceRectOf(label, label->rect());
+            side = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+        }
+        box->reject();
+    });
+    RunMessageBox(nullptr, "Quintrix Test", "Start a new game?", MsgType::Confirmation,
+                  MbYes | MbNo, nullptr, QString());
+    ASSERT_FALSE(shown.isNull()) << "no question box seen";
+    // The glyph at this resolution on the box's own background.
+    const QPixmap glyph = QuestionGlyph().pixmap(QSize(side, side), Ratio());
+    QImage expected(glyph.size(), QImage::Format_RGB32);
+    expected.fill(shown.pixel(place.topLeft()));
+    QPainter painter(&expected);
+    QImage pixels = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
+    pixels.setDevicePixelRatio(1);  // one of its pixels on one of the expected picture's
+    painter.drawImage(0, 0, pixels);
+    painter.end();
+    bool found = false;
+    for (int oy = place.top(); oy + expected.height() <= place.bottom() + 1 && !found; ++oy) {
+        for (int ox = place.left(); ox + expected.width() <= place.right() + 1 && !found; ++ox)
+            found = shown.copy(ox, oy, expected.width(), expected.height()) == expected;
+    }
+    EXPECT_TRUE(found) << "the question mark drawn at the screen's resolution, one to one";
 }
 
 }  // namespace
