@@ -124,13 +124,15 @@ AboutBoxDialog::AboutBoxDialog(QWidget* parent)
     for (std::size_t i = 0; i < authors_.size(); ++i)
         authors_[i] = BuildAuthorPanel(panel1, layouts[i]);
 
-    ok_ = new QPushButton(OkGlyph(), "OK", this);
+    ok_ = new QPushButton("OK", this);
+    ok_->setIcon(OkGlyph(ok_));
     ok_->setObjectName("OKButton");
     ok_->setGeometry(154, 244, 77, 27);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    pictures_ = new QPushButton(HelpGlyph(), "&How do we look like...", this);
+    pictures_ = new QPushButton("&How do we look like...", this);
+    pictures_->setIcon(HelpGlyph(pictures_));
     pictures_->setObjectName("BitBtn1");
     pictures_->setGeometry(262, 244, 172, 27);
     connect(pictures_, &QPushButton::clicked, this, [this] {

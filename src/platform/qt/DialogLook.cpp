@@ -28,30 +28,39 @@ QFont DesignFont(int pixelSize, bool bold, bool narrow) {
 }
 
 // Both glyphs are drawn on a 16-pixel square, scaled to the size asked for, at the resolution
-// asked for (PaintedGlyph.h).
-QIcon OkGlyph() {
-    return PaintedGlyph([](QPainter& painter, qreal side, bool disabled) {
-        painter.scale(side / 16, side / 16);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor green = disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0x80, 0x00);
-        painter.setPen(QPen(green, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
-    });
+// asked for (PaintedGlyph.h); on a dark background in lighter colours, so that they stay as
+// readable as the button's text.
+QIcon OkGlyph(const QWidget* on) {
+    return PaintedGlyph(
+        [](QPainter& painter, qreal side, GlyphLook look) {
+            painter.scale(side / 16, side / 16);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QColor green = look.Disabled ? QColor(0x80, 0x80, 0x80)
+                                 : look.OnDark ? QColor(0x60, 0xE0, 0x60)
+                                               : QColor(0x00, 0x80, 0x00);
+            painter.setPen(QPen(green, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPolyline(QPolygonF({{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}));
+        },
+        on);
 }
 
-QIcon HelpGlyph() {
-    return PaintedGlyph([](QPainter& painter, qreal side, bool disabled) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        // The letter at its own size for the square, not a small one scaled.
-        painter.setFont(DesignFont(std::max(1, qRound(side * 15 / 16)), true));
-        painter.setPen(disabled ? QColor(0x80, 0x80, 0x80) : QColor(0x00, 0x00, 0xC0));
-        painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, "?");
-    });
+QIcon HelpGlyph(const QWidget* on) {
+    return PaintedGlyph(
+        [](QPainter& painter, qreal side, GlyphLook look) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            // The letter at its own size for the square, not a small one scaled.
+            painter.setFont(DesignFont(std::max(1, qRound(side * 15 / 16)), true));
+            painter.setPen(look.Disabled ? QColor(0x80, 0x80, 0x80)
+                           : look.OnDark ? QColor(0x90, 0xB0, 0xFF)
+                                         : QColor(0x00, 0x00, 0xC0));
+            painter.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, "?");
+        },
+        on);
 }
 
 QIcon QuestionGlyph() {
-    return PaintedGlyph([](QPainter& painter, qreal side, bool) {
+    return PaintedGlyph([](QPainter& painter, qreal side, GlyphLook) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         const qreal edge = side / 16;

@@ -3,6 +3,8 @@
 
 #include <QIconEngine>
 #include <QPixmap>
+#include <QPointer>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -12,7 +14,7 @@ namespace {
 
 class GlyphEngine : public QIconEngine {
 public:
-    explicit GlyphEngine(GlyphPainter paint) : paint_(std::move(paint)) {}
+    GlyphEngine(GlyphPainter paint, const QWidget* on) : paint_(std::move(paint)), on_(on) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         Draw(*painter, QRectF(rect), mode);
@@ -36,7 +38,7 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
 
-    QIconEngine* clone() const override { return new GlyphEngine(paint_); }
+    QIconEngine* clone() const override { return new GlyphEngine(paint_, on_); }
 
 private:
     // The glyph on the largest square in the middle of `rect`.
@@ -45,17 +47,25 @@ private:
         painter.save();
         painter.translate(rect.x() + (rect.width() - side) / 2,
                           rect.y() + (rect.height() - side) / 2);
-        paint_(painter, side, mode == QIcon::Disabled);
+        GlyphLook look;
+        look.Disabled = mode == QIcon::Disabled;
+        look.OnDark =
+            on_ && on_->palette()
+                           .color(on_->backgroundRole() == QPalette::Window ? QPalette::Window
+                                                                            : QPalette::Button)
+                           .lightnessF() < 0.5;
+        paint_(painter, side, look);
         painter.restore();
     }
 
     GlyphPainter paint_;
+    QPointer<const QWidget> on_;
 };
 
 }  // namespace
 
-QIcon PaintedGlyph(GlyphPainter paint) {
-    return QIcon(new GlyphEngine(std::move(paint)));
+QIcon PaintedGlyph(GlyphPainter paint, const QWidget* on) {
+    return QIcon(new GlyphEngine(std::move(paint), on));
 }
 
 }  // namespace quintrix

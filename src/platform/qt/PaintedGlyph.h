@@ -7,12 +7,23 @@
 #include <QPainter>
 #include <functional>
 
+class QWidget;
+
 namespace quintrix {
 
-// `paint` draws the glyph into a square of `side` logical pixels with the painter's scale set
-// for the device; `disabled` asks for the greyed look.
-using GlyphPainter = std::function<void(QPainter& painter, qreal side, bool disabled)>;
+// How a glyph is to look: greyed for a disabled button, in lighter colours on a dark background.
+struct GlyphLook {
+    bool Disabled = false;
+    bool OnDark = false;
+};
 
-QIcon PaintedGlyph(GlyphPainter paint);
+// `paint` draws the glyph into a square of `side` logical pixels with the painter's scale set
+// for the device.
+using GlyphPainter = std::function<void(QPainter& painter, qreal side, GlyphLook look)>;
+
+// The glyph for a button or label `on` (none: a light background): whether that is dark is
+// read from its palette each time the glyph is drawn, where a desktop's dark palette or style
+// sheet has put its colours.
+QIcon PaintedGlyph(GlyphPainter paint, const QWidget* on = nullptr);
 
 }  // namespace quintrix

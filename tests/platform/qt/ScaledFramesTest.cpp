@@ -16,10 +16,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/AboutBoxDialog.h"
@@ -356,6 +359,108 @@ TEST(ScaledGlyphs, QuestionBoxIconIsDrawnAtTheScreensResolution) {
             found = shown.copy(ox, oy, expected.width(), expected.height()) == expected;
     }
     EXPECT_TRUE(found) << "the question mark drawn at the screen's resolution, one to one";
+}
+
+// The contrast of two colours as the accessibility guidelines define it: 1 (none) to 21.
+double Contrast(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop with a dark palette and a style sheet that paints every button dark, as a dark
+// theme does, for the length of a test.
+class DarkDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        palette_ = QApplication::palette();
+        sheet_ = qApp->styleSheet();
+        QPalette dark;
+        for (auto [role, colour] : {std::pair{QPalette::Window, 0x2D2D2D},
+                                    {QPalette::WindowText, 0xE0E0E0},
+                                    {QPalette::Button, 0x353535},
+                                    {QPalette::ButtonText, 0xE0E0E0},
+                                    {QPalette::Base, 0x1E1E1E},
+                                    {QPalette::Text, 0xE0E0E0}})
+            dark.setColor(role, QColor(QRgb(colour)));
+        QApplication::setPalette(dark);
+        qApp->setStyleSheet("QPushButton { background-color: #303030; color: #E8E8E8; }");
+    }
+    void TearDown() override {
+        qApp->setStyleSheet(sheet_);
+        QApplication::setPalette(palette_);
+    }
+
+private:
+    QPalette palette_;
+    QString sheet_;
+};
+
+// The most common colour of an image: the background of a button.
+QRgb Background(const QImage& image) {
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y) & 0xFFFFFF];
+    }
+    return std::max_element(count.begin(), count.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+// The tick and the question mark of the About box stand out from the dark buttons as well as
+// the buttons' own text does (the design's dark green and dark blue all but vanished there).
+TEST_F(DarkDesktop, AboutButtonGlyphsAreReadableOnDarkButtons) {
+    AboutBoxDialog box(nullptr);
+    const QImage shown = Shown(&box);
+    const struct {
+        const char* Button;
+        bool (*Family)(QColor);
+    } glyphs[] = {{"OKButton", Greenish}, {"BitBtn1", Bluish}};
+    for (const auto& g : glyphs) {
+        QWidget* button = box.findChild<QWidget*>(g.Button);
+        ASSERT_NE(button, nullptr) << g.Button;
+        const QImage part = ShownPart(shown, button);
+        const QColor background(Background(part));
+        ASSERT_LT(background.lightnessF(), 0.5) << g.Button << ": the style sheet's dark button";
+        double best = 1;
+        for (int y = 0; y < part.height(); ++y) {
+            for (int x = 0; x < part.width(); ++x) {
+                const QColor p(part.pixel(x, y));
+                if (g.Family(p)) best = std::max(best, Contrast(p, background));
+            }
+        }
+        EXPECT_GE(best, 3.0) << g.Button << ": the glyph against its button";
+    }
+}
+
+// The program's own dialogs keep their classic grey, and every label on them its dark text.
+TEST_F(DarkDesktop, DialogTextsKeepTheirContrastOnTheClassicGrey) {
+    AboutBoxDialog about(nullptr);
+    EditNumberDialog number(nullptr);
+    ColorDialog colour(nullptr);
+    const std::unique_ptr<QWidget> status = StatusClient();
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{&about, &number, &colour, status.get()}) {
+        dialog->grab();  // polished as when shown
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            const QWidget* under = label->parentWidget();
+            const double contrast = Contrast(label->palette().color(QPalette::WindowText),
+                                             under->palette().color(under->backgroundRole()));
+            EXPECT_GE(contrast, 4.5)
+                << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                << "\" " << label->palette().color(QPalette::WindowText).name().toStdString()
+                << " on " << under->palette().color(under->backgroundRole()).name().toStdString()
+                << " " << under->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace
