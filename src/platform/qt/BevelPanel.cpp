@@ -1,8 +1,6 @@
 // The bevelled panel of the status line and the dialogs.
 #include "platform/qt/BevelPanel.h"
 
-#include <QChildEvent>
-#include <QLabel>
 #include <QPainter>
 
 #include "platform/qt/DevicePixels.h"
@@ -61,28 +59,10 @@ QPalette ClassicPalette() {
     return palette;
 }
 
-void KeepClassicText(QWidget* panel, QObject* child) {
-    auto* label = qobject_cast<QLabel*>(child);
-    if (!label) return;
-    // A desktop's style sheet polishes a label back to the desktop's palette, whose light text
-    // of a dark theme vanishes on the classic grey: the label gets the grey's own text colours.
-    QPalette colours = label->palette();
-    for (QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Window, QPalette::Text, QPalette::Base})
-        colours.setColor(role, panel->palette().color(role));
-    label->setPalette(colours);
-}
-
 BevelPanel::BevelPanel(Bevel outer, Bevel inner, QWidget* parent)
     : QWidget(parent), outer_(outer), inner_(inner) {
     setPalette(ClassicPalette());
     setAutoFillBackground(true);
-}
-
-bool BevelPanel::event(QEvent* event) {
-    if (event->type() == QEvent::ChildPolished)
-        KeepClassicText(this, static_cast<QChildEvent*>(event)->child());
-    return QWidget::event(event);
 }
 
 void BevelPanel::paintEvent(QPaintEvent*) {

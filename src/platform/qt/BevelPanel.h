@@ -15,10 +15,6 @@ QPalette ClassicPalette();
 
 class DevicePixels;
 
-// Gives a label on the classic grey of `panel` the grey's own text colours, whatever the
-// desktop's palette or style sheet gave it (called when `child` has been polished).
-void KeepClassicText(QWidget* panel, QObject* child);
-
 // The device pixels of a framed widget's edges: its own, but where it reaches past its parent
 // (the status line's panels below the window's edge), the hidden part in whole pens.
 QRect FrameOnDevice(const DevicePixels& pixels, const QWidget& widget);
@@ -28,7 +24,6 @@ public:
     BevelPanel(Bevel outer, Bevel inner, QWidget* parent);
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,8 +1,6 @@
 // The shared frame of the program's dialogs.
 #include "platform/qt/FixedDialog.h"
 
-#include <QChildEvent>
-
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/DialogLook.h"
 
@@ -16,12 +14,6 @@ FixedDialog::FixedDialog(QWidget* parent, const char* name, const QString& capti
     setPalette(ClassicPalette());
     setFont(DesignFont());
     setFixedSize(clientSize);
-}
-
-bool FixedDialog::event(QEvent* event) {
-    if (event->type() == QEvent::ChildPolished)
-        KeepClassicText(this, static_cast<QChildEvent*>(event)->child());
-    return QDialog::event(event);
 }
 
 bool FixedDialog::ExecCentred() {

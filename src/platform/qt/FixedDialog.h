@@ -19,9 +19,6 @@ protected:
 
     // Centres the dialog on its screen and shows it modally; true when it closed with OK.
     bool ExecCentred();
-
-    // Keeps the labels on the dialog's grey in its text colours (BevelPanel.h).
-    bool event(QEvent* event) override;
 };
 
 }  // namespace quintrix
