@@ -1,7 +1,10 @@
 // The two portraits, built from ellipses, arcs, lines and filled rectangles on the canvas.
 #include "app/AuthorPictures.h"
 
+#include <cmath>
+
 #include "draw/Canvas.h"
+#include "view/ScaledCanvas.h"
 
 namespace quintrix {
 
@@ -20,7 +23,8 @@ constexpr TColor Olive = MakeColor(0x80, 0x80, 0x00);
 constexpr TColor StoneShine = MakeColor(0x70, 0x70, 0x70);
 
 // An eye looking slightly to the left: white, outlined, with a round pupil.
-void Eye(Canvas& c, int left, int top) {
+template <typename Surface>
+void Eye(Surface& c, int left, int top) {
     c.SetPenColor(Black);
     c.SetBrushColor(White);
     c.Ellipse(left, top, left + 13, top + 10);
@@ -29,19 +33,16 @@ void Eye(Canvas& c, int left, int top) {
 }
 
 // A two-pixel smile: the lower half of the box's ellipse, counter-clockwise from its left side.
-void Smile(Canvas& c, int left, int top, int right, int bottom, TColor colour) {
+template <typename Surface>
+void Smile(Surface& c, int left, int top, int right, int bottom, TColor colour) {
     c.SetPenColor(colour);
     const int middle = (top + bottom) / 2;
     for (int dy : {0, 1})
         c.Arc(left, top + dy, right, bottom + dy, left - 10, middle + dy, right + 10, middle + dy);
 }
 
-}  // namespace
-
-Bitmap AuthorsPortrait() {
-    Bitmap picture(PortraitWidth, PortraitHeight, PixelOf(Sky));
-    Canvas c(picture);
-
+template <typename Surface>
+void DrawAuthors(Surface& c) {
     // Shoulders, running out of the picture's lower edge, then the neck.
     c.SetPenColor(Black);
     c.SetBrushColor(Shirt);
@@ -87,13 +88,10 @@ Bitmap AuthorsPortrait() {
     c.Ellipse(29, 68, 38, 75);
     c.Ellipse(64, 68, 73, 75);
     Smile(c, 36, 64, 67, 86, Mouth);
-    return picture;
 }
 
-Bitmap ComputerPlayerPortrait() {
-    Bitmap picture(PortraitWidth, PortraitHeight, PixelOf(Olive));
-    Canvas c(picture);
-
+template <typename Surface>
+void DrawComputerPlayer(Surface& c) {
     // A corner of the board: grid lines 17 pixels apart.
     c.SetPenColor(Black);
     for (int at = 8; at < PortraitHeight; at += 17) {
@@ -126,7 +124,45 @@ Bitmap ComputerPlayerPortrait() {
     c.Ellipse(36, 57, 43, 65);
     c.Ellipse(62, 57, 69, 65);
     Smile(c, 32, 66, 70, 92, White);
+}
+
+// A portrait on its background, at the designed size or drawn again for `ratio`.
+template <void (*DrawPlain)(Canvas&), void (*DrawScaled)(ScaledCanvas&)>
+Bitmap Portrait(TColor background, double ratio) {
+    if (!(ratio > 0) || ratio == 1) {
+        Bitmap picture(PortraitWidth, PortraitHeight, PixelOf(background));
+        Canvas c(picture);
+        DrawPlain(c);
+        return picture;
+    }
+    Bitmap picture(PortraitSizeAt(PortraitWidth, ratio), PortraitSizeAt(PortraitHeight, ratio),
+                   PixelOf(background));
+    Canvas canvas(picture);
+    ScaledCanvas c(canvas, ratio);
+    DrawScaled(c);
     return picture;
+}
+
+}  // namespace
+
+int PortraitSizeAt(int designed, double ratio) {
+    return static_cast<int>(std::ceil(designed * ratio - 1e-9));
+}
+
+Bitmap AuthorsPortrait() {
+    return AuthorsPortraitAt(1);
+}
+
+Bitmap ComputerPlayerPortrait() {
+    return ComputerPlayerPortraitAt(1);
+}
+
+Bitmap AuthorsPortraitAt(double ratio) {
+    return Portrait<DrawAuthors<Canvas>, DrawAuthors<ScaledCanvas>>(Sky, ratio);
+}
+
+Bitmap ComputerPlayerPortraitAt(double ratio) {
+    return Portrait<DrawComputerPlayer<Canvas>, DrawComputerPlayer<ScaledCanvas>>(Olive, ratio);
 }
 
 }  // namespace quintrix

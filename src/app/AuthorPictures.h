@@ -12,4 +12,10 @@ constexpr int PortraitHeight = 135;
 Bitmap AuthorsPortrait();
 Bitmap ComputerPlayerPortrait();
 
+// The same portraits drawn for a screen of `ratio` device pixels per pixel (the ones above at
+// 1): PortraitSizeAt(102, ratio) x PortraitSizeAt(135, ratio), lines Round(ratio) wide.
+int PortraitSizeAt(int designed, double ratio);
+Bitmap AuthorsPortraitAt(double ratio);
+Bitmap ComputerPlayerPortraitAt(double ratio);
+
 }  // namespace quintrix

@@ -18,6 +18,7 @@
 #include "app/CommandLine.h"
 #include "app/Main.h"
 #include "app/SessionPlatform.h"
+#include "app/help/HelpPictureDrawing.h"
 #include "game/Random.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/QtPlatform.h"
@@ -214,6 +215,7 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
 
     ClockSeededRandom random;
     TFormMain form(platform, random, folders, settings, std::move(params));
+    platform.SetHelpPictures(HelpPictureAt);
     platform.CreateMainWindow(form, form.Menu(), form.Surface());
     platform.RunGuarded([&] { form.FormCreate(); });
     platform.ShowMainWindow();

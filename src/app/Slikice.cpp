@@ -8,6 +8,7 @@ namespace quintrix {
 
 TSlikiceBox::TSlikiceBox() {
     Content.Portraits = {AuthorsPortrait(), ComputerPlayerPortrait()};
+    Content.PortraitsAt = {AuthorsPortraitAt, ComputerPlayerPortraitAt};
     Content.Names = {FirstAuthorName, SecondAuthorName};
 }
 

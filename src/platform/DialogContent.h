@@ -28,6 +28,9 @@ struct AboutBoxContent {
 // The picture window: the two authors' portraits (102 x 135) with their names as hints.
 struct SlikiceBoxContent {
     std::array<Bitmap, 2> Portraits;
+    // The same portraits drawn for a screen of more device pixels per pixel; without them the
+    // window shows the ones above.
+    std::array<std::function<Bitmap(double ratio)>, 2> PortraitsAt;
     std::array<std::string, 2> Names;
 };
 

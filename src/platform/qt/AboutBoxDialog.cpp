@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <cmath>
 
 #include "platform/qt/BevelLine.h"
 #include "platform/qt/BevelPanel.h"
@@ -63,8 +64,12 @@ QPixmap ProgramIconPicture() {
 
 }  // namespace
 
-QPixmap LetteredName(const QString& name) {
-    QPixmap pixmap(150, 20);
+QPixmap LetteredName(const QString& name, double ratio) {
+    // Lettered at the screen's resolution and shown one to one: enlarged, the letters blur.
+    if (!(ratio > 0)) ratio = 1;
+    QPixmap pixmap(static_cast<int>(std::ceil(150 * ratio - 1e-9)),
+                   static_cast<int>(std::ceil(20 * ratio - 1e-9)));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(QColor(0xFF, 0xF8, 0xE0));
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -77,9 +82,10 @@ QPixmap LetteredName(const QString& name) {
     painter.setFont(font);
     // A soft shadow one pixel down and right, then the letters.
     painter.setPen(QColor(0xC0, 0xB0, 0x90));
-    painter.drawText(pixmap.rect().translated(1, 1), Qt::AlignCenter, name);
+    const QRect area(0, 0, 150, 20);
+    painter.drawText(area.translated(1, 1), Qt::AlignCenter, name);
     painter.setPen(QColor(0x20, 0x30, 0x90));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, name);
+    painter.drawText(area, Qt::AlignCenter, name);
     return pixmap;
 }
 
@@ -118,13 +124,15 @@ AboutBoxDialog::AboutBoxDialog(QWidget* parent)
     for (std::size_t i = 0; i < authors_.size(); ++i)
         authors_[i] = BuildAuthorPanel(panel1, layouts[i]);
 
-    ok_ = new QPushButton(OkGlyph(), "OK", this);
+    ok_ = new QPushButton("OK", this);
+    ok_->setIcon(OkGlyph(ok_));
     ok_->setObjectName("OKButton");
     ok_->setGeometry(154, 244, 77, 27);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    pictures_ = new QPushButton(HelpGlyph(), "&How do we look like...", this);
+    pictures_ = new QPushButton("&How do we look like...", this);
+    pictures_->setIcon(HelpGlyph(pictures_));
     pictures_->setObjectName("BitBtn1");
     pictures_->setGeometry(262, 244, 172, 27);
     connect(pictures_, &QPushButton::clicked, this, [this] {
@@ -146,6 +154,7 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
     result.NamePicture = new QLabel(picturePanel);
     result.NamePicture->setObjectName(layout.Image);
     result.NamePicture->setGeometry(2, 2, 150, 20);
+    result.NamePicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* parts = new BevelPanel(Bevel::None, Bevel::Lowered, panel);
     parts->setObjectName(layout.PartsPanel);
@@ -160,7 +169,10 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
 
     auto* bevel = new BevelLine(panel);
     bevel->setObjectName(layout.Bevel);
-    bevel->setGeometry(10, 98, 245, 2);
+    // The designed line is two pixels high; the widget has a third row, left clear, because two
+    // lines of Round(ratio) device pixels need more than two pixels' height at factors such as
+    // 1.5, and a widget cannot paint below its own rectangle.
+    bevel->setGeometry(10, 98, 245, 3);
 
     result.AddressLines[0] = AddLabel(layout.AddressLines[0], layout.AddressLeft, 106, panel);
     result.AddressLines[1] = AddLabel(layout.AddressLines[1], layout.AddressLeft, 122, panel);
@@ -188,7 +200,7 @@ QString JoinedLines(const std::vector<std::string>& lines) {
 
 void AboutBoxDialog::Fill(Panel& panel, const AuthorPanel& author) {
     const QString name = QString::fromStdString(author.Name);
-    panel.NamePicture->setPixmap(LetteredName(name));
+    panel.NamePicture->setPixmap(LetteredName(name, panel.NamePicture->devicePixelRatioF()));
     panel.NamePicture->setToolTip(name);
     panel.NamePicture->setAccessibleName(name);
     for (std::size_t i = 0; i < panel.Parts.size(); ++i)

@@ -52,7 +52,8 @@ private:
     std::function<void()> bitBtn1Click_;
 };
 
-// The name lettered as a 150 x 20 picture.
-QPixmap LetteredName(const QString& name);
+// A panel's title, lettered on a 150 x 20 picture for a screen of `ratio` device pixels per
+// pixel.
+QPixmap LetteredName(const QString& name, double ratio = 1);
 
 }  // namespace quintrix

@@ -3,16 +3,19 @@
 
 #include <QPainter>
 
+#include "platform/qt/DevicePixels.h"
+
 namespace quintrix {
 
 BevelLine::BevelLine(QWidget* parent) : QWidget(parent) {}
 
 void BevelLine::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawLine(0, 0, width() - 1, 0);
-    painter.setPen(Qt::white);
-    painter.drawLine(0, 1, width() - 1, 1);
+    DevicePixels pixels(painter);
+    const QRect device = pixels.Of(rect());
+    const int pen = pixels.Pen();
+    pixels.Fill({device.x(), device.y(), device.width(), pen}, QColor(0x80, 0x80, 0x80));
+    pixels.Fill({device.x(), device.y() + pen, device.width(), pen}, Qt::white);
 }
 
 }  // namespace quintrix

@@ -1,4 +1,4 @@
-// A two-pixel sunken separator line: dark grey above, white below.
+// A sunken separator line: dark grey above, white below, each Round(ratio) device pixels high.
 #pragma once
 
 #include <QWidget>

@@ -3,24 +3,43 @@
 
 #include <QPainter>
 
+#include "platform/qt/DevicePixels.h"
+
 namespace quintrix {
 
 namespace {
 
-void DrawBevel(QPainter& painter, const QRect& r, Bevel bevel, const QPalette& palette) {
-    if (bevel == Bevel::None) return;
+QRect DrawBevel(DevicePixels& pixels, const QRect& device, Bevel bevel, const QPalette& palette) {
+    if (bevel == Bevel::None) return device;
     const QColor topLeft = palette.color(bevel == Bevel::Raised ? QPalette::Light : QPalette::Dark);
     const QColor bottomRight =
         palette.color(bevel == Bevel::Raised ? QPalette::Dark : QPalette::Light);
-    painter.setPen(topLeft);
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(bottomRight);
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    return pixels.Bevel(device, topLeft, bottomRight);
 }
 
 }  // namespace
+
+QRect FrameOnDevice(const DevicePixels& pixels, const QWidget& widget) {
+    QRect device = pixels.Of(widget.rect());
+    const QWidget* parent = widget.parentWidget();
+    if (widget.isWindow() || !parent) return device;
+    // An edge that reaches past the parent's edge by some pixels stays out of sight by as many
+    // whole pens, so that the edges inside it keep their width wherever the parent's edge
+    // falls on the device.
+    const QRect mine = widget.rect();
+    const QRect around(-widget.pos(), parent->size());
+    const QRect aroundDevice = pixels.Of(around);
+    const int pen = pixels.Pen();
+    if (const int over = around.left() - mine.left(); over > 0)
+        device.setLeft(aroundDevice.left() - over * pen);
+    if (const int over = around.top() - mine.top(); over > 0)
+        device.setTop(aroundDevice.top() - over * pen);
+    if (const int over = mine.right() - around.right(); over > 0)
+        device.setRight(aroundDevice.right() + over * pen);
+    if (const int over = mine.bottom() - around.bottom(); over > 0)
+        device.setBottom(aroundDevice.bottom() + over * pen);
+    return device;
+}
 
 QPalette ClassicPalette() {
     QPalette palette;
@@ -54,10 +73,9 @@ BevelPanel::BevelPanel(Bevel outer, Bevel inner, QWidget* parent)
 
 void BevelPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QRect r = rect();
-    DrawBevel(painter, r, outer_, palette());
-    if (outer_ != Bevel::None) r.adjust(1, 1, -1, -1);
-    DrawBevel(painter, r, inner_, palette());
+    DevicePixels pixels(painter);
+    const QRect inside = DrawBevel(pixels, FrameOnDevice(pixels, *this), outer_, palette());
+    DrawBevel(pixels, inside, inner_, palette());
 }
 
 }  // namespace quintrix

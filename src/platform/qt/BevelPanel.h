@@ -1,5 +1,5 @@
-// A flat panel with an outer and an inner one-pixel bevel, in the classic grey of the status line
-// and the dialogs.
+// A flat panel with an outer and an inner bevel, each a line Round(ratio) device pixels wide, in
+// the classic grey of the status line and the dialogs.
 #pragma once
 
 #include <QPalette>
@@ -12,6 +12,12 @@ enum class Bevel { None, Raised, Lowered };
 // The classic three-dimensional colours: grey face, white light edge, dark grey shadow, black
 // text; a disabled control's text is dark grey and its field the face's grey.
 QPalette ClassicPalette();
+
+class DevicePixels;
+
+// The device pixels of a framed widget's edges: its own, but where it reaches past its parent
+// (the status line's panels below the window's edge), the hidden part in whole pens.
+QRect FrameOnDevice(const DevicePixels& pixels, const QWidget& widget);
 
 class BevelPanel : public QWidget {
 public:

@@ -16,10 +16,12 @@ namespace quintrix {
 // `narrow` takes the condensed cut, for labels whose designed width holds no wider face.
 QFont DesignFont(int pixelSize = 11, bool bold = true, bool narrow = false);
 
-// A green tick, as on OK buttons.
-QIcon OkGlyph();
-// A blue question mark, as on help buttons.
-QIcon HelpGlyph();
+// A green tick, as on OK buttons, and a blue question mark, as on help buttons, for the button
+// `on` (PaintedGlyph.h): lighter on a dark one.
+QIcon OkGlyph(const QWidget* on = nullptr);
+QIcon HelpGlyph(const QWidget* on = nullptr);
+// A white question mark on a blue round, as in a box that asks a question.
+QIcon QuestionGlyph();
 
 // The picture as a pixmap, pixel for pixel.
 QPixmap PixmapOf(const Bitmap& picture);

@@ -1,12 +1,11 @@
 // The face button: a classic raised button with a picture from the face strip.
 #include "platform/qt/FaceButton.h"
 
-#include <qdrawutil.h>
-
 #include <QPainter>
 #include <QProxyStyle>
 
 #include "platform/qt/BevelPanel.h"
+#include "platform/qt/DevicePixels.h"
 
 namespace quintrix {
 
@@ -86,7 +85,20 @@ QImage FaceButton::Face(int number) const {
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool down = isDown();
-    qDrawWinButton(&painter, rect(), palette(), down, &palette().brush(QPalette::Button));
+    // The classic button's two bevels, light and black outside, face and dark grey inside when
+    // up, the other way round when down, each Round(ratio) device pixels wide as the status
+    // panels' are.
+    const QPalette& p = palette();
+    DevicePixels pixels(painter);
+    QRect device = FrameOnDevice(pixels, *this);
+    if (down) {
+        device = pixels.Bevel(device, p.color(QPalette::Shadow), p.color(QPalette::Light));
+        device = pixels.Bevel(device, p.color(QPalette::Dark), p.color(QPalette::Button));
+    } else {
+        device = pixels.Bevel(device, p.color(QPalette::Light), p.color(QPalette::Shadow));
+        device = pixels.Bevel(device, p.color(QPalette::Button), p.color(QPalette::Dark));
+    }
+    pixels.Fill(device, p.color(QPalette::Button));
     const std::vector<QImage>& faces = FacesAt(devicePixelRatioF());
     const std::size_t wanted = down ? 2 : 0;
     const std::size_t shown = wanted < faces.size() ? wanted : 0;

@@ -12,10 +12,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "platform/Platform.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/DialogLook.h"
 #include "platform/qt/HelpPages.h"
+#include "platform/qt/HelpPictureHandler.h"
 
 namespace quintrix {
 
@@ -30,6 +33,8 @@ public:
     explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     }
+
+    HelpPictureSource Pictures;
 
     // On a new page, the caret goes to the place asked for (the heading that holds the
     // address's anchor), else to the page's first heading (its title), so that a screen reader
@@ -53,6 +58,23 @@ public:
     }
 
 protected:
+    // On a screen of more device pixels than the design, a picture the program draws itself is
+    // drawn again at the screen's ratio and shown pixel for pixel, as the game's window shows
+    // its board; the files in the help are the designed pictures, which would come out
+    // enlarged and uneven.
+    QVariant loadResource(int type, const QUrl& name) override {
+        const double ratio = devicePixelRatioF();
+        if (type == QTextDocument::ImageResource && Pictures && ratio != 1) {
+            const Bitmap picture = Pictures(name.fileName().toStdString(), ratio);
+            if (picture.Width() > 0 && picture.Height() > 0) {
+                QImage image = ImageOf(picture);
+                image.setDevicePixelRatio(ratio);
+                return image;
+            }
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+
     bool focusNextPrevChild(bool next) override {
         const bool moved = QTextBrowser::focusNextPrevChild(next);
         if (moved && hasFocus()) TellCaret();
@@ -160,6 +182,12 @@ HelpWindow::HelpWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), beside_(
     // F1 here, as in the main window, opens the contents.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { ShowTopic(HelpContentsTopic); });
+}
+
+void HelpWindow::SetPictureSource(HelpPictureSource pictures) {
+    static_cast<HelpBrowser*>(browser_)->Pictures = std::move(pictures);
+    browser_->document()->documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                                            new HelpPictureHandler(browser_));
 }
 
 bool HelpWindow::ShowTopic(const std::string& topic) {

@@ -3,13 +3,20 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string>
+
+#include "draw/Bitmap.h"
 
 class QPushButton;
 class QTextBrowser;
 class QUrl;
 
 namespace quintrix {
+
+// The pictures of the help pages that the program draws itself: the picture shown as a file
+// name ("board_play.png") at a device pixel ratio; an empty bitmap for any other file.
+using HelpPictureSource = std::function<Bitmap(const std::string& file, double ratio)>;
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -21,6 +28,10 @@ public:
     // Shows `topic` and brings the window to the front. For a topic that does not exist the
     // window shows the contents and the result is false.
     bool ShowTopic(const std::string& topic);
+
+    // Where the pages' own pictures are drawn again on a scaled screen; without it the help
+    // shows its files as they are.
+    void SetPictureSource(HelpPictureSource pictures);
 
     QTextBrowser* Browser() const { return browser_; }
     QPushButton* BackButton() const { return back_; }

@@ -31,7 +31,8 @@ LicenseDialog::LicenseDialog(QWidget* parent)
     label1_ = AddWrappedLabel("Label1", {23, 15, 301, 39}, panel1);
     label2_ = AddWrappedLabel("Label2", {23, 63, 315, 52}, panel1);
 
-    ok_ = new QPushButton(OkGlyph(), "OK", this);
+    ok_ = new QPushButton("OK", this);
+    ok_->setIcon(OkGlyph(ok_));
     ok_->setObjectName("OKButton");
     ok_->setGeometry(150, 156, 77, 27);
     ok_->setDefault(true);

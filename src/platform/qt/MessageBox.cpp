@@ -2,7 +2,10 @@
 #include "platform/qt/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 
 #include "platform/qt/DialogLook.h"
 
@@ -38,6 +41,40 @@ const ButtonChoice& EscapeChoice(MsgButtons buttons) {
     return ButtonChoices[2];
 }
 
+// A message box whose question mark is drawn at the screen's resolution: the style's is a bitmap
+// of a few fixed sizes, enlarged and blurred on a scaled screen. The box keeps its type, which
+// screen readers read; the box sets its type's picture again when it is shown or its style or
+// screen changes, and the glyph goes back in after it each time.
+class AskingBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::StyleChange:
+            case QEvent::ScreenChangeInternal:
+            case QEvent::Polish:
+                ShowGlyph();
+                break;
+            default:
+                break;
+        }
+        return handled;
+    }
+
+private:
+    void ShowGlyph() {
+        if (icon() != QMessageBox::Question) return;
+        auto* label = findChild<QLabel*>("qt_msgboxex_icon_label");
+        if (!label) return;
+        const int side = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        label->setPixmap(QuestionGlyph().pixmap(QSize(side, side), devicePixelRatioF()));
+    }
+};
+
 }  // namespace
 
 MsgButton RunMessageBox(QWidget* parent, const QString& plainCaption, const std::string& text,
@@ -67,7 +104,7 @@ MsgButton RunMessageBox(QWidget* parent, const QString& plainCaption, const std:
     }
     if ((buttons & (MbOk | MbCancel | MbYes | MbNo | MbHelp)) == 0) buttons = MbOk;
 
-    QMessageBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton, parent);
+    AskingBox box(icon, caption, QString::fromStdString(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     // A screen reader reads a box's text from its label, but the box can take the focus before
     // the label shows: the box's name carries the text as well (a reader skips a label that the

@@ -545,7 +545,10 @@ void QtPlatform::ShowLicenseBox(const LicenseContent& box) {
 }
 
 bool QtPlatform::ShowHelpTopic(const std::string& topic) {
-    if (!help_) help_ = std::make_unique<HelpWindow>(window_.get());
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>(window_.get());
+        help_->SetPictureSource(helpPictures_);
+    }
     return help_->ShowTopic(topic);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "draw/Bitmap.h"
 #include "draw/BoardSurface.h"
@@ -86,6 +87,10 @@ public:
     QWidget* LicenseBox() const;
     OpponentDialog* OpponentBox() const { return opponentDialog_; }
     HelpWindow* Help() const { return help_.get(); }
+    // Where the help window draws the pages' pictures on a scaled screen (HelpWindow.h).
+    void SetHelpPictures(std::function<Bitmap(const std::string& file, double ratio)> pictures) {
+        helpPictures_ = std::move(pictures);
+    }
 
     // Platform.
     using Platform::MessageDlg;
@@ -165,6 +170,7 @@ private:
     SlikiceBoxDialog* slikiceBox_ = nullptr;
     LicenseDialog* licenseBox_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
+    std::function<Bitmap(const std::string& file, double ratio)> helpPictures_;
     QString lastOpenName_;
     QString lastSaveName_;
     QString announced_;            // what handlers announced since it was last handed to the board

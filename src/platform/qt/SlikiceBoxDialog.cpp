@@ -1,11 +1,14 @@
 // The picture window, laid out at its designed pixel places.
 #include "platform/qt/SlikiceBoxDialog.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 
 #include "platform/qt/BevelPanel.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/DialogLook.h"
 
 namespace quintrix {
@@ -34,6 +37,9 @@ SlikiceBoxDialog::SlikiceBoxDialog(QWidget* parent)
         images_[i] = new QLabel(frame);
         images_[i]->setObjectName(frames[i].Image);
         images_[i]->setGeometry(2, 2, 102, 135);
+        // A portrait drawn for a scaled screen may be a fraction of a pixel larger than the
+        // designed one: it starts at the corner, never shifted by a half.
+        images_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
     ok_ = new QPushButton("OK", panel1);
@@ -49,7 +55,15 @@ void SlikiceBoxDialog::Run(const SlikiceBoxContent& content) {
     QStringList names;
     for (std::size_t i = 0; i < images_.size(); ++i) {
         const QString name = QString::fromStdString(content.Names[i]);
-        images_[i]->setPixmap(PixmapOf(content.Portraits[i]));
+        const double ratio = images_[i]->devicePixelRatioF();
+        if (ratio != 1 && content.PortraitsAt[i]) {
+            // Drawn at the screen's resolution and shown one to one, as the faces are.
+            QImage portrait = ImageOf(content.PortraitsAt[i](ratio));
+            portrait.setDevicePixelRatio(ratio);
+            images_[i]->setPixmap(QPixmap::fromImage(portrait));
+        } else {
+            images_[i]->setPixmap(PixmapOf(content.Portraits[i]));
+        }
         images_[i]->setToolTip(name);
         images_[i]->setAccessibleName(name);
         names << name;

@@ -8,6 +8,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
+#include "platform/qt/DevicePixels.h"
+
 namespace quintrix {
 
 SwatchGrid::SwatchGrid(int columns, int rows, QWidget* parent)
@@ -48,36 +50,26 @@ void SwatchGrid::UserSelects(int index) {
     if (OnSelected) OnSelected(index);
 }
 
-namespace {
-
-// One-pixel lines on the edge pixels of `r`: top and left in `topLeft`, bottom and right in
-// `bottomRight`.
-void Edge(QPainter& painter, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
-
-}  // namespace
-
 void SwatchGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    DevicePixels pixels(painter);
     const QPalette& colours = palette();
     for (int i = 0; i < Count(); ++i) {
         const QRect cell = CellRect(i);
-        // The colour sits in a two-pixel sunken border, three pixels in from the cell's edge.
-        const QRect swatch = cell.adjusted(3, 3, -3, -3);
-        Edge(painter, swatch, colours.color(QPalette::Dark), colours.color(QPalette::Light));
-        Edge(painter, swatch.adjusted(1, 1, -1, -1), colours.color(QPalette::Shadow),
-             colours.color(QPalette::Button));
-        painter.fillRect(swatch.adjusted(2, 2, -2, -2), QColor(colors_[i]));
+        // The colour sits in a two-line sunken border three pixels in from the cell's edge, each
+        // line Round(ratio) device pixels wide, and fills all that the border leaves.
+        const QRect swatch = pixels.Of(cell.adjusted(3, 3, -3, -3));
+        QRect inside =
+            pixels.Bevel(swatch, colours.color(QPalette::Dark), colours.color(QPalette::Light));
+        inside =
+            pixels.Bevel(inside, colours.color(QPalette::Shadow), colours.color(QPalette::Button));
+        pixels.Fill(inside, QColor(colors_[i]));
 
         if (i == selected_) {
-            Edge(painter, cell.adjusted(1, 1, -1, -1), Qt::black, Qt::black);
-            Edge(painter, cell.adjusted(2, 2, -2, -2), Qt::black, Qt::black);
+            // Two black lines right around the border.
+            const int pen = pixels.Pen();
+            const QRect frame = swatch.adjusted(-2 * pen, -2 * pen, 2 * pen, 2 * pen);
+            pixels.Bevel(pixels.Bevel(frame, Qt::black, Qt::black), Qt::black, Qt::black);
         }
         if (i == current_ && hasFocus()) {
             QStyleOptionFocusRect focus;

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "app/Main.h"
+#include "app/help/HelpPictureDrawing.h"
 #include "platform/qt/BitmapImage.h"
 #include "support/PlayMoves.h"
 #include "support/ScriptedPlatform.h"
@@ -59,6 +60,31 @@ TEST_F(HelpPicturesTest, WonGameIsTheWindowsBoardWithTheFiveCrossedOut) {
     ASSERT_FALSE(Form.Game.GameRunning) << "the ninth move makes five";
     EXPECT_TRUE(HelpPicture("board_win.png") == ImageOf(Form.BoardPicture()));
 }
+
+// The same pictures drawn for a scaled screen are the window's board drawn at that ratio.
+class HelpPicturesAtRatio : public HelpPicturesTest, public testing::WithParamInterface<double> {};
+
+TEST_P(HelpPicturesAtRatio, AreTheWindowsBoardDrawnAtTheSameRatio) {
+    const double ratio = GetParam();
+    PlayHelpGame(6, true);
+    EXPECT_TRUE(ImageOf(HelpPictureAt("board_play.png", ratio)) ==
+                ImageOf(Form.Surface().PictureAt(ratio)))
+        << "the game in play";
+    PlayHelpGame(HelpGameMoves, false);
+    EXPECT_TRUE(ImageOf(HelpPictureAt("board_win.png", ratio)) ==
+                ImageOf(Form.Surface().PictureAt(ratio)))
+        << "the won game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, HelpPicturesAtRatio, testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             std::string name = "Ratio_" + std::to_string(info.param);
+                             name.erase(name.find_last_not_of('0') + 1);
+                             if (name.back() == '.') name.pop_back();
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
 
 }  // namespace
 

@@ -8,14 +8,26 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTimer>
 #include <cmath>
 
+#include "app/AuthorPictures.h"
 #include "app/Main.h"
+#include "app/Slikice.h"
+#include "app/help/HelpPictureDrawing.h"
 #include "app/qt/DeviceClick.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/BitmapImage.h"
+#include "platform/qt/HelpWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SlikiceBoxDialog.h"
+#include "support/PlayMoves.h"
 #include "view/FacePictures.h"
 #include "view/ScaledGrid.h"
 
@@ -202,6 +214,126 @@ TEST_F(ScaledWindow, FaceButtonShowsTheFacesDrawnAtTheScreensResolution) {
         best = std::min(best, differing);
     }
     EXPECT_EQ(best, 0) << "the smiling face, pixel for pixel";
+}
+
+// Where the help page shows the picture `file`, scrolled into sight: its logical top-left corner
+// in the browser's viewport; (-1, -1) when the page has no such picture.
+QPoint ShowPictureInHelp(QTextBrowser* browser, const QString& file) {
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat() ||
+                fragment.charFormat().toImageFormat().name() != file)
+                continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position());
+            browser->setTextCursor(cursor);
+            browser->ensureCursorVisible();
+            QApplication::processEvents();
+            return browser->cursorRect(cursor).topLeft();
+        }
+    }
+    return {-1, -1};
+}
+
+// Whether `shown` holds `expected` pixel for pixel with its corner within a few device pixels
+// of `near`.
+bool HoldsPicture(const QImage& shown, const QImage& expected, QPoint near, int reach) {
+    for (int oy = near.y() - reach; oy <= near.y() + 4 * reach; ++oy) {
+        for (int ox = near.x() - reach; ox <= near.x() + reach; ++ox) {
+            if (ox < 0 || oy < 0 || ox + expected.width() > shown.width() ||
+                oy + expected.height() > shown.height())
+                continue;
+            bool same = true;
+            for (int y = 0; y < expected.height() && same; ++y) {
+                for (int x = 0; x < expected.width() && same; ++x)
+                    same = (shown.pixel(ox + x, oy + y) & 0xFFFFFF) ==
+                           (expected.pixel(x, y) & 0xFFFFFF);
+            }
+            if (same) return true;
+        }
+    }
+    return false;
+}
+
+// The help's pictures on a scaled screen: the board picture as the window draws its board at
+// the screen's ratio after the same moves, and the faces as the face button draws them.
+TEST_F(ScaledWindow, HelpShowsItsPicturesDrawnAtTheScreensRatio) {
+    platform_->SetHelpPictures(HelpPictureAt);
+    // The help's game after six moves, in the window.
+    form_->Game.GridSize = 13;
+    form_->MarkLastStone = true;
+    platform_->RunGuarded([this] { form_->StartGame(); });
+    PlayMoves(form_->Game, {707, 807, 806, 606, 608, 706});
+    form_->BoardRepaint(false);
+    const QImage board = ImageOf(form_->Surface().PictureAt(Ratio()));
+
+    const struct {
+        const char* Topic;
+        const char* File;
+        QImage Expected;
+    } pictures[] = {
+        {"rules", "board_play.png", board},
+        {"how_to_play", "faces.png", ImageOf(HelpPictureAt("faces.png", Ratio()))},
+    };
+    for (const auto& picture : pictures) {
+        ASSERT_TRUE(platform_->ShowHelpTopic(picture.Topic));
+        HelpWindow* help = platform_->Help();
+        help->resize(700, 700);
+        QApplication::processEvents();
+        const QPoint at = ShowPictureInHelp(help->Browser(), picture.File);
+        ASSERT_NE(at, QPoint(-1, -1)) << picture.File;
+        const QImage shown =
+            help->Browser()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint near(static_cast<int>(std::lround(at.x() * Ratio())),
+                          static_cast<int>(std::lround(at.y() * Ratio())));
+        EXPECT_TRUE(HoldsPicture(shown, picture.Expected, near, static_cast<int>(4 * Ratio())))
+            << picture.File << " is not shown pixel for pixel as drawn at the screen's ratio";
+    }
+    // The faces as the face button shows them: drawn at this ratio, not enlarged.
+    const Bitmap strip = SmilieNormalPictureAt(Ratio());
+    const Bitmap faces = HelpPictureAt("faces.png", Ratio());
+    ASSERT_EQ(faces.Height(), strip.Height());
+    int differing = 0;
+    for (int y = 0; y < strip.Height(); ++y) {
+        for (int x = 0; x < strip.Height(); ++x)
+            differing += faces.PixelAt(x, y) != strip.PixelAt(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "the smiling face of the help, against the face button's";
+}
+
+// The picture window's portraits on a scaled screen: drawn at the screen's resolution and shown
+// one to one, not the designed pictures enlarged and smoothed.
+TEST_F(ScaledWindow, PortraitsAreShownAsDrawnAtTheScreensResolution) {
+    SlikiceBoxDialog box(window_);
+    QImage shown;
+    QTimer::singleShot(0, &box, [&] {
+        shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        box.reject();
+    });
+    box.Run(TSlikiceBox().Content);
+    ASSERT_FALSE(shown.isNull());
+    const struct {
+        const char* Image;
+        Bitmap Drawn;
+    } portraits[] = {{"Image1", AuthorsPortraitAt(Ratio())},
+                     {"Image2", ComputerPlayerPortraitAt(Ratio())}};
+    for (const auto& portrait : portraits) {
+        QWidget* label = box.findChild<QWidget*>(portrait.Image);
+        ASSERT_NE(label, nullptr) << portrait.Image;
+        const QPoint at = label->mapTo(&box, QPoint(0, 0));
+        const int left = static_cast<int>(std::floor(at.x() * Ratio() + 0.5));
+        const int top = static_cast<int>(std::floor(at.y() * Ratio() + 0.5));
+        const int right = static_cast<int>(std::floor((at.x() + label->width()) * Ratio() + 0.5));
+        const int bottom = static_cast<int>(std::floor((at.y() + label->height()) * Ratio() + 0.5));
+        int differing = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x)
+                differing +=
+                    (shown.pixel(x, y) & 0xFFFFFF) != portrait.Drawn.PixelAt(x - left, y - top);
+        }
+        EXPECT_EQ(differing, 0) << portrait.Image << " pixel for pixel";
+    }
 }
 
 TEST_F(ScaledWindow, SwatchOutlineIsAsWideAsThePenOnEverySide) {

@@ -121,10 +121,10 @@ TEST_F(AboutDialogs, AboutBoxIsLaidOutAsDesigned) {
                          {"ProductName", {64, 12, 0, 0}},  {"Version", {64, 31, 0, 0}},
                          {"Panel2", {16, 60, 265, 145}},   {"Panel6", {55, 8, 154, 24}},
                          {"Image1", {2, 2, 150, 20}},      {"Panel3", {55, 37, 154, 55}},
-                         {"Bevel1", {10, 98, 245, 2}},     {"Label2", {35, 106, 0, 0}},
+                         {"Bevel1", {10, 98, 245, 3}},     {"Label2", {35, 106, 0, 0}},
                          {"Label3", {35, 122, 0, 0}},      {"Panel4", {288, 60, 265, 145}},
                          {"Panel7", {55, 8, 154, 24}},     {"Image2", {2, 2, 150, 20}},
-                         {"Panel5", {55, 37, 154, 55}},    {"Bevel2", {10, 98, 245, 2}},
+                         {"Panel5", {55, 37, 154, 55}},    {"Bevel2", {10, 98, 245, 3}},
                          {"Label8", {13, 106, 0, 0}},      {"Label9", {13, 122, 0, 0}}});
         EXPECT_EQ(TextOf(d, "ProductName"), "Quintrix Test");
         EXPECT_EQ(TextOf(d, "Version"), QString::fromUtf8("Version: \xC3\x9F 18.8.1996"));
