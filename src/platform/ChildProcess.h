@@ -33,4 +33,9 @@ public:
 // killed by signal 11 "ended with exit status 139 (signal 11)", as a shell reports it.
 std::string ExitText(bool bySignal, int code);
 
+// A program's text as it may go to a terminal: every control byte (C0, DEL, and the C1 controls
+// as UTF-8 writes them) becomes \xHH, and a backslash \\, so a program cannot move the cursor,
+// retitle the window or hide what it wrote; everything else stays as it came.
+std::string EscapeControlBytes(std::string_view text);
+
 }  // namespace quintrix
