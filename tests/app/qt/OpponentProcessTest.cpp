@@ -6,14 +6,17 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "app/OpponentProgram.h"
+#include "platform/qt/QtChildProcess.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/TempFolder.h"
 
@@ -38,13 +41,40 @@ public:
         pidsFile_ = (Folder.Path() / "pids").string();
         ::setenv("QUINTRIX_STANDIN_PIDS", pidsFile_.c_str(), 1);
     }
-    void TearDown() override { ::unsetenv("QUINTRIX_STANDIN_PIDS"); }
+    void TearDown() override {
+        ::unsetenv("QUINTRIX_STANDIN_PIDS");
+        // Whatever a failed test left running goes now.
+        for (const pid_t pid : left_)
+            if (pid > 0) ::kill(pid, SIGKILL);
+    }
 
     // A link standin-MODE to the stand-in program.
     std::string StandIn(const std::string& mode) {
         const auto link = Folder.Path() / ("standin-" + mode);
         std::filesystem::create_symlink(STANDIN_PATH, link);
         return link.string();
+    }
+    // A hostile stand-in: a shell script written into the test's folder.
+    std::string Script(const std::string& name, const std::string& body) {
+        const auto path = Folder.Path() / name;
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path.string();
+    }
+    // The process ids a script wrote to its pids file, once it has written `count`.
+    std::vector<pid_t> ScriptPids(std::size_t count) {
+        std::vector<pid_t> pids;
+        WaitFor(
+            [&] {
+                pids.clear();
+                std::ifstream in(pidsFile_);
+                for (pid_t pid; in >> pid;)
+                    pids.push_back(pid);
+                return pids.size() >= count;
+            },
+            5000);
+        left_.insert(left_.end(), pids.begin(), pids.end());
+        return pids;
     }
     void Start(const std::string& program, std::uint32_t turnTime = 5000) {
         OpponentProgram::Events events;
@@ -92,7 +122,24 @@ public:
 
 private:
     std::string pidsFile_;
+    std::vector<pid_t> left_;
 };
+
+// A program that leaves two processes behind in sessions of their own, both deaf to SIGTERM:
+// one still its child, one whose parent is gone at once. It writes their ids and then its own,
+// answers START and ignores END.
+constexpr const char* EscapingScript = R"sh(trap '' TERM INT HUP
+list="$QUINTRIX_STANDIN_PIDS.part"
+setsid sh -c 'trap "" TERM INT HUP; echo $$ >>"$0"; exec sleep 600' "$list" &
+setsid sh -c 'trap "" TERM INT HUP; sleep 600 & echo $! >>"$0"' "$list" &
+until [ "$(grep -c . "$list" 2>/dev/null)" = 2 ]; do sleep 0.05; done
+echo $$ >>"$list"
+mv "$list" "$QUINTRIX_STANDIN_PIDS"
+while read -r line; do
+    case "$line" in START*) printf 'OK\r\n' ;; esac
+done
+while :; do sleep 1; done
+)sh";
 
 TEST_F(OpponentProcess, StandInPlaysAndRunsInAPrivateFolder) {
     Start(StandIn("good"));
@@ -103,7 +150,8 @@ TEST_F(OpponentProcess, StandInPlaysAndRunsInAPrivateFolder) {
     EXPECT_EQ(Moves[0], (std::pair{1, 1}));
     const Pids pids = ReadPids();
     EXPECT_NE(pids.Folder, std::filesystem::current_path().string());
-    EXPECT_NE(pids.Folder.find("/tmp/"), std::string::npos) << pids.Folder;
+    const std::string folders = (QDir::tempPath() + "/" + ProgramFolderPrefix()).toStdString();
+    EXPECT_EQ(pids.Folder.rfind(folders, 0), 0u) << pids.Folder;
     EXPECT_EQ(::getpgid(pids.Process), pids.Process) << "a process group of its own";
     EndAndExpectNothingLeft(pids);
 }
@@ -171,6 +219,25 @@ TEST_F(OpponentProcess, ProgramThatIgnoresEndIsKilledWithItsChild) {
     clock.start();
     EndAndExpectNothingLeft(pids);
     EXPECT_GE(clock.elapsed(), ChildProcess::EndGraceMs - 50) << "it was given its grace";
+}
+
+TEST_F(OpponentProcess, DescendantsInSessionsOfTheirOwnEndWithTheProgram) {
+    Start(Script("escaping", EscapingScript));
+    Program->NewGame(15);
+    const std::vector<pid_t> pids = ScriptPids(3);
+    ASSERT_EQ(pids.size(), 3u);
+    for (const pid_t pid : pids)
+        ASSERT_TRUE(Alive(pid)) << pid;
+    EXPECT_NE(::getsid(pids[0]), ::getsid(pids[2])) << "the first one left the session";
+    Program.reset();
+    const auto anyAlive = [&] {
+        std::ostringstream alive;
+        for (const pid_t pid : pids)
+            if (Alive(pid)) alive << pid << " ";
+        return alive.str();
+    };
+    EXPECT_TRUE(WaitFor([&] { return anyAlive().empty(); }, 3000))
+        << "left running: " << anyAlive();
 }
 
 TEST_F(OpponentProcess, MissingProgramCannotBeStarted) {
