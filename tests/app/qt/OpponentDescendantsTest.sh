@@ -47,7 +47,8 @@ chmod +x "$work/escaping"
 "$game" --opponent "$work/escaping" >"$work/game.log" 2>&1 &
 game_pid=$!
 wait_for 20 test -s "$work/pids" || fail "the opponent program did not start: $(cat "$work/game.log")"
-for pid in $(cat "$work/pids"); do
+mapfile -t pids <"$work/pids"
+for pid in "${pids[@]}"; do
     kill -0 "$pid" || fail "the opponent program's process $pid is not running"
 done
 folders=("$work/tmp"/Quintrix-program-*)
@@ -57,7 +58,7 @@ kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
 gone() { ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1" | cut -c1)" = Z ]; }
-for pid in $(cat "$work/pids"); do
+for pid in "${pids[@]}"; do
     wait_for 5 gone "$pid" || fail "process $pid of the opponent program outlived the game: $(ps -o pid,sid,args -p "$pid")"
 done
 [ -d "${folders[0]}" ] || fail "the killed game's folder was gone already; nothing left to test"
