@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/ChildProcess.h"
+
 namespace quintrix {
 
 OpponentProgram::OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
@@ -32,6 +34,7 @@ std::string OpponentProgram::Name() const {
 
 void OpponentProgram::StartProcess() {
     splitter_ = LineSplitter{};
+    flood_ = OutputFlood{};
     std::weak_ptr<OpponentProgram*> weak = self_;
     ChildProcessEvents events;
     events.Output = [weak](std::string_view bytes) {
@@ -65,6 +68,10 @@ void OpponentProgram::About() {
 }
 
 void OpponentProgram::Output(std::string_view bytes) {
+    if (flood_.Arrived(bytes, host_.Asking(), platform_.GetTickCount())) {
+        Carry(host_.GiveUp("floods its output"));
+        return;
+    }
     for (const std::string& line : splitter_.Feed(bytes)) {
         if (!Carry(host_.LineReceived(line, platform_.GetTickCount()))) return;
     }
@@ -87,7 +94,8 @@ bool OpponentProgram::Carry(const HostActions& actions) {
                 if (process_) process_->Write(action.Text + "\r\n");
                 break;
             case HostAction::Kind::Log:
-                std::fprintf(stderr, "%s: %s\n", Name().c_str(), action.Text.c_str());
+                std::fprintf(stderr, "%s: %s\n", EscapeControlBytes(Name()).c_str(),
+                             EscapeControlBytes(action.Text).c_str());
                 break;
             case HostAction::Kind::RestartProgram:
                 StopProcess();

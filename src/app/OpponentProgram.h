@@ -13,6 +13,7 @@
 #include "game/OptionDefaults.h"
 #include "host/EngineHost.h"
 #include "host/LineSplitter.h"
+#include "host/OutputFlood.h"
 #include "platform/Platform.h"
 
 namespace quintrix {
@@ -67,6 +68,7 @@ private:
     Events events_;
     EngineHost host_;
     LineSplitter splitter_;
+    OutputFlood flood_;
     std::unique_ptr<ChildProcess> process_;
     std::optional<std::uint32_t> armedFor_;  // the wake-up a timer is already set for
     // Shared with the callbacks given out, which do nothing once this object is gone.

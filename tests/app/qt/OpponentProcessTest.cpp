@@ -240,6 +240,75 @@ TEST_F(OpponentProcess, DescendantsInSessionsOfTheirOwnEndWithTheProgram) {
         << "left running: " << anyAlive();
 }
 
+// Programs that answer START and then flood their output with nothing asked of them.
+struct FloodCase {
+    const char* Name;
+    const char* Flood;
+};
+
+class OpponentFlood : public OpponentProcess, public testing::WithParamInterface<FloodCase> {};
+
+TEST_P(OpponentFlood, IsGivenUpAndEnded) {
+    Start(Script("flood", std::string("echo $$ >\"$QUINTRIX_STANDIN_PIDS\"\n"
+                                      "read -r line\n"
+                                      "printf 'OK\\r\\n'\n") +
+                              GetParam().Flood + "\n"));
+    Program->NewGame(15);
+    const std::vector<pid_t> pids = ScriptPids(1);
+    ASSERT_EQ(pids.size(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000)) << "not given up";
+    EXPECT_EQ(*Failure, "floods its output");
+    EXPECT_TRUE(WaitFor([&] { return !Alive(pids[0]); }, 3000)) << "still running";
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, OpponentFlood,
+                         testing::Values(FloodCase{"Lines", "exec yes 'MESSAGE nothing was asked'"},
+                                         FloodCase{"EndlessLine", "exec cat /dev/zero"}),
+                         [](const testing::TestParamInfo<FloodCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST_F(OpponentProcess, EndlessLineForAnAnswerTimesOut) {
+    Start(Script("endless-answer", R"sh(echo $$ >"$QUINTRIX_STANDIN_PIDS"
+while read -r line; do
+    case "$line" in
+        START*) printf 'OK\r\n' ;;
+        BEGIN*) exec cat /dev/zero ;;
+    esac
+done
+)sh"),
+          200);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    const std::vector<pid_t> pids = ScriptPids(1);
+    ASSERT_EQ(pids.size(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(*Failure, "did not answer within 1.2 s");
+    EXPECT_TRUE(WaitFor([&] { return !Alive(pids[0]); }, 3000)) << "still running";
+}
+
+TEST_F(OpponentProcess, ProgramThatFloodsOnceToldToEndHasItsOutputClosed) {
+    // Deaf to SIGTERM and SIGPIPE, it floods from END on, and notes when its writes fail.
+    Start(Script("flood-at-end", R"sh(trap '' TERM INT PIPE
+echo $$ >"$QUINTRIX_STANDIN_PIDS"
+while read -r line; do
+    case "$line" in
+        START*) printf 'OK\r\n' ;;
+        END*) break ;;
+    esac
+done
+while printf 'MESSAGE goodbye, and goodbye again, and once more goodbye\r\n'; do :; done 2>/dev/null
+echo closed >"$QUINTRIX_STANDIN_PIDS.closed"
+)sh"));
+    Program->NewGame(15);
+    const std::vector<pid_t> pids = ScriptPids(1);
+    ASSERT_EQ(pids.size(), 1u);
+    Program.reset();
+    EXPECT_TRUE(WaitFor([&] { return !Alive(pids[0]); }, 3000)) << "still running";
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "pids.closed"))
+        << "its output was read to the end of the grace";
+}
+
 TEST_F(OpponentProcess, MissingProgramCannotBeStarted) {
     Start((Folder.Path() / "no-such-engine").string());
     Program->NewGame(15);
