@@ -1,6 +1,7 @@
 // Opponent programs as real processes, through the Qt platform's event loop: small stand-in
 // programs that misbehave each in one way, and pbrain-quintrix as a real engine. Every test also
 // checks that no process is left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -308,6 +309,51 @@ echo closed >"$QUINTRIX_STANDIN_PIDS.closed"
     EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "pids.closed"))
         << "its output was read to the end of the grace";
 }
+
+// What a program writes that reaches the game's standard error: its own standard error, and its
+// chatter on the protocol, each with a terminal's escape sequences in it.
+struct StandardErrorCase {
+    const char* Name;
+    const char* Says;
+};
+
+class OpponentStandardError : public OpponentProcess,
+                              public testing::WithParamInterface<StandardErrorCase> {};
+
+TEST_P(OpponentStandardError, ControlBytesAreEscaped) {
+    const auto log = Folder.Path() / "stderr";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    Start(Script("says", std::string("read -r line\nprintf 'OK\\r\\n'\n") + GetParam().Says +
+                             "\nwhile read -r line; do :; done\n"));
+    Program->NewGame(15);
+    std::string text;
+    WaitFor([&] {
+        std::ifstream in(log);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        return text.find("2Jred") != std::string::npos;
+    });
+    Program.reset();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_EQ(text.rfind("says: ", 0), 0u) << text;
+    EXPECT_NE(text.find("\\x1B]0;owned\\x07\\x1B[2Jred"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << "a raw escape reached the terminal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, OpponentStandardError,
+    testing::Values(
+        StandardErrorCase{"StandardError", R"(printf '\033]0;owned\007\033[2Jred\n' >&2)"},
+        StandardErrorCase{"Chatter", R"(printf 'MESSAGE \033]0;owned\007\033[2Jred\r\n')"}),
+    [](const testing::TestParamInfo<StandardErrorCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST_F(OpponentProcess, MissingProgramCannotBeStarted) {
     Start((Folder.Path() / "no-such-engine").string());
