@@ -37,7 +37,7 @@ public:
     // Starts `program` at once; its failures arrive through events.Failed.
     OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
                     Events events);
-    // Ends the program: END, a moment's grace, then its process group is killed.
+    // Ends the program: END, a moment's grace, then it and every process it made are killed.
     ~OpponentProgram();
     OpponentProgram(const OpponentProgram&) = delete;
     OpponentProgram& operator=(const OpponentProgram&) = delete;

@@ -22,8 +22,9 @@ public:
     virtual ~ChildProcess() = default;
     // Writes `bytes` to its standard input.
     virtual void Write(std::string_view bytes) = 0;
-    // Closes its standard input and gives it up to EndGraceMs to exit, then kills its process
-    // group. Returns at once; no event arrives after it.
+    // Closes its standard input and gives it up to EndGraceMs to exit, then kills it and every
+    // process it made, whatever group or session they moved to. Returns at once; no event
+    // arrives after it.
     virtual void End() = 0;
 
     static constexpr int EndGraceMs = 700;

@@ -591,8 +591,13 @@ struct StartPlan {
         ::sigaction(signal, &ignore, nullptr);
     ::prctl(PR_SET_DUMPABLE, 0);
     const int lifeline = plan.Lifeline;
-    if (lifeline > 0) ::close_range(0, static_cast<unsigned>(lifeline) - 1, 0);
-    ::close_range(static_cast<unsigned>(lifeline) + 1, ~0U, 0);
+    const bool closed =
+        (lifeline <= 0 || ::close_range(0, static_cast<unsigned>(lifeline) - 1, 0) == 0) &&
+        ::close_range(static_cast<unsigned>(lifeline) + 1, ~0U, 0) == 0;
+    // A kernel without close_range: one by one, as far as descriptors usually go.
+    if (!closed)
+        for (int fd = 0; fd < 65536; ++fd)
+            if (fd != lifeline) ::close(fd);
     Guard(program, lifeline, watched);
 }
 
