@@ -40,6 +40,10 @@ void OpponentProgram::StartProcess() {
     events.Output = [weak](std::string_view bytes) {
         if (const auto self = weak.lock(); self && *self) (*self)->Output(bytes);
     };
+    // Its standard error counts towards a flood as much as its output.
+    events.ErrorOutput = [weak](std::string_view bytes) {
+        if (const auto self = weak.lock(); self && *self) (*self)->Flooded(bytes);
+    };
     events.Ended = [weak](const std::string& how) {
         if (const auto self = weak.lock(); self && *self) (*self)->Ended(how);
     };
@@ -68,13 +72,16 @@ void OpponentProgram::About() {
 }
 
 void OpponentProgram::Output(std::string_view bytes) {
-    if (flood_.Arrived(bytes, host_.Asking(), platform_.GetTickCount())) {
-        Carry(host_.GiveUp("floods its output"));
-        return;
-    }
+    if (Flooded(bytes)) return;
     for (const std::string& line : splitter_.Feed(bytes)) {
         if (!Carry(host_.LineReceived(line, platform_.GetTickCount()))) return;
     }
+}
+
+bool OpponentProgram::Flooded(std::string_view bytes) {
+    if (!flood_.Arrived(bytes, host_.Asking(), platform_.GetTickCount())) return false;
+    Carry(host_.GiveUp("floods its output"));
+    return true;
 }
 
 void OpponentProgram::Ended(const std::string& how) {

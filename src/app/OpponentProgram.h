@@ -60,6 +60,8 @@ private:
     bool Carry(const HostActions& actions);
     void ArmTimer();
     void Output(std::string_view bytes);
+    // Gives the program up when `bytes` make a flood; true when it did.
+    bool Flooded(std::string_view bytes);
     void Ended(const std::string& how);
 
     Platform& platform_;

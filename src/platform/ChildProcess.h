@@ -12,6 +12,8 @@ namespace quintrix {
 struct ChildProcessEvents {
     // Bytes it wrote on its standard output, as they came (lines may be cut anywhere).
     std::function<void(std::string_view bytes)> Output;
+    // Bytes it wrote on its standard error, once they have gone on to this program's.
+    std::function<void(std::string_view bytes)> ErrorOutput;
     // It has ended, or could not be started; `how` says so ("ended with exit status 1").
     std::function<void(const std::string& how)> Ended;
 };

@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -612,12 +613,14 @@ QString ProgramPath(const std::string& program) {
 }
 
 // The program's standard error, line by line on ours, each line under the program's name, its
-// control bytes escaped and a long line cut.
+// control bytes escaped, a long line cut, and no more than MaxLinesPerSecond lines a second, so
+// that a program that floods it does not flood the terminal too.
 class ErrorLines {
 public:
     static constexpr std::size_t MaxLine = 1000;
+    static constexpr int MaxLinesPerSecond = 200;
 
-    explicit ErrorLines(std::string name) : name_(std::move(name)) {}
+    explicit ErrorLines(std::string name) : name_(std::move(name)) { second_.start(); }
     void Feed(std::string_view bytes) {
         for (const char c : bytes) {
             if (c == '\n') {
@@ -636,9 +639,17 @@ public:
 
 private:
     void Flush() {
+        if (second_.elapsed() >= 1000) {
+            second_.restart();
+            shown_ = 0;
+        }
         if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-        std::fprintf(stderr, "%s: %s%s\n", name_.c_str(), EscapeControlBytes(line_).c_str(),
-                     cut_ ? " ..." : "");
+        if (shown_ < MaxLinesPerSecond)
+            std::fprintf(stderr, "%s: %s%s\n", name_.c_str(), EscapeControlBytes(line_).c_str(),
+                         cut_ ? " ..." : "");
+        else if (shown_ == MaxLinesPerSecond)
+            std::fprintf(stderr, "%s: (more of its standard error left out)\n", name_.c_str());
+        ++shown_;
         line_.clear();
         cut_ = false;
     }
@@ -646,6 +657,8 @@ private:
     std::string name_;
     std::string line_;
     bool cut_ = false;
+    QElapsedTimer second_;
+    int shown_ = 0;
 };
 
 std::string ProgramName(const std::string& program) {
@@ -688,7 +701,12 @@ public:
             const auto handler = events_.Output;
             if (handler) handler(bytes);
         });
-        ending.Errors.Listen([this](std::string_view bytes) { errorLines_.Feed(bytes); });
+        ending.Errors.Listen([this](std::string_view bytes) {
+            errorLines_.Feed(bytes);
+            // As for the output: the handler may end this object.
+            const auto handler = events_.ErrorOutput;
+            if (handler) handler(bytes);
+        });
 
         const bool pipes = ending.Input.IsValid() && ending.Output.IsValid() &&
                            ending.Errors.IsValid() && ending.StartError.IsValid();

@@ -262,12 +262,12 @@ TEST_P(OpponentFlood, IsGivenUpAndEnded) {
     EXPECT_TRUE(WaitFor([&] { return !Alive(pids[0]); }, 3000)) << "still running";
 }
 
-INSTANTIATE_TEST_SUITE_P(Output, OpponentFlood,
-                         testing::Values(FloodCase{"Lines", "exec yes 'MESSAGE nothing was asked'"},
-                                         FloodCase{"EndlessLine", "exec cat /dev/zero"}),
-                         [](const testing::TestParamInfo<FloodCase>& info) {
-                             return std::string(info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Output, OpponentFlood,
+    testing::Values(FloodCase{"Lines", "exec yes 'MESSAGE nothing was asked'"},
+                    FloodCase{"EndlessLine", "exec cat /dev/zero"},
+                    FloodCase{"StandardError", "exec yes 'MESSAGE on standard error' >&2"}),
+    [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(OpponentProcess, EndlessLineForAnAnswerTimesOut) {
     Start(Script("endless-answer", R"sh(echo $$ >"$QUINTRIX_STANDIN_PIDS"
