@@ -496,13 +496,66 @@ void EndDescendants(int notices, pid_t program, int& status, bool& programEnded)
     ::_exit(128 + signal);
 }
 
+// An entry as getdents64 gives it.
+struct DirectoryEntry {
+    ino64_t Inode;
+    off64_t Next;
+    unsigned short Length;
+    unsigned char Type;
+    char Name[1];
+};
+
+// Removes everything inside the open folder `folder`, down to `depth` levels. Entries removed
+// while the folder is read may make a pass miss some, so it reads again while it removes any.
+void RemoveInside(int folder, int depth) {
+    if (depth <= 0) return;
+    for (bool removed = true; removed;) {
+        removed = false;
+        ::lseek(folder, 0, SEEK_SET);
+        alignas(8) char buffer[4096];
+        for (;;) {
+            const long got = ::syscall(SYS_getdents64, folder, buffer, sizeof buffer);
+            if (got <= 0) break;
+            for (long at = 0; at < got;) {
+                const auto* entry = reinterpret_cast<const DirectoryEntry*>(buffer + at);
+                at += entry->Length;
+                const char* name = entry->Name;
+                if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
+                if (::unlinkat(folder, name, 0) == 0) {
+                    removed = true;
+                    continue;
+                }
+                if (errno != EISDIR) continue;
+                const int inner =
+                    ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (inner < 0) continue;
+                RemoveInside(inner, depth - 1);
+                ::close(inner);
+                if (::unlinkat(folder, name, AT_REMOVEDIR) == 0) removed = true;
+            }
+        }
+    }
+}
+
+// The program's private folder, once this program is gone and cannot remove it itself.
+void RemoveFolder(const char* path) {
+    if (!path || !path[0]) return;
+    const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return;
+    RemoveInside(folder, 32);
+    ::close(folder);
+    ::rmdir(path);
+}
+
 // Waits until the program ends, this program asks for the end (SIGTERM), or this program is
 // gone, which the lifeline tells however it ended, a crash or a kill included; then ends
-// everything under it and exits.
-[[noreturn]] void Guard(pid_t program, int lifeline, const sigset_t& watched) {
+// everything under it and exits. When this program is gone, the guard also removes the
+// program's folder, which this program would have removed.
+[[noreturn]] void Guard(pid_t program, int lifeline, const sigset_t& watched, const char* folder) {
     const int notices = ::signalfd(-1, &watched, SFD_CLOEXEC | SFD_NONBLOCK);
     int status = 0;
     bool programEnded = false;
+    bool gameGone = false;
     for (;;) {
         pollfd wake[2] = {{lifeline, POLLIN, 0}, {notices, POLLIN, 0}};
         // Without a signal descriptor the program's end is looked for now and then.
@@ -512,7 +565,7 @@ void EndDescendants(int notices, pid_t program, int& status, bool& programEnded)
         if (wake[0].revents != 0) {
             char byte;
             const ssize_t got = ::read(lifeline, &byte, 1);
-            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) end = true;
+            if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) gameGone = end = true;
         }
         signalfd_siginfo info;
         while (notices >= 0 && ::read(notices, &info, sizeof info) == sizeof info)
@@ -521,6 +574,7 @@ void EndDescendants(int notices, pid_t program, int& status, bool& programEnded)
         if (end) break;
     }
     EndDescendants(notices, program, status, programEnded);
+    if (gameGone) RemoveFolder(folder);
     ExitAs(status, programEnded);
 }
 
@@ -599,7 +653,7 @@ struct StartPlan {
     if (!closed)
         for (int fd = 0; fd < 65536; ++fd)
             if (fd != lifeline) ::close(fd);
-    Guard(program, lifeline, watched);
+    Guard(program, lifeline, watched, plan.Folder.c_str());
 }
 
 // The program as the child finds it from its own working folder: a path with a slash is taken

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The guard around an opponent program when the game itself dies without a chance to clean up
 # (killed with SIGKILL, as in a crash): the processes the program left in sessions of their own,
-# deaf to SIGTERM, die too, and the program's private folder, left behind in the temporary
-# folder, is removed by the next start of the game.
+# deaf to SIGTERM, die too, and the guard removes the program's private folder. When the guard
+# dies with the game, the folder left behind in the temporary folder goes at the next start.
 # Usage: OpponentDescendantsTest.sh QUINTRIX
 set -euo pipefail
 game="$1"
@@ -27,11 +27,14 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
     TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen PIDS="$work/pids"
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY
 
-# The engine: one process in a session of its own that is still its child, one whose parent
-# is gone at once; it writes their ids and its own, answers START and ignores END.
+# The engine: files in its folder, one process in a session of its own that is still its child,
+# one whose parent is gone at once; it writes their ids and its own, answers START and ignores
+# END.
 cat >"$work/escaping" <<'ENGINE'
 #!/bin/sh
 trap '' TERM INT HUP
+# What an engine keeps in its folder: files, and folders of files.
+mkdir -p book/openings && echo moves >book/openings/main && echo log >engine.log
 setsid sh -c 'trap "" TERM INT HUP; echo $$ >>"$PIDS.part"; exec sleep 600' &
 setsid sh -c 'trap "" TERM INT HUP; sleep 600 & echo $! >>"$PIDS.part"' &
 until [ "$(grep -c . "$PIDS.part" 2>/dev/null)" = 2 ]; do sleep 0.05; done
@@ -61,11 +64,32 @@ gone() { ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1" | cut -c1)" = Z 
 for pid in "${pids[@]}"; do
     wait_for 5 gone "$pid" || fail "process $pid of the opponent program outlived the game: $(ps -o pid,sid,args -p "$pid")"
 done
-[ -d "${folders[0]}" ] || fail "the killed game's folder was gone already; nothing left to test"
+wait_for 5 bash -c "[ ! -e '${folders[0]}' ]" || fail "the guard left ${folders[0]} behind"
+echo "the opponent program's descendants ended with the game, and its folder with them"
 
-# The next start removes what the killed game left.
-"$game" >"$work/game2.log" 2>&1 &
+# The game and its guard killed at once: the folder stays until the next start.
+cat >"$work/quiet" <<'ENGINE'
+#!/bin/sh
+echo $$ >"$PIDS"
+while read -r line; do :; done
+ENGINE
+chmod +x "$work/quiet"
+rm -f "$work/pids"
+"$game" --opponent "$work/quiet" >"$work/game2.log" 2>&1 &
+game_pid=$!
+wait_for 20 test -s "$work/pids" || fail "the quiet program did not start: $(cat "$work/game2.log")"
+folders=("$work/tmp"/Quintrix-program-*)
+[ -d "${folders[0]}" ] || fail "the quiet program has no private folder in TMPDIR"
+mapfile -t guards < <(pgrep -P "$game_pid")
+[ "${#guards[@]}" -gt 0 ] || fail "the quiet program has no guard"
+kill -KILL "$game_pid" "${guards[@]}"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+wait_for 5 gone "$(cat "$work/pids")" || fail "the quiet program outlived its guard"
+[ -d "${folders[0]}" ] || fail "the folder went with the guard; nothing left to test"
+
+"$game" >"$work/game3.log" 2>&1 &
 game_pid=$!
 wait_for 20 bash -c "[ ! -e '${folders[0]}' ]" ||
-    fail "the next start left ${folders[0]} behind: $(cat "$work/game2.log")"
-echo "the opponent program's descendants ended with the game; its folder went at the next start"
+    fail "the next start left ${folders[0]} behind: $(cat "$work/game3.log")"
+echo "a folder that no guard removed went at the next start"
