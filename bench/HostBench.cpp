@@ -2,16 +2,24 @@
 // the protocol's state machine alone (a request, the answer's bytes cut into lines, the move),
 // and a whole round trip through the Qt event loop and the process layer to a program that
 // answers at once, beside the same round trip over a bare pipe. The difference of the last two
-// is the host's overhead per move (target: under 1 ms).
+// is the host's overhead per move (target: under 1 ms). Last, what a program that floods its
+// output costs the game.
 #include <benchmark/benchmark.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/OpponentProgram.h"
@@ -167,6 +175,78 @@ void BM_BarePipeRoundTrip(benchmark::State& state) {
     waitpid(pid, nullptr, 0);
 }
 BENCHMARK(BM_BarePipeRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// This process's peak resident memory in KiB since the last ResetPeakMemory.
+long PeakMemoryKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Runs the event loop, asleep while nothing happens, until `done` or `ms` pass.
+void RunLoop(int ms, const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Programs that flood their output, as a shell script in a folder of its own: the game's peak
+// memory beyond what it held before (target: a few MiB, whatever the program writes), and the
+// processor time the game spends on it (target: well under a second of a flood that the game
+// gives up). Mode 0: one endless line for the answer to a move, which times out and is ended
+// through the grace; mode 1: lines without end while nothing is asked.
+void BM_FloodingProgramGivenUp(benchmark::State& state) {
+    const bool idle = state.range(0) == 1;
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "quintrix-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("no folder");
+        return;
+    }
+    const std::string script = folder + "/flood";
+    std::ofstream(script) << "#!/bin/sh\nwhile read -r line; do case \"$line\" in\n"
+                          << "START*) printf 'OK\\r\\n'; "
+                          << (idle ? "exec yes MESSAGE ;;\n" : ";;\n")
+                          << "BEGIN*) exec cat /dev/zero ;;\nesac; done\n";
+    chmod(script.c_str(), 0700);
+    QtPlatform platform("Quintrix");
+    for (auto _ : state) {
+        std::string failed;
+        OpponentProgram::Events events;
+        events.Failed = [&](const std::string& why) { failed = why; };
+        ResetPeakMemory();
+        const long before = PeakMemoryKiB();
+        const double cpuBefore = CpuSeconds();
+        {
+            OpponentProgram program(platform, script, 200, events);
+            program.NewGame(15);
+            if (!idle) program.RequestMove({});
+            RunLoop(5000, [&] { return !failed.empty(); });
+        }
+        // Through the grace of the program given up.
+        RunLoop(ChildProcess::EndGraceMs + 300, [] { return false; });
+        state.counters["PeakGrowthMiB"] = static_cast<double>(PeakMemoryKiB() - before) / 1024;
+        state.counters["GameCpuSeconds"] = CpuSeconds() - cpuBefore;
+        if (failed.empty()) state.SkipWithError("the program was not given up");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_FloodingProgramGivenUp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/ChildProcess.h"
+
 namespace quintrix {
 
 OpponentProgram::OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
@@ -33,10 +35,15 @@ std::string OpponentProgram::Name() const {
 void OpponentProgram::StartProcess() {
     ++starts_;
     splitter_ = LineSplitter{};
+    flood_ = OutputFlood{};
     std::weak_ptr<OpponentProgram*> weak = self_;
     ChildProcessEvents events;
     events.Output = [weak](std::string_view bytes) {
         if (const auto self = weak.lock(); self && *self) (*self)->Output(bytes);
+    };
+    // Its standard error counts towards a flood as much as its output.
+    events.ErrorOutput = [weak](std::string_view bytes) {
+        if (const auto self = weak.lock(); self && *self) (*self)->Flooded(bytes);
     };
     events.Ended = [weak](const std::string& how) {
         if (const auto self = weak.lock(); self && *self) (*self)->Ended(how);
@@ -66,6 +73,7 @@ void OpponentProgram::About() {
 }
 
 void OpponentProgram::Output(std::string_view bytes) {
+    if (Flooded(bytes)) return;
     // A line may have the program started anew; the rest of what the old one wrote is not the
     // new one's.
     const unsigned starts = starts_;
@@ -73,6 +81,12 @@ void OpponentProgram::Output(std::string_view bytes) {
         if (!Carry(host_.LineReceived(line, platform_.GetTickCount()))) return;
         if (starts_ != starts) return;
     }
+}
+
+bool OpponentProgram::Flooded(std::string_view bytes) {
+    if (!flood_.Arrived(bytes, host_.Asking(), platform_.GetTickCount())) return false;
+    Carry(host_.GiveUp("floods its output"));
+    return true;
 }
 
 void OpponentProgram::Ended(const std::string& how) {
@@ -92,7 +106,8 @@ bool OpponentProgram::Carry(const HostActions& actions) {
                 if (process_) process_->Write(action.Text + "\r\n");
                 break;
             case HostAction::Kind::Log:
-                std::fprintf(stderr, "%s: %s\n", Name().c_str(), action.Text.c_str());
+                std::fprintf(stderr, "%s: %s\n", EscapeControlBytes(Name()).c_str(),
+                             EscapeControlBytes(action.Text).c_str());
                 break;
             case HostAction::Kind::RestartProgram:
                 StopProcess();

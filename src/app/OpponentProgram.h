@@ -13,6 +13,7 @@
 #include "game/OptionDefaults.h"
 #include "host/EngineHost.h"
 #include "host/LineSplitter.h"
+#include "host/OutputFlood.h"
 #include "platform/Platform.h"
 
 namespace quintrix {
@@ -36,7 +37,7 @@ public:
     // Starts `program` at once; its failures arrive through events.Failed.
     OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
                     Events events);
-    // Ends the program: END, a moment's grace, then its process group is killed.
+    // Ends the program: END, a moment's grace, then it and every process it made are killed.
     ~OpponentProgram();
     OpponentProgram(const OpponentProgram&) = delete;
     OpponentProgram& operator=(const OpponentProgram&) = delete;
@@ -59,6 +60,8 @@ private:
     bool Carry(const HostActions& actions);
     void ArmTimer();
     void Output(std::string_view bytes);
+    // Gives the program up when `bytes` make a flood; true when it did.
+    bool Flooded(std::string_view bytes);
     void Ended(const std::string& how);
 
     Platform& platform_;
@@ -67,6 +70,7 @@ private:
     Events events_;
     EngineHost host_;
     LineSplitter splitter_;
+    OutputFlood flood_;
     std::unique_ptr<ChildProcess> process_;
     unsigned starts_ = 0;                    // how many processes have been started
     std::optional<std::uint32_t> armedFor_;  // the wake-up a timer is already set for

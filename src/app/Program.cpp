@@ -21,6 +21,7 @@
 #include "app/help/HelpPictureDrawing.h"
 #include "game/Random.h"
 #include "platform/qt/EndSignals.h"
+#include "platform/qt/QtChildProcess.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SingleInstance.h"
 #include "storage/Settings.h"
@@ -208,6 +209,9 @@ int RunQuintrix(int argc, char* argv[], const ShownHook& whenShown) {
         platform.MessageDlg(title + "\nis already running.", MsgType::Information, MbOk, "");
         return 0;
     }
+    // What the opponent programs of a game that was killed or crashed left behind: their
+    // folders in the temporary folder, which the system may not clear for weeks.
+    RemoveFoldersOfEndedGames(QDir::tempPath());
 
     // The parameters as the bytes they came in (Qt has taken out its own options by now): a
     // file name is opened by those bytes, whatever the locale makes of them.

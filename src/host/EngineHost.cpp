@@ -187,6 +187,12 @@ HostActions EngineHost::ProgramEnded(const std::string& how, std::uint32_t /*now
     return out;
 }
 
+HostActions EngineHost::GiveUp(std::string reason) {
+    HostActions out;
+    if (!ended_ && !failed_) Fail(out, std::move(reason));
+    return out;
+}
+
 HostActions EngineHost::ProgramRestarted(std::uint32_t now) {
     restarting_ = false;
     started_ = false;

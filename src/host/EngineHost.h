@@ -71,12 +71,16 @@ public:
     HostActions ProgramRestarted(std::uint32_t now);
     // The game is done with the program: END, and nothing more.
     HostActions End();
+    // The game gives the program up for `reason` ("floods its output"), as for any failure.
+    HostActions GiveUp(std::string reason);
 
     // When Tick is next needed, if at all.
     std::optional<std::uint32_t> NextWake() const;
     // A move has been asked for and not answered yet.
     bool MoveWanted() const { return wantMove_; }
     bool HasFailed() const { return failed_; }
+    // The program owes an answer to a command.
+    bool Asking() const { return awaiting_ != Awaiting::Nothing; }
     // What the program has been told of the game so far.
     const HostPosition& Known() const { return known_; }
 

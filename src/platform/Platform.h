@@ -141,8 +141,9 @@ public:
     // (no shell), and returns at once: the window keeps painting and answering while the tool
     // works. A tool that is not installed is skipped.
     virtual void RunDesktopTool(const std::vector<std::string>& arguments) = 0;
-    // Starts arguments[0] with the argument list (no shell) in a private temporary folder and
-    // a process group of its own, which ends with this program; null when it cannot be tried.
+    // Starts arguments[0] with the argument list (no shell) in a private temporary folder; it
+    // and every process it makes end with this program, however it ends. Null when it cannot
+    // be tried.
     virtual std::unique_ptr<ChildProcess> StartChildProcess(
         const std::vector<std::string>& arguments, ChildProcessEvents events) = 0;
     // Calls `callback` once from the event loop, `ms` milliseconds from now, to the millisecond:

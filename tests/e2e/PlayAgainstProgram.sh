@@ -60,12 +60,18 @@ wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/g
 W="$(visible Quintrix)"
 eval "$(xdotool getwindowgeometry --shell "$W")"
 BOARD_TOP=$((HEIGHT - 392 - 27))
-wait_for 10 pgrep -P "$game_pid" -x pbrain-quintrix >/dev/null ||
+# The program runs under its guard, a child of the game.
+engine_of_game() {
+    local guards
+    guards="$(pgrep -P "$game_pid" | paste -sd, -)"
+    [ -n "$guards" ] && pgrep -P "$guards" -x pbrain-quintrix | head -n1
+}
+wait_for 10 engine_of_game >/dev/null ||
     fail "the opponent program was not started: $(cat "$work/game.log")"
-engine_pid="$(pgrep -P "$game_pid" -x pbrain-quintrix | head -n1)"
+engine_pid="$(engine_of_game)"
 engine_folder="$(readlink "/proc/$engine_pid/cwd")"
 case "$engine_folder" in
-    /tmp/*) ;;
+    "$TMPDIR"/Quintrix-program-*) ;;
     *) fail "the program runs in $engine_folder, not a private temporary folder" ;;
 esac
 shot empty
@@ -105,7 +111,7 @@ differ="$(compare -metric AE "$work/board-empty.png" "$work/board-new.png" null:
 [ "$differ" = 0 ] || fail "F2 left $differ pixels of the last game on the board"
 click_crossing 12 7
 wait_for 10 replied 40 || fail "no reply in the new game"
-[ "$(pgrep -P "$game_pid" -x pbrain-quintrix | head -n1)" = "$engine_pid" ] ||
+[ "$(engine_of_game)" = "$engine_pid" ] ||
     fail "the new game started another program instead of telling the same one"
 echo "F2 started a new game with the same program"
 

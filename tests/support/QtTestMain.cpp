@@ -1,5 +1,6 @@
 // The main of the Qt test programs: a QApplication on the offscreen platform with non-native
-// dialogs, and private runtime, config and home folders so that no test touches the user's own.
+// dialogs, and private runtime, config, home and temporary folders so that no test touches the
+// user's own or leaves anything behind.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -61,6 +62,8 @@ int RunTests(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", temp.Sub("runtime").c_str(), 1);
     setenv("XDG_CONFIG_HOME", temp.Sub("config").c_str(), 1);
     setenv("HOME", temp.Sub("home").c_str(), 1);
+    // What the tests and the programs they start put into the temporary folder goes here too.
+    setenv("TMPDIR", temp.Sub("tmp").c_str(), 1);
 
     qInstallMessageHandler(QuietOffscreenWarnings);
     QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -58,11 +58,11 @@ start_session_bus() {
 # the X11 platform (no Wayland session is looked for).
 use_own_folders() {
     local folder="$1"
-    mkdir -p "$folder/home" "$folder/runtime"
+    mkdir -p "$folder/home" "$folder/runtime" "$folder/tmp"
     chmod 700 "$folder/runtime"
     export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" \
         XDG_DATA_HOME="$folder/home/.local/share" XDG_CACHE_HOME="$folder/home/.cache" \
-        XDG_RUNTIME_DIR="$folder/runtime" QT_QPA_PLATFORM=xcb
+        XDG_RUNTIME_DIR="$folder/runtime" TMPDIR="$folder/tmp" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 }
 

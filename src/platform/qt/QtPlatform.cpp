@@ -490,6 +490,9 @@ std::unique_ptr<ChildProcess> QtPlatform::StartChildProcess(
         guarded.Output = [this, output = std::move(events.Output)](std::string_view bytes) {
             RunGuarded([&] { output(bytes); });
         };
+    if (events.ErrorOutput)
+        guarded.ErrorOutput = [this, output = std::move(events.ErrorOutput)](
+                                  std::string_view bytes) { RunGuarded([&] { output(bytes); }); };
     if (events.Ended)
         guarded.Ended = [this, ended = std::move(events.Ended)](const std::string& how) {
             RunGuarded([&] { ended(how); });

@@ -1,19 +1,23 @@
 // Opponent programs as real processes, through the Qt platform's event loop: small stand-in
 // programs that misbehave each in one way, and pbrain-quintrix as a real engine. Every test also
 // checks that no process is left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "app/OpponentProgram.h"
+#include "platform/qt/QtChildProcess.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/TempFolder.h"
 
@@ -38,13 +42,40 @@ public:
         pidsFile_ = (Folder.Path() / "pids").string();
         ::setenv("QUINTRIX_STANDIN_PIDS", pidsFile_.c_str(), 1);
     }
-    void TearDown() override { ::unsetenv("QUINTRIX_STANDIN_PIDS"); }
+    void TearDown() override {
+        ::unsetenv("QUINTRIX_STANDIN_PIDS");
+        // Whatever a failed test left running goes now.
+        for (const pid_t pid : left_)
+            if (pid > 0) ::kill(pid, SIGKILL);
+    }
 
     // A link standin-MODE to the stand-in program.
     std::string StandIn(const std::string& mode) {
         const auto link = Folder.Path() / ("standin-" + mode);
         std::filesystem::create_symlink(STANDIN_PATH, link);
         return link.string();
+    }
+    // A hostile stand-in: a shell script written into the test's folder.
+    std::string Script(const std::string& name, const std::string& body) {
+        const auto path = Folder.Path() / name;
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path.string();
+    }
+    // The process ids a script wrote to its pids file, once it has written `count`.
+    std::vector<pid_t> ScriptPids(std::size_t count) {
+        std::vector<pid_t> pids;
+        WaitFor(
+            [&] {
+                pids.clear();
+                std::ifstream in(pidsFile_);
+                for (pid_t pid; in >> pid;)
+                    pids.push_back(pid);
+                return pids.size() >= count;
+            },
+            5000);
+        left_.insert(left_.end(), pids.begin(), pids.end());
+        return pids;
     }
     void Start(const std::string& program, std::uint32_t turnTime = 5000) {
         OpponentProgram::Events events;
@@ -106,7 +137,24 @@ public:
 
 private:
     std::string pidsFile_;
+    std::vector<pid_t> left_;
 };
+
+// A program that leaves two processes behind in sessions of their own, both deaf to SIGTERM:
+// one still its child, one whose parent is gone at once. It writes their ids and then its own,
+// answers START and ignores END.
+constexpr const char* EscapingScript = R"sh(trap '' TERM INT HUP
+list="$QUINTRIX_STANDIN_PIDS.part"
+setsid sh -c 'trap "" TERM INT HUP; echo $$ >>"$0"; exec sleep 600' "$list" &
+setsid sh -c 'trap "" TERM INT HUP; sleep 600 & echo $! >>"$0"' "$list" &
+until [ "$(grep -c . "$list" 2>/dev/null)" = 2 ]; do sleep 0.05; done
+echo $$ >>"$list"
+mv "$list" "$QUINTRIX_STANDIN_PIDS"
+while read -r line; do
+    case "$line" in START*) printf 'OK\r\n' ;; esac
+done
+while :; do sleep 1; done
+)sh";
 
 TEST_F(OpponentProcess, StandInPlaysAndRunsInAPrivateFolder) {
     Start(StandIn("good"));
@@ -117,7 +165,8 @@ TEST_F(OpponentProcess, StandInPlaysAndRunsInAPrivateFolder) {
     EXPECT_EQ(Moves[0], (std::pair{1, 1}));
     const Pids pids = ReadPids();
     EXPECT_NE(pids.Folder, std::filesystem::current_path().string());
-    EXPECT_NE(pids.Folder.find("/tmp/"), std::string::npos) << pids.Folder;
+    const std::string folders = (QDir::tempPath() + "/" + ProgramFolderPrefix()).toStdString();
+    EXPECT_EQ(pids.Folder.rfind(folders, 0), 0u) << pids.Folder;
     EXPECT_EQ(::getpgid(pids.Process), pids.Process) << "a process group of its own";
     EndAndExpectNothingLeft(pids);
 }
@@ -230,6 +279,139 @@ TEST_F(OpponentProcess, ProgramThatIgnoresEndIsKilledWithItsChild) {
     EndAndExpectNothingLeft(pids);
     EXPECT_GE(clock.elapsed(), ChildProcess::EndGraceMs - 50) << "it was given its grace";
 }
+
+TEST_F(OpponentProcess, DescendantsInSessionsOfTheirOwnEndWithTheProgram) {
+    Start(Script("escaping", EscapingScript));
+    Program->NewGame(15);
+    const std::vector<pid_t> pids = ScriptPids(3);
+    ASSERT_EQ(pids.size(), 3u);
+    for (const pid_t pid : pids)
+        ASSERT_TRUE(Alive(pid)) << pid;
+    EXPECT_NE(::getsid(pids[0]), ::getsid(pids[2])) << "the first one left the session";
+    Program.reset();
+    const auto anyAlive = [&] {
+        std::ostringstream alive;
+        for (const pid_t pid : pids)
+            if (Alive(pid)) alive << pid << " ";
+        return alive.str();
+    };
+    EXPECT_TRUE(WaitFor([&] { return anyAlive().empty(); }, 3000))
+        << "left running: " << anyAlive();
+}
+
+// Programs that answer START and then flood their output with nothing asked of them.
+struct FloodCase {
+    const char* Name;
+    const char* Flood;
+};
+
+class OpponentFlood : public OpponentProcess, public testing::WithParamInterface<FloodCase> {};
+
+TEST_P(OpponentFlood, IsGivenUpAndEnded) {
+    Start(Script("flood", std::string("echo $$ >\"$QUINTRIX_STANDIN_PIDS\"\n"
+                                      "read -r line\n"
+                                      "printf 'OK\\r\\n'\n") +
+                              GetParam().Flood + "\n"));
+    Program->NewGame(15);
+    const std::vector<pid_t> pids = ScriptPids(1);
+    ASSERT_EQ(pids.size(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000)) << "not given up";
+    EXPECT_EQ(*Failure, "floods its output");
+    EXPECT_TRUE(WaitFor([&] { return !Alive(pids[0]); }, 3000)) << "still running";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, OpponentFlood,
+    testing::Values(FloodCase{"Lines", "exec yes 'MESSAGE nothing was asked'"},
+                    FloodCase{"EndlessLine", "exec cat /dev/zero"},
+                    FloodCase{"StandardError", "exec yes 'MESSAGE on standard error' >&2"}),
+    [](const testing::TestParamInfo<FloodCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(OpponentProcess, EndlessLineForAnAnswerTimesOut) {
+    Start(Script("endless-answer", R"sh(echo $$ >"$QUINTRIX_STANDIN_PIDS"
+while read -r line; do
+    case "$line" in
+        START*) printf 'OK\r\n' ;;
+        BEGIN*) exec cat /dev/zero ;;
+    esac
+done
+)sh"),
+          200);
+    Program->NewGame(15);
+    Program->RequestMove({});
+    const std::vector<pid_t> pids = ScriptPids(1);
+    ASSERT_EQ(pids.size(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(*Failure, "did not answer within 1.2 s");
+    EXPECT_TRUE(WaitFor([&] { return !Alive(pids[0]); }, 3000)) << "still running";
+}
+
+TEST_F(OpponentProcess, ProgramThatFloodsOnceToldToEndHasItsOutputClosed) {
+    // Deaf to SIGTERM and SIGPIPE, it floods from END on, and notes when its writes fail.
+    Start(Script("flood-at-end", R"sh(trap '' TERM INT PIPE
+echo $$ >"$QUINTRIX_STANDIN_PIDS"
+while read -r line; do
+    case "$line" in
+        START*) printf 'OK\r\n' ;;
+        END*) break ;;
+    esac
+done
+while printf 'MESSAGE goodbye, and goodbye again, and once more goodbye\r\n'; do :; done 2>/dev/null
+echo closed >"$QUINTRIX_STANDIN_PIDS.closed"
+)sh"));
+    Program->NewGame(15);
+    const std::vector<pid_t> pids = ScriptPids(1);
+    ASSERT_EQ(pids.size(), 1u);
+    Program.reset();
+    EXPECT_TRUE(WaitFor([&] { return !Alive(pids[0]); }, 3000)) << "still running";
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() / "pids.closed"))
+        << "its output was read to the end of the grace";
+}
+
+// What a program writes that reaches the game's standard error: its own standard error, and its
+// chatter on the protocol, each with a terminal's escape sequences in it.
+struct StandardErrorCase {
+    const char* Name;
+    const char* Says;
+};
+
+class OpponentStandardError : public OpponentProcess,
+                              public testing::WithParamInterface<StandardErrorCase> {};
+
+TEST_P(OpponentStandardError, ControlBytesAreEscaped) {
+    const auto log = Folder.Path() / "stderr";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    Start(Script("says", std::string("read -r line\nprintf 'OK\\r\\n'\n") + GetParam().Says +
+                             "\nwhile read -r line; do :; done\n"));
+    Program->NewGame(15);
+    std::string text;
+    WaitFor([&] {
+        std::ifstream in(log);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        return text.find("2Jred") != std::string::npos;
+    });
+    Program.reset();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_EQ(text.rfind("says: ", 0), 0u) << text;
+    EXPECT_NE(text.find("\\x1B]0;owned\\x07\\x1B[2Jred"), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << "a raw escape reached the terminal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, OpponentStandardError,
+    testing::Values(
+        StandardErrorCase{"StandardError", R"(printf '\033]0;owned\007\033[2Jred\n' >&2)"},
+        StandardErrorCase{"Chatter", R"(printf 'MESSAGE \033]0;owned\007\033[2Jred\r\n')"}),
+    [](const testing::TestParamInfo<StandardErrorCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST_F(OpponentProcess, MissingProgramCannotBeStarted) {
     Start((Folder.Path() / "no-such-engine").string());
