@@ -35,12 +35,14 @@ unset XDG_CURRENT_DESKTOP DESKTOP_SESSION DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPL
 game_file="$work/saved game.qtx"
 cp "$source/fuzz/corpus/savedgame/three-moves-15.qtx" "$game_file"
 
-# Installs into prefix $1 (staged under DESTDIR when $2 is given), its output in $work/install.log.
+# Installs into prefix $1 (staged under DESTDIR when $2 is given) from the folder $install_from,
+# its output in $work/install.log.
+install_from="$work"
 install_into() {
     local prefix="$1" staged=()
     [ -z "${2:-}" ] || staged=(DESTDIR="$2")
-    if ! env ${staged[@]+"${staged[@]}"} cmake --install "$build" --prefix "$prefix" \
-        >"$work/install.log" 2>&1; then
+    if ! (cd "$install_from" && env ${staged[@]+"${staged[@]}"} cmake --install "$build" \
+        --prefix "$prefix" >"$work/install.log" 2>&1); then
         fail "cmake --install into $prefix failed: $(cat "$work/install.log")"
     fi
     if grep -q "CMake Warning" "$work/install.log"; then
@@ -73,10 +75,11 @@ opens_the_game() {
     wait "$opener" || true
 }
 
-# Installs into prefix $1, of the user's own, and checks what the desktop sees of it.
+# Installs into prefix $1 (or $2 when given, as the install is told it), of the user's own, and
+# checks what the desktop sees of it.
 registered_install() {
     local prefix="$1"
-    install_into "$prefix"
+    install_into "${2:-$prefix}"
     local entry="$prefix/share/applications/$id.desktop"
     desktop-file-validate "$entry" || fail "the installed entry is not valid (above): $(cat "$entry")"
     [ -f "$prefix/share/mime/mime.cache" ] || fail "update-mime-database was not run on $prefix"
@@ -104,6 +107,13 @@ UserPrefixOpensSavedGames)
         fail "xdg-mime has no default for saved games: $(xdg-mime query default "$type")"
     # xdg-open looks for a desktop program only in a graphical session; the game draws offscreen.
     opens_the_game "xdg-open" "$prefix" env DISPLAY=:99999 xdg-open
+    ;;
+RelativePrefixOpensSavedGames)
+    # `--prefix .local` from the home folder: the entry still needs the full path.
+    install_from="$HOME"
+    registered_install "$HOME/.local" .local
+    grep -qx "Exec=$HOME/.local/bin/quintrix %f" "$HOME/.local/share/applications/$id.desktop" ||
+        fail "Exec is not the installed path: $(grep Exec= "$HOME/.local/share/applications/$id.desktop")"
     ;;
 PrefixWithSpacesOpensSavedGames | PrefixWithQuotesAndDollarOpensSavedGames)
     # The desktop reads the prefix from its own data folders; the Exec quoting is GLib's to undo.
