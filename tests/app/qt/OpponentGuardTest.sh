@@ -21,10 +21,11 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-mkdir -p "$work/home" "$work/runtime"
+mkdir -p "$work/home" "$work/runtime" "$work/tmp"
 chmod 700 "$work/runtime"
+# The killed game cannot remove the program's private folder; it is made in ours, which goes.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_QPA_PLATFORM=offscreen QUINTRIX_STANDIN_PIDS="$work/pids"
+    QT_QPA_PLATFORM=offscreen QUINTRIX_STANDIN_PIDS="$work/pids" TMPDIR="$work/tmp"
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY
 ln -s "$standin" "$work/standin-ignore-end"
 
