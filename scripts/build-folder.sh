@@ -11,6 +11,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 suffix=""
 compiler=gcc
+# The install-deps.sh groups the chosen compiler needs beyond the build group.
+compiler_groups=()
 configure_args=()
 build_type="${QUINTRIX_BUILD_TYPE:-Release}"
 if [ "${QUINTRIX_SANITIZE:-0}" = 1 ]; then
@@ -23,6 +25,7 @@ case "${QUINTRIX_COMPILER:-}" in
     clang | clang++)
         suffix+="-clang"
         compiler=clang
+        compiler_groups=(clang)
         # Read by CMake when it first configures a folder; the folder remembers the compiler.
         export CC=clang CXX=clang++
         ;;

@@ -24,6 +24,12 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+if [ "$compiler" = clang ] && ! command -v clang++ >/dev/null; then
+    echo "build.sh: QUINTRIX_COMPILER=clang, but clang++ is not installed." >&2
+    echo "Install the Debian packages clang and libclang-rt-14-dev (scripts/install-deps.sh clang)." >&2
+    exit 1
+fi
+
 cache="$build/CMakeCache.txt"
 generator=""
 if [ -f "$cache" ]; then

@@ -10,8 +10,11 @@ seconds="${QUINTRIX_FUZZ_SECONDS:-20}"
 # shellcheck source=scripts/quietly.sh
 source "$root/scripts/quietly.sh"
 
+# clang only recommends the fuzzer and sanitizer runtimes (libclang-rt-14-dev), without which the
+# fuzz programs do not link; the clang group brings both.
+"$root/scripts/install-deps.sh" build clang
 if ! command -v clang++ >/dev/null; then
-    echo "fuzz.sh: clang++ is not installed (apt-get install clang); nothing fuzzed" >&2
+    echo "fuzz.sh: clang++ is not installed (Debian packages clang and libclang-rt-14-dev); nothing fuzzed" >&2
     exit 1
 fi
 # The shared build logic, so that the folder keeps the generator it was made with (Ninja when

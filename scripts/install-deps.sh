@@ -1,29 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quintrix needs, skipping what is there. Arguments name the groups to
 # install (all of them when none is given); add a package to the group of the step that needs it.
+# apt-get's own output, thousands of lines on a first run, goes to build/install-deps.log beside
+# the sources; the terminal gets a line before and a line after, or the log's end when it fails.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 
 declare -A group
-# Configuring and building: the tests and benchmarks are part of the default configuration.
-group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev"
+# Configuring and building the programs (run.sh and package.sh configure without the tests).
+group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev"
 # Running the game: Qt brings no font of its own; the desktop's tools register the saved-game type.
 group[run]="fonts-dejavu-core
     libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
-# Running the suite: the end-to-end tests drive the program on their own X server; the screen
-# reader tests add the session and accessibility buses, a reader's library, ps to find what they
-# started, and the screen reader Orca with its speech server and voice, heard through libao;
-# xdg-open outside a named desktop tells a file's type with File::MimeInfo.
-group[test]="xvfb xauth xdotool x11-utils imagemagick
+# Building and running the suite: the test and benchmark libraries; the end-to-end tests drive the
+# program on their own X server; the screen reader tests add the session and accessibility buses,
+# a reader's library, ps to find what they started, and the screen reader Orca with its speech
+# server and voice, heard through libao; xdg-open outside a named desktop tells a file's type with
+# File::MimeInfo.
+group[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
+    xvfb xauth xdotool x11-utils imagemagick
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
     libao4 libfile-mimeinfo-perl"
 # The clang build of the suite and the fuzz programs, which the test command runs. The
 # sanitizer and fuzzer runtimes are only recommended by clang, so a minimal install lacks them.
 group[clang]="libclang-rt-14-dev clang"
-# The checks of the installed game and the Debian package, which the test command runs.
+# The checks of the installed game and the Debian package, which the test command runs; an
+# install refreshes an icon cache it finds with gtk-update-icon-cache.
 group[checks]="desktop-file-utils appstream libxml2-utils shared-mime-info groff-base dpkg-dev
-    lintian"
+    lintian gtk-update-icon-cache"
 # The formatting check and the shell scripts' check.
 group[format]="clang-format shellcheck"
 order=(build run test clang checks format)
@@ -71,10 +76,17 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo "${as_root[@]}")
 fi
 
-echo "Installing: ${missing[*]}"
-if ! "${as_root[@]}" apt-get update -qq ||
-    ! "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
-    echo "install-deps.sh: installing ${missing[*]} failed (see above)." >&2
-    [ "$(id -u)" -ne 0 ] && tell_root_command
+log="$root/build/install-deps.log"
+mkdir -p "$(dirname "$log")"
+echo "Installing ${missing[*]} (apt-get's output: $log)"
+start=$SECONDS
+if ! { "${as_root[@]}" apt-get update && "${as_root[@]}" apt-get install -y \
+    --no-install-recommends "${missing[@]}"; } </dev/null >"$log" 2>&1; then
+    echo "install-deps.sh: installing ${missing[*]} failed; the end of $log:" >&2
+    tail -n 25 "$log" | sed 's/^/    /' >&2
+    if [ "$(id -u)" -ne 0 ]; then tell_root_command; fi
     exit 1
 fi
+# apt-get's count of what it installed: the packages asked for and those they depend on.
+newly="$(sed -n 's/^.*, \([0-9][0-9]*\) newly installed,.*$/\1/p' "$log" | tail -n 1)"
+echo "Installed ${#missing[@]} packages${newly:+ ($newly with what they need)} in $((SECONDS - start)) s."

@@ -6,6 +6,7 @@ set -euo pipefail
 scripts="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=scripts/build-folder.sh
 source "$scripts/build-folder.sh"
-"$scripts/install-deps.sh" build run checks
-"$scripts/build.sh"
+"$scripts/install-deps.sh" build run checks ${compiler_groups[@]+"${compiler_groups[@]}"}
+# The package holds the programs only, so the tests and benchmarks are not built for it.
+"$scripts/build.sh" -DQUINTRIX_BUILD_TESTS=OFF -DQUINTRIX_BUILD_BENCH=OFF
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/package"

@@ -8,14 +8,17 @@ scripts="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=scripts/build-folder.sh
 source "$scripts/build-folder.sh"
 "$scripts/install-deps.sh" build run test clang checks
-"$scripts/build.sh" "$@"
+# On, whatever an earlier run.sh or package.sh left the folder configured with.
+"$scripts/build.sh" -DQUINTRIX_BUILD_TESTS=ON -DQUINTRIX_BUILD_BENCH=ON "$@"
 
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
+# The tests, and the tools they run, make their temporary files in this run's folder, so what a
+# tool leaves behind (lintian does) goes with it.
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$runtime/config" \
-    HOME="$runtime/home"
-mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+    HOME="$runtime/home" TMPDIR="$runtime/tmp"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME" "$TMPDIR"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
 
 # The readers of user files under libFuzzer for a short fixed time, when clang is there. The

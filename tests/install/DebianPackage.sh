@@ -11,6 +11,8 @@ source "$(dirname "$0")/../support/ScriptTest.sh"
 need cpack:cmake dpkg-deb:dpkg dpkg-shlibdeps:dpkg-dev
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# lintian leaves a file of its own in the temporary folder after every run; here it goes with ours.
+export TMPDIR="$work"
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" > "$work/cpack.txt" 2>&1 ||
     fail "cpack: $(cat "$work/cpack.txt")"
@@ -36,9 +38,20 @@ for library in libqt6widgets6 libqt6gui6 libqt6network6 libqt6core6 libc6; do
 done
 if tr ',' '\n' <<<"$depends" | grep -q -- '-dev\b'; then fail "Depends names a -dev package"; fi
 
-# The menu entry must start the program where the package puts it.
-dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/applications/org.quintrix.Quintrix.desktop |
-    grep -qx 'Exec=/usr/games/quintrix %f' || fail "the packaged menu entry does not start /usr/games/quintrix"
+# The menu entry must start the program where the package puts it, and be otherwise the one in
+# data/ byte for byte, whatever an install of the user's own does to its copy; the saved-game type
+# too.
+packaged() { dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/share/$1"; }
+packaged applications/org.quintrix.Quintrix.desktop > "$work/entry.desktop"
+grep -qx 'Exec=/usr/games/quintrix %f' "$work/entry.desktop" ||
+    fail "the packaged menu entry does not start /usr/games/quintrix"
+sed 's|^Exec=quintrix |Exec=/usr/games/quintrix |' "$source/data/org.quintrix.Quintrix.desktop" \
+    > "$work/expected.desktop"
+cmp "$work/expected.desktop" "$work/entry.desktop" ||
+    fail "the packaged menu entry differs from data/org.quintrix.Quintrix.desktop but for its Exec"
+packaged mime/packages/org.quintrix.Quintrix.xml > "$work/type.xml"
+cmp "$source/data/org.quintrix.Quintrix.xml" "$work/type.xml" ||
+    fail "the packaged saved-game type differs from data/org.quintrix.Quintrix.xml"
 
 if command -v lintian >/dev/null; then
     status=0

@@ -20,7 +20,11 @@ trap cleanup EXIT
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
-(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) > "$work/installed.txt"
+# Less the desktop's caches that registering an install of the user's own writes beside the files
+# (the compiled file types and the menu entries' index), which DesktopRegistration.sh checks.
+(cd "$prefix" && find . -type f | sed 's|^\./||' | sort) |
+    awk '!(/^share\/mime\// && !/^share\/mime\/packages\//) && $0 != "share/applications/mimeinfo.cache"' \
+        > "$work/installed.txt"
 diff -u "$source/tests/install/InstalledFiles.txt" "$work/installed.txt" ||
     fail "the installed files differ from tests/install/InstalledFiles.txt (- expected, + installed)"
 
