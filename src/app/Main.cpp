@@ -175,6 +175,7 @@ void TFormMain::StartGame() {
     PaintGrid();
     platform_.BoardChanged();
     platform_.Announce(NewGameAnnouncement(Game));
+    platform_.SetAccessibleName("ButtonStartGame", StartButtonName);
     PrepareOpponent();
     if (Game.WhoStarts == ComputerStarts) {
         if (UseOpponent()) {
@@ -251,8 +252,10 @@ void TFormMain::Whostarts1Click() {
 }
 
 void TFormMain::SetGridSize(std::uint16_t size) {
+    const std::uint16_t oldSize = Game.GridSize;
     Game.GridSize = size;
     StartGame();
+    PointerAfterNewSize(oldSize);
 }
 
 void TFormMain::Gridsize1Click() {
@@ -274,14 +277,20 @@ void TFormMain::Custom1Click() {
     DlgEditNumber->Label1 = "Enter new grid size:";
     DlgEditNumber->EditNumber = std::to_string(Game.GridSize);
     if (!DlgEditNumber->ShowModal(platform_)) return;
+    const std::uint16_t oldSize = Game.GridSize;
     const std::string& text = DlgEditNumber->EditNumber;
     const auto value = TextToInt(text);
     if (value && *value >= MinGridSize && *value <= MaxGridSize)
         Game.GridSize = static_cast<std::uint16_t>(*value);
     else
-        platform_.MessageDlg("\"" + text + "\" is an invalid grid size. Change will be ignored.",
+        platform_.MessageDlg("\"" + text +
+                                 "\" is an invalid grid size. Change will be ignored.\n"
+                                 "A grid size is a whole number from " +
+                                 std::to_string(MinGridSize) + " to " +
+                                 std::to_string(MaxGridSize) + ".",
                              MsgType::Warning, MbOk, "");
     StartGame();
+    PointerAfterNewSize(oldSize);
 }
 
 void TFormMain::_NotYetImplemented() {
@@ -318,13 +327,22 @@ void TFormMain::BoardMouseMove(int x, int y) {
 }
 
 void TFormMain::BoardClick() {
-    if (!Game.GameRunning || Game.PointerMoved || Game.AutoplayOn || awaitingOpponent_) return;
+    if (Game.PointerMoved || Game.AutoplayOn || awaitingOpponent_) return;
     const BoardGeometry g = Geometry();
     if (!PressWithinGrid(g, Game.MouseDownX, Game.MouseDownY)) return;
     std::int16_t x, y;
     WhereOnBoard(g, Game.MouseDownX, Game.MouseDownY, x, y);
     if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
-    if (Game.BoardCells.at(x, y) != EmptyCell) return;
+    // A press that places nothing says why, or a player who cannot see the board hears nothing.
+    if (!Game.GameRunning) {
+        platform_.Announce(GameOverAnnouncement(GameResultText(Game, LastResult)));
+        return;
+    }
+    if (Game.BoardCells.at(x, y) != EmptyCell) {
+        platform_.PointerOnCrossing(x, y);
+        platform_.Announce(TakenCrossingAnnouncement(Game, x, y));
+        return;
+    }
 
     // The news of the move is read on the crossing played, wherever the pointer was last said.
     platform_.PointerOnCrossing(x, y);
@@ -460,6 +478,8 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
         CrossOutFive(board_, Scene(Game.MoveList), WinResult{WinX, WinY, WinDX, WinDY});
     platform_.RepaintBoard();
     platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
+    platform_.SetAccessibleName("ButtonStartGame",
+                                StartButtonNameAfter(Game, WinResult{WinX, WinY, WinDX, WinDY}));
 
     if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, "") ==
         MsgButton::Yes)
@@ -472,6 +492,7 @@ void TFormMain::Undomove1Click() {
     // While the opponent program thinks, the pair to take back is not complete.
     if (!UndoAllowed(Game) || awaitingOpponent_) {
         platform_.Beep();
+        platform_.Announce(UndoRefusedAnnouncement(Game, awaitingOpponent_));
         return;
     }
     TakeBackPair(Game);
@@ -561,6 +582,35 @@ void TFormMain::TellPointerCrossing() {
     WhereOnBoard(g, x, y, px, py);
     const bool onBoard = px >= 1 && px <= Game.GridSize && py >= 1 && py <= Game.GridSize;
     platform_.PointerOnCrossing(onBoard ? px : 0, onBoard ? py : 0);
+}
+
+void TFormMain::PointerAfterNewSize(std::uint16_t oldSize) {
+    if (oldSize == Game.GridSize) return;
+    const BoardGeometry g = Geometry();
+    const WindowFrame frame = platform_.GetWindowFrame();
+    const ScreenPoint pointer = platform_.GetCursorPos();
+    std::int16_t x, y, px, py;
+    ScreenToMouse(frame, pointer.X, pointer.Y, x, y);
+    WhereOnBoard(g, x, y, px, py);
+    // The test Enter makes, so that the crossing said is always one a press would play.
+    if (PressWithinGrid(g, x, y) && px >= 1 && px <= Game.GridSize && py >= 1 &&
+        py <= Game.GridSize) {
+        platform_.PointerOnCrossing(px, py);
+        return;
+    }
+    const BoardGeometry old{g.W, g.H, oldSize};
+    std::int16_t oldX, oldY;
+    WhereOnBoard(old, x, y, oldX, oldY);
+    if (!PressWithinGrid(old, x, y) || oldX < 1 || oldX > oldSize || oldY < 1 || oldY > oldSize) {
+        platform_.PointerOnCrossing(0, 0);
+        return;
+    }
+    const int X = std::clamp(int{px}, 1, int{Game.GridSize});
+    const int Y = std::clamp(int{py}, 1, int{Game.GridSize});
+    std::int16_t sx, sy;
+    WhereOnScreen(g, frame, X, Y, sx, sy);
+    platform_.SetCursorPos({sx, sy});
+    platform_.PointerOnCrossing(X, Y);
 }
 
 void TFormMain::Placestone1Click() {
@@ -724,7 +774,9 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
         platform_.MessageDlg(refusal->Message, MsgType::Error, MbOk, "");
         return;
     }
+    const std::uint16_t oldSize = Game.GridSize;
     ApplySavedGame(Game, std::get<SavedGame>(read), platform_.GetTickCount());
+    PointerAfterNewSize(oldSize);
     PrepareOpponent();
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
     BoardRepaint(false);
