@@ -9,6 +9,9 @@ namespace quintrix {
 TSlikiceBox::TSlikiceBox() {
     Content.Portraits = {AuthorsPortrait(), ComputerPlayerPortrait()};
     Content.Names = {FirstAuthorName, SecondAuthorName};
+    Content.Descriptions = {
+        "A smiling face with brown hair and a blue shirt, against a light blue sky.",
+        "A black stone with eyes and a smile on a corner of the board, a white stone beside it."};
 }
 
 }  // namespace quintrix

@@ -29,6 +29,8 @@ struct AboutBoxContent {
 struct SlikiceBoxContent {
     std::array<Bitmap, 2> Portraits;
     std::array<std::string, 2> Names;
+    // What each portrait shows, in words, for a screen reader.
+    std::array<std::string, 2> Descriptions;
 };
 
 struct LicenseContent {

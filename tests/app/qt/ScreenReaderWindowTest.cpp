@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/Slikice.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BoardAccessible.h"
@@ -342,6 +345,66 @@ TEST_F(ScreenReaderWindow, StatusLineIsAStatusBarWithTheClocksTime) {
     EXPECT_EQ(renamed[0].Name, "00:01:07");
     platform_->SetElapsedText("00:01:07");
     EXPECT_EQ(reader.Heard(QAccessible::NameChanged).size(), 1u) << "the same time: no news";
+}
+
+TEST_F(ScreenReaderWindow, GridSizeItemsSayTheirSizesBesideTheirCaptions) {
+    QMenu* sizes = platform_->MenuOf("Gridsize1");
+    ASSERT_NE(sizes, nullptr);
+    platform_->SyncMenu();
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(sizes);
+    ASSERT_NE(menu, nullptr);
+    QStringList heard;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->role(), QAccessible::MenuItem) << i;
+        EXPECT_EQ(item->parent(), menu) << i;
+        EXPECT_EQ(menu->indexOfChild(item), i) << i;
+        heard << item->text(QAccessible::Name) + "/" + item->text(QAccessible::Description);
+    }
+    EXPECT_EQ(heard.join(", ").toStdString(),
+              "Original/19 by 19, Largest/21 by 21, Medium/13 by 13, Smallest/5 by 5, Custom.../");
+    QAccessibleInterface* largest = menu->child(1);
+    ASSERT_NE(largest->actionInterface(), nullptr);
+    EXPECT_EQ(
+        largest->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Alt+L"});
+    largest->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form_->Game.GridSize, 21) << "pressed as a screen reader presses it";
+}
+
+TEST_F(ScreenReaderWindow, PortraitsSayWhatTheyShow) {
+    const TSlikiceBox box;
+    QStringList heard;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* shown = platform_->SlikiceBox();
+        if (!shown || !shown->isVisible()) return;
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) continue;
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(label);
+            heard << picture->text(QAccessible::Name) + ": " +
+                         picture->text(QAccessible::Description);
+        }
+        answer.stop();
+        static_cast<QDialog*>(shown)->accept();
+    });
+    answer.start(10);
+    platform_->ShowSlikiceBox(box.Content);
+    heard.sort();
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0].toStdString(),
+              "The Quintrix authors: A smiling face with brown hair and a blue shirt, against a "
+              "light blue sky.");
+    EXPECT_EQ(heard[1].toStdString(),
+              "The computer player: A black stone with eyes and a smile on a corner of the board, "
+              "a white stone beside it.");
+}
+
+TEST_F(ScreenReaderWindow, AMinimizedWindowKeepsItsName) {
+    window_->showMinimized();
+    ASSERT_TRUE(window_->isMinimized());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_)->text(QAccessible::Name), "Quintrix");
 }
 
 TEST_F(ScreenReaderWindow, ANewSizeRebuildsTheTable) {
