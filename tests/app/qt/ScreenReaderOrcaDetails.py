@@ -1,0 +1,164 @@
+#!/usr/bin/python3
+# What Orca speaks of the parts beyond a plain game: the crossing said after a new board size is
+# the one Enter plays, the grid-size items say their sizes, Enter on a taken crossing and a
+# refused undo say why, the result stays within reach after No in the end box, the status bar
+# command reads the clock as it stands, the colour dialog's swatches are named, and the window
+# keeps its name after Esc. Prints what it heard; exits 0 when all of it was right.
+import os
+import re
+import struct
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from OrcaHeard import CROSSING, Heard, alt, find, key  # noqa: E402
+
+log_path = sys.argv[1]
+orca = Heard(log_path, 150)
+check = orca.check
+
+start = orca.hear(0, lambda new: find(new, CROSSING + r", empty\.") and find(new, r"New game.*"),
+                  30)
+start += orca.quiet(len(orca.spoken()))
+print("start:", start)
+check(find(start, CROSSING + r", empty\.") is not None, f"the first focus is a crossing: {start}")
+
+# The status bar command (Orca+keypad Enter, twice) reads the status line's parts, the clock's
+# time as it stands among them; asked again later, the later time.
+def status_bar():
+    n = len(orca.spoken())
+    key("--delay", "120", "Insert+KP_Enter", "Insert+KP_Enter")
+    heard = orca.listen(n, r"\d\d:\d\d:\d\d\.")
+    return heard, " ".join(heard[heard.index("Status line statusbar."):]
+                           if "Status line statusbar." in heard else [])
+
+
+time.sleep(1.5)
+first, line = status_bar()
+print("status bar:", first)
+times = re.findall(r"\d\d:\d\d:\d\d", line)
+check(bool(times) and times[0] != "00:00:00", f"the status bar is read with the clock: {first}")
+check("19x19." in line and "Your stones: black." in line and "New game push button." in line,
+      f"and the line's other parts: {line}")
+time.sleep(2.2)
+second, again = status_bar()
+later = re.findall(r"\d\d:\d\d:\d\d", again)
+print("status bar again:", second)
+check(bool(times) and bool(later) and later[0] > times[0],
+      f"asked again, the clock's later time: {times} then {later}")
+
+# Options, Game, Grid size: each size item says its size beside its caption; Largest starts a
+# game of 21 by 21, and the crossing said then is the one Enter plays.
+n = len(orca.spoken())
+alt("o")
+orca.hear(n, lambda new: find(new, r".*Game.*"), 5)
+key("g")
+time.sleep(0.3)
+key("g")
+menu = orca.listen(n, r"19 by 19\.", 5)
+n = len(orca.spoken())
+key("Down")
+largest = orca.listen(n, r"21 by 21\.", 5)
+print("grid size menu:", menu, largest)
+
+
+def said_after(lines, caption, description):
+    """Whether the item's caption is said, its description right after it."""
+    at = [i for i, line in enumerate(lines) if re.fullmatch(caption, line)]
+    return bool(at) and lines[at[0] + 1:at[0] + 2] == [description]
+
+
+check(said_after(menu, r"Original( checked)?\.", "19 by 19."), f"Original, 19 by 19: {menu}")
+check(said_after(largest, r"Largest\.", "21 by 21."), f"Largest, 21 by 21: {largest}")
+n = len(orca.spoken())
+key("Return")
+resized = orca.listen(n, CROSSING + r", empty\.")
+print("Largest:", resized)
+said = find(resized, CROSSING + r", empty\.")
+check(find(resized, r"New game, 21 by 21\..*") is not None, f"the new game is said: {resized}")
+check(said is not None, f"the pointer's crossing on the new board is said: {resized}")
+crossing = said[:-len(", empty.")] if said else "?"
+n = len(orca.spoken())
+key("Return")
+played = orca.hear(n, lambda new: find(new, r"You: .*"))
+print("Enter:", played)
+check(find(played, rf"{crossing}, black stone\.") is not None,
+      f"Enter plays the crossing said, {crossing}: {played}")
+
+# Enter on the stone just placed says that the crossing is taken.
+taken = orca.after([("Return",)], r".*is taken\.")
+print("Enter again:", taken)
+check(find(taken, rf"{crossing} is taken\.") is not None, f"a taken crossing says so: {taken}")
+
+# A new game has nothing to take back, and says so.
+orca.after([("F2",)], r"New game.*")
+refused = orca.after([("BackSpace",)], r"Nothing to take back\.")
+print("BkSp at once:", refused)
+check(find(refused, r"Nothing to take back\.") is not None, f"a refused undo says why: {refused}")
+
+# A game the computer has won, opened from the Game menu: after No in the end box, Enter says the
+# game is over and its result, and the status bar's face button keeps the result.
+game = os.path.join(os.path.dirname(log_path), "won.qtx")
+human = [301, 303, 305, 307, 311]
+computer = [1001, 1002, 1003, 1004, 1005]
+moves = [m for pair in zip(human, computer) for m in pair]
+with open(game, "wb") as out:
+    out.write(struct.pack("<%dH" % (9 + len(moves)), ord("Q") | ord("T") << 8,
+                          ord("X") | ord(" ") << 8, 13, 0, 11, 11, 1, 0, 0, *moves))
+n = len(orca.spoken())
+alt("g")
+orca.hear(n, lambda new: find(new, r".*New.*"), 5)
+key("o")
+orca.hear(n, lambda new: find(new, r".*(File name|Look in|Open).*"), 10)
+time.sleep(0.5)
+key("ctrl+a")
+subprocess_type = __import__("subprocess")
+subprocess_type.run(["xdotool", "type", "--delay", "20", game], check=False)
+n = len(orca.spoken())
+key("Return")
+ended = orca.listen(n, r".*Do you wish to start a new game.*", 15)
+print("opened:", ended)
+check(find(ended, r".*Computer wins: .*Do you wish to start a new game.*") is not None,
+      f"the opened game ends with the question: {ended}")
+no = orca.after([("alt+n",)], CROSSING + r", .*")
+print("No:", no)
+check(find(no, CROSSING + r", .*") is not None, f"after No the pointer's crossing is heard: {no}")
+over = orca.after([("Return",)], r"The game is over\..*")
+print("Enter after No:", over)
+check(find(over, rf"The game is over\. Computer won: {CROSSING} to {CROSSING}\. "
+                 r"F2 starts a new one\.") is not None, f"Enter says the game is over: {over}")
+bar, line = status_bar()
+print("status bar after the end:", bar)
+check(re.search(rf"Computer won: {CROSSING} to {CROSSING}\. New game push button", line)
+      is not None,
+      f"the face button keeps the result: {bar}")
+
+# The colour dialog: each swatch the arrows reach is said by its colour and its values.
+n = len(orca.spoken())
+alt("o")
+orca.hear(n, lambda new: find(new, r".*Game.*"), 5)
+key("i")
+time.sleep(0.3)
+key("c")
+time.sleep(0.3)
+key("b")
+opened = orca.listen(n, r".*\(red \d+, green \d+, blue \d+\).*", 10)
+print("colour dialog:", opened)
+step = orca.after([("Right",)], r".*\(red \d+, green \d+, blue \d+\).*")
+print("Right:", step)
+check(find(step, r".*\w+ \(red \d+, green \d+, blue \d+\).*") is not None,
+      f"the arrow's swatch is said by its colour: {step}")
+key("Escape")
+time.sleep(0.5)
+
+# Esc minimizes; without a window manager the window stays, and keeps its name.
+gone = orca.after([("Escape",)], r"Quintrix minimized\..*")
+print("Esc:", gone)
+time.sleep(5)
+n = len(orca.spoken())
+key("Insert+KP_Enter")
+title = orca.quiet(n, 1.5)
+print("title after Esc:", title)
+check(find(title, r".*Quintrix.*") is not None, f"the window keeps its name: {title}")
+
+sys.exit(1 if orca.failures else 0)
