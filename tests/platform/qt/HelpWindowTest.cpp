@@ -2,6 +2,7 @@
 // and Contents work, F1 in a menu opens the highlighted item's topic, and a message box's Help
 // button opens its topic while the box stays open. The pages themselves are tested with the
 // program's help content, in tests/app/help.
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -170,6 +171,72 @@ TEST_F(Help, APlaceOnAPageOpensWithItsHeadingSelectedWhileTheWindowIsInUse) {
         const QRect caret = browser->cursorRect();
         EXPECT_TRUE(browser->viewport()->rect().contains(caret.center())) << c.topic;
     }
+}
+
+// What a screen reader gets of the page it is shown.
+QAccessibleTextInterface* PageText(HelpWindow* help) {
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help->Browser());
+    return page ? page->textInterface() : nullptr;
+}
+
+QString LineAt(QAccessibleTextInterface* text, int offset) {
+    int start = 0, end = 0;
+    return text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+}
+
+TEST_F(Help, APictureReadsAsItsAltTextAndNoMarksAreRead) {
+    platform_->ShowHelpTopic("rules");
+    QAccessibleTextInterface* text = PageText(platform_->Help());
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    const int picture = all.indexOf("Picture: A game under way; the last stone carries a ring");
+    ASSERT_GE(picture, 0) << all.toStdString();
+    EXPECT_EQ(LineAt(text, picture + 3).toStdString(),
+              "Picture: A game under way; the last stone carries a ring")
+        << "the picture's line is its alt text";
+    for (QChar mark : {QChar(QChar::ObjectReplacementCharacter), QChar(0xFDD0), QChar(0xFDD1)})
+        EXPECT_FALSE(all.contains(mark)) << std::hex << int(mark.unicode());
+}
+
+TEST_F(Help, AKeysTableRowReadsAsKeyAndMeaningAndDownReadsTheNextRow) {
+    QTextBrowser* browser = ContentsWithTheKeyboard(*platform_);
+    ASSERT_NE(browser, nullptr) << "the help window active, its page taking the keys";
+    QAccessibleTextInterface* text = PageText(platform_->Help());
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    const int row = all.indexOf("F2: start a new game");
+    ASSERT_GE(row, 0) << all.toStdString();
+    EXPECT_EQ(LineAt(text, row + 1).toStdString(), "F2: start a new game");
+    EXPECT_EQ(LineAt(text, row + 8).toStdString(), "F2: start a new game") << "from its meaning";
+    // The caret on the row's key; Down goes to the next row, which is read whole.
+    text->setCursorPosition(row);
+    EXPECT_EQ(text->cursorPosition(), row);
+    QTest::keyClick(browser, Qt::Key_Down);
+    EXPECT_EQ(LineAt(text, text->cursorPosition()).toStdString(),
+              "Backspace: take back your last move");
+}
+
+TEST_F(Help, TheWindowIsAFrameWithItsTitle) {
+    platform_->ShowHelpTopic("rules");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(platform_->Help());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Quintrix Help: Rules of the game");
+}
+
+// A page asked for from the game's menu, while the help window stood behind with its page
+// holding the keys, is read from its title once the window comes to the front.
+TEST_F(Help, APageOpenedFromTheGameSelectsItsTitleWhenTheWindowComesBack) {
+    QTextBrowser* browser = ContentsWithTheKeyboard(*platform_);
+    ASSERT_NE(browser, nullptr) << "the help window active, its page taking the keys";
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    platform_->ShowHelpTopic("how_to_play");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(platform_->Help()));
+    EXPECT_TRUE(RunEventsUntil([browser] {
+        return browser->textCursor().selectedText() == "How to play";
+    })) << "selected: "
+        << browser->textCursor().selectedText().toStdString();
 }
 
 TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
