@@ -223,7 +223,7 @@ public:
         LineAt(offset, start, end);
         const int count = characterCount();
         int next = end;
-        while (next < count && (Reader().Text()[next] == '\n' || Reader().Text()[next] == ' '))
+        while (next < count && Reader().Text()[next] == '\n')
             ++next;
         if (next >= count) {
             *startOffset = *endOffset = count;
@@ -257,9 +257,10 @@ public:
         Browser()->setTextCursor(cursor);
         Browser()->ensureCursorVisible();
     }
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = offset;
-        *endOffset = offset;
+    // No attributes: the whole text is one run of them, which a reader splits lines by.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
 
@@ -268,7 +269,10 @@ private:
         const ReaderText& reader = Reader();
         const QString& all = reader.Text();
         offset = std::clamp(offset, 0, int(all.size()));
-        if (reader.RowAt(offset, start, end)) return;
+        if (reader.RowAt(offset, start, end)) {
+            if (end < int(all.size()) && all[end] == '\n') ++end;
+            return;
+        }
         // The shown line around the document's place, widened to whole pictures.
         const int position = reader.DocPosition(offset);
         const QTextBlock block = Browser()->document()->findBlock(position);
@@ -279,8 +283,8 @@ private:
             const int lineStart = block.position() + line.textStart();
             start = reader.ReaderOffset(lineStart);
             end = reader.ReaderOffset(lineStart + line.textLength());
-            while (end > start && (all[end - 1] == '\n' || all[end - 1] == ' '))
-                --end;
+            // With the line's end, as a reader takes a line's last character for its break.
+            if (end < int(all.size()) && all[end] == '\n') ++end;
             if (start <= offset && offset < std::max(end, start + 1)) return;
         }
         // Else the paragraph.
@@ -290,6 +294,7 @@ private:
         end = offset;
         while (end < int(all.size()) && all[end] != '\n')
             ++end;
+        if (end < int(all.size())) ++end;
     }
 
     mutable ReaderText reader_;

@@ -7,6 +7,7 @@
 import os
 import re
 import struct
+import subprocess
 import sys
 import time
 
@@ -14,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from OrcaHeard import CROSSING, Heard, alt, find, key  # noqa: E402
 
 log_path = sys.argv[1]
-orca = Heard(log_path, 150)
+orca = Heard(log_path, 160)
 check = orca.check
 
 start = orca.hear(0, lambda new: find(new, CROSSING + r", empty\.") and find(new, r"New game.*"),
@@ -112,8 +113,7 @@ key("o")
 orca.hear(n, lambda new: find(new, r".*(File name|Look in|Open).*"), 10)
 time.sleep(0.5)
 key("ctrl+a")
-subprocess_type = __import__("subprocess")
-subprocess_type.run(["xdotool", "type", "--delay", "20", game], check=False)
+subprocess.run(["xdotool", "type", "--delay", "20", game], check=False)
 n = len(orca.spoken())
 key("Return")
 ended = orca.listen(n, r".*Do you wish to start a new game.*", 15)
@@ -150,6 +150,67 @@ check(find(step, r".*\w+ \(red \d+, green \d+, blue \d+\).*") is not None,
       f"the arrow's swatch is said by its colour: {step}")
 key("Escape")
 time.sleep(0.5)
+
+# The help: a page opened from the Help menu, while the help stood behind with its page holding
+# the keys, is read from its title; Down reaches a picture, read by its alt text, and in the
+# keys table a whole row, key and meaning; the title command names the help window.
+def focus_game():
+    # A bare X server gives the game no focus back when the help closes (a window manager would).
+    for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quintrix$"],
+                                 capture_output=True, text=True, check=False).stdout.split():
+        subprocess.run(["xdotool", "windowfocus", window], check=False)
+
+
+n = len(orca.spoken())
+key("F1")
+orca.hear(n, lambda new: find(new, r"Quintrix Help: Contents.*"), 10)
+orca.after([("Tab",)], r"Quintrix Help\s.*label\.")
+key("Escape")
+time.sleep(0.5)
+focus_game()
+orca.listen(len(orca.spoken()), CROSSING + r", .*")
+n = len(orca.spoken())
+alt("h")
+orca.hear(n, lambda new: find(new, r"Contents\.?.*"), 5)
+key("g")
+rules = orca.listen(n, r"Rules of the game\s.*", 10)
+print("Help, Rules of the game:", rules)
+check(find(rules, r"Rules of the game\s.*") is not None,
+      f"a page opened from the menu is read from its title: {rules}")
+picture = []
+for _ in range(15):
+    picture += orca.after([("Down",)], r".+", 3)
+    if find(picture, r"Picture: .*"):
+        break
+print("Down to the picture:", picture)
+check(find(picture, r"Picture: A game under way; the last stone carries a ring\.?\s*") is not None,
+      f"a picture is read by its alt text: {picture}")
+check(find(picture, r".*(\[OBJ\]|\ufffc|\ufdd0|\ufdd1).*") is None, f"no marks read: {picture}")
+n = len(orca.spoken())
+key("Insert+KP_Enter")
+title = orca.quiet(n, 1.5)
+print("help title:", title)
+check(find(title, r"Quintrix Help: Rules of the game.*") is not None,
+      f"the title command names the help window: {title}")
+rows = orca.after([("F1",)], r"selected")
+for _ in range(6):
+    rows += orca.after([("h",)], r".+", 3)
+    if find(rows, r"Keys at a glance"):
+        break
+for _ in range(8):
+    rows += orca.after([("Down",)], r".+", 3)
+    if find(rows, r"F2: start a new game\.?\s*"):
+        break
+rows += orca.after([("Down",)], r".*Backspace.*", 3)
+print("Down through the keys:", rows[-6:])
+check(find(rows, r"F2: start a new game\.?\s*") is not None, f"a row reads key and meaning: {rows}")
+check(find(rows, r"Backspace: take back your last move\.?\s*") is not None,
+      f"Down reads the next row whole: {rows[-4:]}")
+check(find(rows, r".*(\[OBJ\]|\ufffc|\ufdd0|\ufdd1).*") is None, "no marks read in the table")
+key("Escape")
+time.sleep(0.5)
+focus_game()
+orca.listen(len(orca.spoken()), CROSSING + r", .*")
 
 # Esc minimizes; without a window manager the window stays, and keeps its name.
 gone = orca.after([("Escape",)], r"Quintrix minimized\..*")

@@ -179,9 +179,15 @@ QAccessibleTextInterface* PageText(HelpWindow* help) {
     return page ? page->textInterface() : nullptr;
 }
 
-QString LineAt(QAccessibleTextInterface* text, int offset) {
+// The line around `offset` without its break or trailing blank; a reader drops a line's last
+// character as its break, so a whole line must end in one.
+std::string LineAt(QAccessibleTextInterface* text, int offset) {
     int start = 0, end = 0;
-    return text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line, text->text(start, end));
+    if (!line.endsWith('\n') && !line.endsWith(' ') && end != text->characterCount())
+        ADD_FAILURE() << "the line runs to its break: " << line.toStdString();
+    return line.trimmed().toStdString();
 }
 
 TEST_F(Help, APictureReadsAsItsAltTextAndNoMarksAreRead) {
@@ -191,7 +197,7 @@ TEST_F(Help, APictureReadsAsItsAltTextAndNoMarksAreRead) {
     const QString all = text->text(0, text->characterCount());
     const int picture = all.indexOf("Picture: A game under way; the last stone carries a ring");
     ASSERT_GE(picture, 0) << all.toStdString();
-    EXPECT_EQ(LineAt(text, picture + 3).toStdString(),
+    EXPECT_EQ(LineAt(text, picture + 3),
               "Picture: A game under way; the last stone carries a ring")
         << "the picture's line is its alt text";
     for (QChar mark : {QChar(QChar::ObjectReplacementCharacter), QChar(0xFDD0), QChar(0xFDD1)})
@@ -206,14 +212,18 @@ TEST_F(Help, AKeysTableRowReadsAsKeyAndMeaningAndDownReadsTheNextRow) {
     const QString all = text->text(0, text->characterCount());
     const int row = all.indexOf("F2: start a new game");
     ASSERT_GE(row, 0) << all.toStdString();
-    EXPECT_EQ(LineAt(text, row + 1).toStdString(), "F2: start a new game");
-    EXPECT_EQ(LineAt(text, row + 8).toStdString(), "F2: start a new game") << "from its meaning";
+    EXPECT_EQ(LineAt(text, row + 1), "F2: start a new game");
+    EXPECT_EQ(LineAt(text, row + 8), "F2: start a new game") << "from its meaning";
     // The caret on the row's key; Down goes to the next row, which is read whole.
     text->setCursorPosition(row);
     EXPECT_EQ(text->cursorPosition(), row);
     QTest::keyClick(browser, Qt::Key_Down);
-    EXPECT_EQ(LineAt(text, text->cursorPosition()).toStdString(),
-              "Backspace: take back your last move");
+    EXPECT_EQ(LineAt(text, text->cursorPosition()), "Backspace: take back your last move");
+    // A long paragraph reads line by line as shown, each line whole.
+    const int paragraph = all.indexOf("Quintrix is five in a row");
+    ASSERT_GE(paragraph, 0);
+    const std::string first = LineAt(text, paragraph);
+    EXPECT_EQ(all.mid(paragraph, int(first.size())).toStdString(), first);
 }
 
 TEST_F(Help, TheWindowIsAFrameWithItsTitle) {
