@@ -197,8 +197,7 @@ TEST_F(Help, APictureReadsAsItsAltTextAndNoMarksAreRead) {
     const QString all = text->text(0, text->characterCount());
     const int picture = all.indexOf("Picture: A game under way; the last stone carries a ring");
     ASSERT_GE(picture, 0) << all.toStdString();
-    EXPECT_EQ(LineAt(text, picture + 3),
-              "Picture: A game under way; the last stone carries a ring")
+    EXPECT_EQ(LineAt(text, picture + 3), "Picture: A game under way; the last stone carries a ring")
         << "the picture's line is its alt text";
     for (QChar mark : {QChar(QChar::ObjectReplacementCharacter), QChar(0xFDD0), QChar(0xFDD1)})
         EXPECT_FALSE(all.contains(mark)) << std::hex << int(mark.unicode());
