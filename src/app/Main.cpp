@@ -119,6 +119,8 @@ void TFormMain::AppException(const std::string& message) {
 }
 
 std::string TFormMain::AccessibleCellName(int x, int y) {
+    // After the end the five stays marked for a reader, as the crosses mark it on the board.
+    if (!Game.GameRunning) return CrossingTextAfterEnd(Game, LastResult, x, y);
     return CrossingText(Game, x, y);
 }
 
@@ -474,8 +476,11 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
     if (outcome == GameOutcome::HumanWon)
         platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
-    if (outcome != GameOutcome::Draw)
+    if (outcome != GameOutcome::Draw) {
         CrossOutFive(board_, Scene(Game.MoveList), WinResult{WinX, WinY, WinDX, WinDY});
+        // The five's crossings are named as in the five from now on.
+        platform_.BoardChanged();
+    }
     platform_.RepaintBoard();
     platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
     platform_.SetAccessibleName("ButtonStartGame",

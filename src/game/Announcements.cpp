@@ -41,6 +41,16 @@ std::string CrossingText(const GameRecord& game, int x, int y) {
     return name + ", " + ColourOfCell(cell) + " stone";
 }
 
+std::string CrossingTextAfterEnd(const GameRecord& game, const WinResult& result, int x, int y) {
+    std::string text = CrossingText(game, x, y);
+    if (OutcomeOf(game, result) == GameOutcome::Draw) return text;
+    for (int i = 0; i < 5; ++i) {
+        if (result.WinX + i * result.WinDX == x && result.WinY + i * result.WinDY == y)
+            return text + ", in the five";
+    }
+    return text;
+}
+
 std::string MoveAnnouncement(const GameRecord& game, int k, bool byAutoplay) {
     const bool human = HumanMoved(game, k);
     const char* who = !human ? "Computer: " : byAutoplay ? "Autoplay for you: " : "You: ";

@@ -13,6 +13,10 @@ namespace quintrix {
 // black ones.
 std::string CrossingText(const GameRecord& game, int x, int y);
 
+// A crossing's words once the game has ended with a five through it: "K10, black stone, in the
+// five"; `result` is the end's, as GameEndAnnouncement takes it.
+std::string CrossingTextAfterEnd(const GameRecord& game, const WinResult& result, int x, int y);
+
 // Who placed move `k` and where: "You: K10", "Computer: J9"; a stone that autoplay placed for
 // the human is "Autoplay for you: K10".
 std::string MoveAnnouncement(const GameRecord& game, int k, bool byAutoplay);

@@ -106,6 +106,8 @@ TEST_F(FormTest, ScreenReader_ResultStaysReachableAfterNo) {
     ClickPoint(15, 15);
     ASSERT_FALSE(Game().GameRunning);
     EXPECT_EQ(Platform.AccessibleNames["ButtonStartGame"], "Computer won: A19 to A15. New game");
+    EXPECT_EQ(Form->AccessibleCellName(1, 3), "A17, white stone, in the five");
+    EXPECT_EQ(Form->AccessibleCellName(10, 10), "J10, black stone") << "a stone off the five";
 
     Platform.Announcements.clear();
     ClickPoint(10, 10);
@@ -116,6 +118,7 @@ TEST_F(FormTest, ScreenReader_ResultStaysReachableAfterNo) {
 
     Form->Item("New1").Click();
     EXPECT_EQ(Platform.AccessibleNames["ButtonStartGame"], "New game");
+    EXPECT_EQ(Form->AccessibleCellName(1, 3), "A17, empty");
 }
 
 TEST_F(FormTest, ScreenReader_EnterOnATakenCrossingSaysSoThere) {

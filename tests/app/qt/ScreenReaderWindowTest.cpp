@@ -312,7 +312,7 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
     EXPECT_TRUE(platform_->Board()->hasFocus());
     const auto focus = Heard(QAccessible::Focus);
     ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0].Name, "E19, black stone");
+    EXPECT_EQ(focus[0].Name, "E19, black stone, in the five") << "the five keeps its mark";
     EXPECT_EQ(focus[0].Description, "");
 }
 
