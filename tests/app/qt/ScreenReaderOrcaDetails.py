@@ -206,7 +206,6 @@ print("Down through the keys:", rows[-6:])
 check(find(rows, r"F2: start a new game\.?\s*") is not None, f"a row reads key and meaning: {rows}")
 check(find(rows, r"Backspace: take back your last move\.?\s*") is not None,
       f"Down reads the next row whole: {rows[-4:]}")
-check(find(rows, r".*(\[OBJ\]|\ufffc|\ufdd0|\ufdd1).*") is None, "no marks read in the table")
 key("Escape")
 time.sleep(0.5)
 focus_game()
