@@ -269,6 +269,10 @@ private:
         const ReaderText& reader = Reader();
         const QString& all = reader.Text();
         offset = std::clamp(offset, 0, int(all.size()));
+        // A caret at a line's end (the arrows leave it there below a longer line) is on that line.
+        if (offset > 0 && (offset == int(all.size()) || all[offset] == '\n') &&
+            all[offset - 1] != '\n')
+            --offset;
         if (reader.RowAt(offset, start, end)) {
             if (end < int(all.size()) && all[end] == '\n') ++end;
             return;

@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <cstring>
 
 #include "QtTestSupport.h"
@@ -223,6 +225,38 @@ TEST_F(Help, AKeysTableRowReadsAsKeyAndMeaningAndDownReadsTheNextRow) {
     ASSERT_GE(paragraph, 0);
     const std::string first = LineAt(text, paragraph);
     EXPECT_EQ(all.mid(paragraph, int(first.size())).toStdString(), first);
+}
+
+// Down through a paragraph reads each line as the page shows it, the last one too.
+TEST_F(Help, EachShownLineOfAParagraphReadsAlone) {
+    platform_->ShowHelpTopic("rules");
+    HelpWindow* help = platform_->Help();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QAccessibleTextInterface* text = PageText(help);
+    ASSERT_NE(text, nullptr);
+    const QTextDocument* doc = help->Browser()->document();
+    const QTextBlock block = doc->find("Quintrix is played").block();
+    ASSERT_TRUE(block.isValid());
+    const QTextLayout* layout = block.layout();
+    ASSERT_GT(layout->lineCount(), 1) << "a paragraph of several lines";
+    const QString all = text->text(0, text->characterCount());
+    const int paragraph = all.indexOf("Quintrix is played");
+    int shownSoFar = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const std::string shown =
+            block.text().mid(line.textStart(), line.textLength()).trimmed().toStdString();
+        EXPECT_EQ(LineAt(text, paragraph + line.textStart()), shown)
+            << "line " << i << " from its start";
+        EXPECT_EQ(LineAt(text, paragraph + line.textStart() + line.textLength() - 1), shown)
+            << "line " << i << " from its end";
+        shownSoFar += line.textLength();
+    }
+    EXPECT_EQ(shownSoFar, block.length() - 1);
+    // The caret at the paragraph's very end, where Down leaves it below a longer line.
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    EXPECT_EQ(LineAt(text, paragraph + block.length() - 1),
+              block.text().mid(last.textStart(), last.textLength()).trimmed().toStdString());
 }
 
 TEST_F(Help, TheWindowIsAFrameWithItsTitle) {
