@@ -5,6 +5,8 @@
 #include <array>
 #include <cassert>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/Main.h"
 
@@ -100,6 +102,21 @@ std::span<const CommandRow> CommandTable() {
     return Rows;
 }
 
+namespace {
+
+// The grid-size items' captions name the sizes by words only; a screen reader also says the size.
+std::string DescriptionOf(std::string_view name) {
+    static const struct {
+        std::string_view Name;
+        int Size;
+    } sizes[] = {{"Original1", 19}, {"Largest1", 21}, {"Medium1", 13}, {"Smallest1", 5}};
+    for (const auto& s : sizes)
+        if (s.Name == name) return std::to_string(s.Size) + " by " + std::to_string(s.Size);
+    return {};
+}
+
+}  // namespace
+
 void BuildMenu(MainMenu& menu, TFormMain& form) {
     for (const CommandRow& row : Rows) {
         auto item = std::make_unique<MenuItem>();
@@ -111,6 +128,7 @@ void BuildMenu(MainMenu& menu, TFormMain& form) {
         item->Visible = row.Visible;
         item->Checked = row.Checked;
         if (row.Handler) item->OnClick = [&form, h = row.Handler] { (form.*h)(); };
+        item->Description = DescriptionOf(row.Name);
         MenuItem* parent = *row.Parent ? menu.Find(row.Parent) : &menu.Root();
         assert(parent && "a parent row comes before its children");
         parent->Add(std::move(item));

@@ -120,6 +120,8 @@ void TFormMain::AppException(const std::string& message) {
 }
 
 std::string TFormMain::AccessibleCellName(int x, int y) {
+    // After the end the five stays marked for a reader, as the crosses mark it on the board.
+    if (!Game.GameRunning) return CrossingTextAfterEnd(Game, LastResult, x, y);
     return CrossingText(Game, x, y);
 }
 
@@ -176,6 +178,7 @@ void TFormMain::StartGame() {
     PaintGrid();
     platform_.BoardChanged();
     platform_.Announce(NewGameAnnouncement(Game));
+    platform_.SetAccessibleName("ButtonStartGame", StartButtonName);
     PrepareOpponent();
     if (Game.WhoStarts == ComputerStarts) {
         if (UseOpponent()) {
@@ -256,8 +259,10 @@ void TFormMain::Whostarts1Click() {
 }
 
 void TFormMain::SetGridSize(std::uint16_t size) {
+    const std::uint16_t oldSize = Game.GridSize;
     Game.GridSize = size;
     StartGame();
+    PointerAfterNewSize(oldSize);
 }
 
 void TFormMain::Gridsize1Click() {
@@ -279,14 +284,20 @@ void TFormMain::Custom1Click() {
     DlgEditNumber->Label1 = "Enter new grid size:";
     DlgEditNumber->EditNumber = std::to_string(Game.GridSize);
     if (!DlgEditNumber->ShowModal(platform_)) return;
+    const std::uint16_t oldSize = Game.GridSize;
     const std::string& text = DlgEditNumber->EditNumber;
     const auto value = TextToInt(text);
     if (value && *value >= MinGridSize && *value <= MaxGridSize)
         Game.GridSize = static_cast<std::uint16_t>(*value);
     else
-        platform_.MessageDlg("\"" + text + "\" is an invalid grid size. Change will be ignored.",
+        platform_.MessageDlg("\"" + text +
+                                 "\" is an invalid grid size. Change will be ignored.\n"
+                                 "A grid size is a whole number from " +
+                                 std::to_string(MinGridSize) + " to " +
+                                 std::to_string(MaxGridSize) + ".",
                              MsgType::Warning, MbOk, "");
     StartGame();
+    PointerAfterNewSize(oldSize);
 }
 
 void TFormMain::_NotYetImplemented() {
@@ -323,13 +334,22 @@ void TFormMain::BoardMouseMove(int x, int y) {
 }
 
 void TFormMain::BoardClick() {
-    if (!Game.GameRunning || Game.PointerMoved || Game.AutoplayOn || awaitingOpponent_) return;
+    if (Game.PointerMoved || Game.AutoplayOn || awaitingOpponent_) return;
     const BoardGeometry g = Geometry();
     if (!PressWithinGrid(g, Game.MouseDownX, Game.MouseDownY)) return;
     std::int16_t x, y;
     WhereOnBoard(g, Game.MouseDownX, Game.MouseDownY, x, y);
     if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
-    if (Game.BoardCells.at(x, y) != EmptyCell) return;
+    // A press that places nothing says why, or a player who cannot see the board hears nothing.
+    if (!Game.GameRunning) {
+        platform_.Announce(GameOverAnnouncement(GameResultText(Game, LastResult)));
+        return;
+    }
+    if (Game.BoardCells.at(x, y) != EmptyCell) {
+        platform_.PointerOnCrossing(x, y);
+        platform_.Announce(TakenCrossingAnnouncement(Game, x, y));
+        return;
+    }
 
     // The news of the move is read on the crossing played, wherever the pointer was last said.
     platform_.PointerOnCrossing(x, y);
@@ -461,10 +481,15 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
     if (outcome == GameOutcome::HumanWon)
         platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
-    if (outcome != GameOutcome::Draw)
+    if (outcome != GameOutcome::Draw) {
         CrossOutFive(board_, Scene(Game.MoveList), WinResult{WinX, WinY, WinDX, WinDY});
+        // The five's crossings are named as in the five from now on.
+        platform_.BoardChanged();
+    }
     platform_.RepaintBoard();
     platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
+    platform_.SetAccessibleName("ButtonStartGame",
+                                StartButtonNameAfter(Game, WinResult{WinX, WinY, WinDX, WinDY}));
 
     if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, "") ==
         MsgButton::Yes)
@@ -480,6 +505,7 @@ void TFormMain::Undomove1Click() {
     }
     if (!UndoAllowed(Game)) {
         platform_.Beep();
+        platform_.Announce(UndoRefusedAnnouncement(Game, false));
         return;
     }
     TakeBackPair(Game);
@@ -494,6 +520,7 @@ void TFormMain::UndoAwaitedStone() {
     // for its reply is taken back, and the program is brought to the position before it.
     if (!UndoStoneAllowed(Game) || !UseOpponent()) {
         platform_.Beep();
+        platform_.Announce(UndoRefusedAnnouncement(Game, true));
         return;
     }
     awaitingOpponent_ = false;
@@ -513,6 +540,7 @@ void TFormMain::Hint1Click() {
     // It is not the player's turn: the program is to move.
     if (awaitingOpponent_) {
         platform_.Beep();
+        platform_.Announce(ComputerThinkingAnnouncement());
         return;
     }
     // Autoplay judges its last move only at its next step, so the board may be full here; then
@@ -589,6 +617,35 @@ void TFormMain::TellPointerCrossing() {
     WhereOnBoard(g, x, y, px, py);
     const bool onBoard = px >= 1 && px <= Game.GridSize && py >= 1 && py <= Game.GridSize;
     platform_.PointerOnCrossing(onBoard ? px : 0, onBoard ? py : 0);
+}
+
+void TFormMain::PointerAfterNewSize(std::uint16_t oldSize) {
+    if (oldSize == Game.GridSize) return;
+    const BoardGeometry g = Geometry();
+    const WindowFrame frame = platform_.GetWindowFrame();
+    const ScreenPoint pointer = platform_.GetCursorPos();
+    std::int16_t x, y, px, py;
+    ScreenToMouse(frame, pointer.X, pointer.Y, x, y);
+    WhereOnBoard(g, x, y, px, py);
+    // The test Enter makes, so that the crossing said is always one a press would play.
+    if (PressWithinGrid(g, x, y) && px >= 1 && px <= Game.GridSize && py >= 1 &&
+        py <= Game.GridSize) {
+        platform_.PointerOnCrossing(px, py);
+        return;
+    }
+    const BoardGeometry old{g.W, g.H, oldSize};
+    std::int16_t oldX, oldY;
+    WhereOnBoard(old, x, y, oldX, oldY);
+    if (!PressWithinGrid(old, x, y) || oldX < 1 || oldX > oldSize || oldY < 1 || oldY > oldSize) {
+        platform_.PointerOnCrossing(0, 0);
+        return;
+    }
+    const int X = std::clamp(int{px}, 1, int{Game.GridSize});
+    const int Y = std::clamp(int{py}, 1, int{Game.GridSize});
+    std::int16_t sx, sy;
+    WhereOnScreen(g, frame, X, Y, sx, sy);
+    platform_.SetCursorPos({sx, sy});
+    platform_.PointerOnCrossing(X, Y);
 }
 
 void TFormMain::Placestone1Click() {
@@ -755,7 +812,9 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
         return;
     }
     const OpenedGame& opened = std::get<OpenedGame>(read);
+    const std::uint16_t oldSize = Game.GridSize;
     ApplySavedGame(Game, opened.Game, platform_.GetTickCount());
+    PointerAfterNewSize(oldSize);
     PrepareOpponent();
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
     BoardRepaint(false);

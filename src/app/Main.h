@@ -143,6 +143,10 @@ public:
     // Tells the platform which crossing lies under the mouse pointer, none when it is off the
     // board, so that a screen reader starts from where the arrow keys do.
     void TellPointerCrossing();
+    // After the board got a new size (from `oldSize`): the crossing under the mouse pointer on
+    // the new board, which Enter plays; a pointer that stood on the old board but lies off the
+    // new one goes to the new board's nearest crossing, as an arrow key would take it there.
+    void PointerAfterNewSize(std::uint16_t oldSize);
     void PrepareDlgEditNumber();
 
     // Geometry of the board picture as it stands now.

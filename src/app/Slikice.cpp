@@ -10,6 +10,9 @@ TSlikiceBox::TSlikiceBox() {
     Content.Portraits = {AuthorsPortrait(), ComputerPlayerPortrait()};
     Content.PortraitsAt = {AuthorsPortraitAt, ComputerPlayerPortraitAt};
     Content.Names = {FirstAuthorName, SecondAuthorName};
+    Content.Descriptions = {
+        "A smiling face with brown hair and a blue shirt, against a light blue sky.",
+        "A black stone with eyes and a smile on a corner of the board, a white stone beside it."};
 }
 
 }  // namespace quintrix

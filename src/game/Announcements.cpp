@@ -20,6 +20,18 @@ bool HumanMoved(const GameRecord& game, int k) {
     return CellOfMove(k) == HumanCell(game.WhoStarts);
 }
 
+std::string FiveText(const GameRecord& game, const WinResult& result) {
+    const int lastX = result.WinX + 4 * result.WinDX;
+    const int lastY = result.WinY + 4 * result.WinDY;
+    return PointName(result.WinX, result.WinY, game.GridSize) + " to " +
+           PointName(lastX, lastY, game.GridSize);
+}
+
+std::string DrawText(const WinResult& result) {
+    if (result.WinX == -1 || result.WinY == -1) return "Draw: the board is full.";
+    return "Draw: no one can make five any more.";
+}
+
 }  // namespace
 
 std::string CrossingText(const GameRecord& game, int x, int y) {
@@ -27,6 +39,16 @@ std::string CrossingText(const GameRecord& game, int x, int y) {
     const CellCode cell = game.BoardCells.at(x, y);
     if (cell != FirstMoverCell && cell != SecondMoverCell) return name + ", empty";
     return name + ", " + ColourOfCell(cell) + " stone";
+}
+
+std::string CrossingTextAfterEnd(const GameRecord& game, const WinResult& result, int x, int y) {
+    std::string text = CrossingText(game, x, y);
+    if (OutcomeOf(game, result) == GameOutcome::Draw) return text;
+    for (int i = 0; i < 5; ++i) {
+        if (result.WinX + i * result.WinDX == x && result.WinY + i * result.WinDY == y)
+            return text + ", in the five";
+    }
+    return text;
 }
 
 std::string MoveAnnouncement(const GameRecord& game, int k, bool byAutoplay) {
@@ -37,15 +59,42 @@ std::string MoveAnnouncement(const GameRecord& game, int k, bool byAutoplay) {
 
 std::string GameEndAnnouncement(const GameRecord& game, const WinResult& result) {
     const GameOutcome outcome = OutcomeOf(game, result);
-    if (outcome == GameOutcome::Draw) {
-        if (result.WinX == -1 || result.WinY == -1) return "Draw: the board is full.";
-        return "Draw: no one can make five any more.";
-    }
-    const int lastX = result.WinX + 4 * result.WinDX;
-    const int lastY = result.WinY + 4 * result.WinDY;
-    const std::string five = PointName(result.WinX, result.WinY, game.GridSize) + " to " +
-                             PointName(lastX, lastY, game.GridSize);
-    return (outcome == GameOutcome::ComputerWon ? "Computer wins: " : "You win: ") + five;
+    if (outcome == GameOutcome::Draw) return DrawText(result);
+    return (outcome == GameOutcome::ComputerWon ? "Computer wins: " : "You win: ") +
+           FiveText(game, result);
+}
+
+std::string GameResultText(const GameRecord& game, const WinResult& result) {
+    const GameOutcome outcome = OutcomeOf(game, result);
+    if (outcome == GameOutcome::Draw) return DrawText(result);
+    return (outcome == GameOutcome::ComputerWon ? "Computer won: " : "You won: ") +
+           FiveText(game, result);
+}
+
+std::string StartButtonNameAfter(const GameRecord& game, const WinResult& result) {
+    const std::string text = GameResultText(game, result);
+    return text + (text.back() == '.' ? " " : ". ") + StartButtonName;
+}
+
+std::string TakenCrossingAnnouncement(const GameRecord& game, int x, int y) {
+    return PointName(x, y, game.GridSize) + " is taken.";
+}
+
+std::string GameOverAnnouncement(const std::string& result) {
+    std::string text = "The game is over.";
+    if (!result.empty()) text += " " + result + (result.back() == '.' ? "" : ".");
+    return text + " F2 starts a new one.";
+}
+
+std::string ComputerThinkingAnnouncement() {
+    return "Not now: the computer is thinking.";
+}
+
+std::string UndoRefusedAnnouncement(const GameRecord& game, bool opponentThinking) {
+    if (opponentThinking) return ComputerThinkingAnnouncement();
+    if (!game.GameRunning) return "The game is over: nothing to take back.";
+    if (game.MoveNumber <= 2) return "Nothing to take back.";
+    return "No more moves can be taken back.";
 }
 
 std::string UndoAnnouncement(const GameRecord& game) {

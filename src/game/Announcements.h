@@ -13,12 +13,35 @@ namespace quintrix {
 // black ones.
 std::string CrossingText(const GameRecord& game, int x, int y);
 
+// A crossing's words once the game has ended with a five through it: "K10, black stone, in the
+// five"; `result` is the end's, as GameEndAnnouncement takes it.
+std::string CrossingTextAfterEnd(const GameRecord& game, const WinResult& result, int x, int y);
+
 // Who placed move `k` and where: "You: K10", "Computer: J9"; a stone that autoplay placed for
 // the human is "Autoplay for you: K10".
 std::string MoveAnnouncement(const GameRecord& game, int k, bool byAutoplay);
 
 // The result and the five: "Computer wins: F6 to K6", "You win: F6 to J10", or a draw.
 std::string GameEndAnnouncement(const GameRecord& game, const WinResult& result);
+
+// What a decided game came to, kept for a screen reader after the end box: "Computer won: F6 to
+// K6", "You won: F6 to J10", or the draw.
+std::string GameResultText(const GameRecord& game, const WinResult& result);
+
+// The face button's name while a game runs, and after its end with the result first, so that
+// the result stays within reach once the end box is gone: "Computer won: F6 to K6. New game".
+inline constexpr const char* StartButtonName = "New game";
+std::string StartButtonNameAfter(const GameRecord& game, const WinResult& result);
+
+// Why Enter placed no stone: the crossing is taken ("K10 is taken."), or the game is over, with
+// its result (`result` as GameResultText gives it) and the way to a new one.
+std::string TakenCrossingAnnouncement(const GameRecord& game, int x, int y);
+std::string GameOverAnnouncement(const std::string& result);
+
+// Why a command that needs the player's turn waits while the opponent program thinks.
+std::string ComputerThinkingAnnouncement();
+// Why Undo took nothing back; `opponentThinking` while an opponent program is to move.
+std::string UndoRefusedAnnouncement(const GameRecord& game, bool opponentThinking);
 
 // After an undo has stepped MoveNumber back by two: the two stones taken, the older one first.
 std::string UndoAnnouncement(const GameRecord& game);

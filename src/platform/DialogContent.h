@@ -32,6 +32,8 @@ struct SlikiceBoxContent {
     // window shows the ones above.
     std::array<std::function<Bitmap(double ratio)>, 2> PortraitsAt;
     std::array<std::string, 2> Names;
+    // What each portrait shows, in words, for a screen reader.
+    std::array<std::string, 2> Descriptions;
 };
 
 struct LicenseContent {

@@ -16,6 +16,8 @@ struct MenuItem {
     std::string ShortCut;  // "F2", "H", "BkSp", "Ctrl+C", "Esc", "Left", "PgUp", "Enter", ...
     int HelpContext = 0;
     std::string HelpTopic;  // the topic of HelpContext ("game_menu#new"); "" without one
+    // What a screen reader says of the item beyond its caption ("21 by 21"); "" for nothing.
+    std::string Description;
     bool Visible = true;
     bool Checked = false;
     bool Enabled = true;

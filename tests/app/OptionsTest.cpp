@@ -30,7 +30,8 @@ TEST_P(CustomSizeTest, AcceptsFiveToTwentyOneElseWarnsAndRestarts) {
         ASSERT_EQ(Platform.Messages.size(), 1u);
         std::string expected = "\"";
         expected.append(GetParam().Typed)
-            .append("\" is an invalid grid size. Change will be ignored.");
+            .append("\" is an invalid grid size. Change will be ignored.\n")
+            .append("A grid size is a whole number from 5 to 21.");
         EXPECT_EQ(Platform.Messages[0].Text, expected);
         EXPECT_EQ(Platform.Messages[0].Type, MsgType::Warning);
         EXPECT_EQ(Platform.Messages[0].Buttons, MbOk);

@@ -78,9 +78,132 @@ TEST_F(FormTest, ScreenReader_UndoSaysWhatWasTakenBack) {
     EXPECT_EQ(Platform.BoardChanges, changes + 1);
 
     const auto said = Platform.Announcements.size();
+    const int beeps = Platform.Beeps;
     Form->Item("Undomove1").Click();
-    EXPECT_EQ(Platform.Announcements.size(), said) << "a refused undo only beeps";
+    EXPECT_EQ(Platform.Beeps, beeps + 1);
+    ASSERT_EQ(Platform.Announcements.size(), said + 1) << "a refused undo says why, once";
+    EXPECT_EQ(Platform.Announcements.back(), "Nothing to take back.");
 }
+
+TEST_F(FormTest, ScreenReader_UndoAfterTheEndSaysTheGameIsOver) {
+    Form->StartGame();
+    Play({505, 1501, 605, 1503, 705, 1701, 805, 1703});
+    Platform.Answers = {MsgButton::No};
+    ClickPoint(9, 5);
+    ASSERT_FALSE(Game().GameRunning);
+    Form->Item("Undomove1").Click();
+    EXPECT_EQ(Platform.Announcements.back(), "The game is over: nothing to take back.");
+}
+
+// After No in the end box the result stays with the face button, and Enter says why it places
+// nothing, with the result again.
+TEST_F(FormTest, ScreenReader_ResultStaysReachableAfterNo) {
+    Form->StartGame();
+    EXPECT_EQ(Platform.AccessibleNames["ButtonStartGame"], "New game");
+    // The computer (code 2) has four at (1, 1..4) and completes them at (1, 5).
+    Play({1010, 101, 1012, 102, 1210, 103, 1212, 104});
+    Platform.Answers = {MsgButton::No};
+    ClickPoint(15, 15);
+    ASSERT_FALSE(Game().GameRunning);
+    EXPECT_EQ(Platform.AccessibleNames["ButtonStartGame"], "Computer won: A19 to A15. New game");
+    EXPECT_EQ(Form->AccessibleCellName(1, 3), "A17, white stone, in the five");
+    EXPECT_EQ(Form->AccessibleCellName(10, 10), "J10, black stone") << "a stone off the five";
+
+    Platform.Announcements.clear();
+    ClickPoint(10, 10);
+    EXPECT_EQ(Platform.Announcements,
+              std::vector<std::string>{
+                  "The game is over. Computer won: A19 to A15. F2 starts a new one."});
+    EXPECT_EQ(Stones(), 10) << "nothing placed";
+
+    Form->Item("New1").Click();
+    EXPECT_EQ(Platform.AccessibleNames["ButtonStartGame"], "New game");
+    EXPECT_EQ(Form->AccessibleCellName(1, 3), "A17, empty");
+}
+
+TEST_F(FormTest, ScreenReader_EnterOnATakenCrossingSaysSoThere) {
+    Form->StartGame();
+    Play({1010, 1111});
+    Platform.Announcements.clear();
+    Platform.PointerCrossings.clear();
+    ClickPoint(11, 11);
+    EXPECT_EQ(Platform.Announcements, std::vector<std::string>{"K9 is taken."});
+    EXPECT_EQ(Platform.PointerCrossings, (std::vector<std::pair<int, int>>{{11, 11}}))
+        << "said on the crossing pressed";
+    EXPECT_EQ(Game().MoveNumber, 3);
+}
+
+// After a new board size the crossing a reader is told is the one Enter then plays.
+enum class Resize { Largest, Smallest, Custom7, OpenThirteen };
+
+struct NewSizeCase {
+    const char* Name;
+    int FromSize;  // the board's size before, 13 or 19
+    int X, Y;      // the mouse pointer's crossing on that board; 0, 0: below the board
+    Resize How;
+    bool Moves;  // the pointer lies off the new board and goes to its nearest crossing
+};
+
+class NewSizePointerTest : public FormTest, public testing::WithParamInterface<NewSizeCase> {};
+
+TEST_P(NewSizePointerTest, ThePointersCrossingIsTheOneEnterPlays) {
+    const NewSizeCase& c = GetParam();
+    if (c.FromSize == 13) Form->Item("Medium1").Click();
+    ASSERT_EQ(Game().GridSize, c.FromSize);
+    if (c.X) {
+        const auto [px, py] = PixelOf(c.X, c.Y);
+        Platform.Cursor = Platform.ScreenOf(px, py);
+    } else {
+        Platform.Cursor = Platform.ScreenOf(200, 440);
+    }
+    const ScreenPoint before = Platform.Cursor;
+    Platform.PointerCrossings.clear();
+    switch (c.How) {
+        case Resize::Largest:
+            Form->Item("Largest1").Click();
+            break;
+        case Resize::Smallest:
+            Form->Item("Smallest1").Click();
+            break;
+        case Resize::Custom7:
+            Platform.NumberAnswers = {std::string("7")};
+            Form->Item("Custom1").Click();
+            break;
+        case Resize::OpenThirteen: {
+            const auto file = Folder.Path() / "thirteen.qtx";
+            WriteBytes(file, Words({SignatureQT, SignatureX, 13, 0, 1, 1, 1, 0, 0}));
+            Platform.OpenAnswers = {file.string()};
+            Form->Open1Click();
+            break;
+        }
+    }
+    ASSERT_NE(Game().GridSize, c.FromSize);
+    ASSERT_FALSE(Platform.PointerCrossings.empty()) << "the new board's crossing is told";
+    const auto [x, y] = Platform.PointerCrossings.back();
+    EXPECT_EQ(Platform.Cursor.X != before.X || Platform.Cursor.Y != before.Y, c.Moves);
+    if (!c.X) {
+        EXPECT_EQ(std::make_pair(x, y), std::make_pair(0, 0)) << "off the board: no crossing";
+        return;
+    }
+    ASSERT_GE(x, 1);
+    ASSERT_GE(y, 1);
+    Form->Placestone1Click();
+    EXPECT_NE(Game().BoardCells.at(x, y), EmptyCell)
+        << "Enter plays " << PointName(x, y, Game().GridSize);
+}
+
+const NewSizeCase NewSizeCases[] = {
+    {"Medium_K6_ToLargest", 13, 11, 8, Resize::Largest, false},
+    {"Original_R1_ToSmallest", 19, 18, 19, Resize::Smallest, true},
+    {"Original_Q2_ToSmallest", 19, 17, 18, Resize::Smallest, false},
+    {"Original_J10_ToSmallest", 19, 10, 10, Resize::Smallest, false},
+    {"Original_A19_ToCustom7", 19, 1, 1, Resize::Custom7, true},
+    {"Original_P4_OpenThirteen", 19, 16, 16, Resize::OpenThirteen, false},
+    {"BelowTheBoard_ToSmallest", 19, 0, 0, Resize::Smallest, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form, NewSizePointerTest, testing::ValuesIn(NewSizeCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FormTest, ScreenReader_HintSaysItsCrossingAndFocusesIt) {
     Form->StartGame();

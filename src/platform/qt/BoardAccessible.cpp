@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BoardWidget.h"
 
 namespace quintrix {
@@ -15,14 +16,8 @@ namespace {
 
 class BoardTable;
 
-std::function<void(QAccessibleEvent*)>& Watcher() {
-    static std::function<void(QAccessibleEvent*)> watcher;
-    return watcher;
-}
-
 void Raise(QAccessibleEvent* event) {
-    QAccessible::updateAccessibility(event);
-    if (Watcher()) Watcher()(event);
+    RaiseAccessibleEvent(event);
 }
 
 // Asks the form, which may throw like any handler; a screen reader's question must not let an
@@ -377,7 +372,7 @@ QAccessibleInterface* BoardFactory(const QString& className, QObject* object) {
 
 // The board's table while an assistive tool listens; nothing is made while none does.
 BoardTable* TableOf(BoardWidget* board) {
-    if (!board || !(QAccessible::isActive() || Watcher())) return nullptr;
+    if (!board || !AccessibleEventsHeard()) return nullptr;
     return dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(board));
 }
 
@@ -388,7 +383,7 @@ void InstallBoardAccessibility() {
 }
 
 void WatchBoardEvents(std::function<void(QAccessibleEvent*)> watcher) {
-    Watcher() = std::move(watcher);
+    WatchAccessibleEvents(std::move(watcher));
 }
 
 void NotifyBoardCellsChanged(BoardWidget* board) {

@@ -20,7 +20,8 @@ void InstallBoardAccessibility();
 
 // A listener Qt does not count, such as a test on a platform without an accessibility bridge:
 // while one is set the board follows the game as for an assistive tool, and every event the
-// board raises is handed to it as well as to Qt. An empty function removes it.
+// board (and the program's other accessible objects, AccessibleEvents.h) raises is handed to it
+// as well as to Qt. An empty function removes it.
 void WatchBoardEvents(std::function<void(QAccessibleEvent*)> watcher);
 
 // Stones were placed or taken or the board got a new size: the cells whose words changed are

@@ -1,18 +1,124 @@
 // The menu bar built from the menu model.
 #include "platform/qt/MenuBinder.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QVariant>
 
 #include "platform/qt/ShortcutKeys.h"
 
 namespace quintrix {
 
+namespace {
+
+constexpr const char* DescriptionProperty = "quintrixDescription";
+
+QMenu* MenuHolding(const QAction* action) {
+    for (QObject* holder : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(holder)) return menu;
+    return nullptr;
+}
+
+// A menu item that says more to a screen reader than its caption: Qt's own menu items have no
+// description. It answers as Qt's do, with the description added.
+class DescribedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit DescribedMenuItem(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_ && MenuHolding(action_); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override {
+        QMenu* menu = MenuHolding(action_);
+        return menu ? menu->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(MenuHolding(action_));
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+            case QAccessible::Name: {
+                QString caption = action_->text();
+                caption.remove(QRegularExpression("&(?!&)"));
+                return caption;
+            }
+            case QAccessible::Description:
+                return action_->property(DescriptionProperty).toString();
+            case QAccessible::Accelerator:
+                return action_->shortcut().toString(QKeySequence::NativeText);
+            default:
+                return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        QMenu* menu = MenuHolding(action_);
+        if (!menu) return {};
+        const QRect place = menu->actionGeometry(action_);
+        return QRect(menu->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        QMenu* menu = MenuHolding(action_);
+        s.focusable = true;
+        s.disabled = !action_->isEnabled();
+        s.invisible = !action_->isVisible() || !menu || !menu->isVisible();
+        s.focused = menu && menu->activeAction() == action_;
+        s.checkable = action_->isCheckable();
+        s.checked = action_->isChecked();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!action_->isEnabled()) return {};
+        return {pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && action_->isEnabled()) action_->trigger();
+    }
+    // The caption's underlined letter, as Qt's own items give it.
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name != pressAction()) return {};
+        const QKeySequence mnemonic = QKeySequence::mnemonic(action_->text());
+        if (mnemonic.isEmpty()) return {};
+        return {mnemonic.toString()};
+    }
+
+private:
+    QPointer<QAction> action_;
+};
+
+QAccessibleInterface* DescribedMenuItemFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QAction")) return nullptr;
+    auto* action = qobject_cast<QAction*>(object);
+    if (!action || action->property(DescriptionProperty).toString().isEmpty()) return nullptr;
+    return new DescribedMenuItem(action);
+}
+
+}  // namespace
+
 MenuBinder::MenuBinder(MainMenu& menu, QMenuBar* bar, QWidget* window, Invoke invoke)
     : QObject(window), model_(menu), bar_(bar), window_(window), invoke_(std::move(invoke)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(DescribedMenuItemFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     Build(model_.Root());
     Sync();
 }
@@ -50,6 +156,9 @@ void MenuBinder::Build(MenuItem& parent) {
             }
         }
         node.Action->setObjectName(QString::fromStdString(item->Name));
+        if (!item->Description.empty())
+            node.Action->setProperty(DescriptionProperty,
+                                     QString::fromStdString(item->Description));
         indexOfItem_[item] = nodes_.size();
         itemOfAction_[node.Action] = item;
         nodes_.push_back(node);

@@ -111,6 +111,9 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface
     form_ = &form;
     window_ = std::make_unique<quintrix::MainWindow>();
     window_->setWindowTitle(title_);
+    // A minimized window is named by its icon text: without a window manager it stays on the
+    // screen, and a screen reader would read it without a name.
+    window_->setWindowIconText(title_);
     window_->setFont(DesignFont());
     window_->OnFirstShow = [this] { RunGuarded([this] { form_->FormShow(); }); };
     window_->OnClose = [this] {

@@ -66,6 +66,7 @@ void SlikiceBoxDialog::Run(const SlikiceBoxContent& content) {
         }
         images_[i]->setToolTip(name);
         images_[i]->setAccessibleName(name);
+        images_[i]->setAccessibleDescription(QString::fromStdString(content.Descriptions[i]));
         names << name;
     }
     setAccessibleName(names.join(" and "));

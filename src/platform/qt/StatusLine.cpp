@@ -1,8 +1,11 @@
 // The status line's panels at their designed pixel places.
 #include "platform/qt/StatusLine.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 
+#include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BevelPanel.h"
 #include "platform/qt/ColorShape.h"
 #include "platform/qt/FaceButton.h"
@@ -33,18 +36,41 @@ ColorShape* AddShape(const char* name, QWidget* parent) {
     return shape;
 }
 
-// A label's text changes only when it differs: the clock tells the same second ten times.
+// A label's text changes only when it differs: the clock tells the same second ten times. A
+// screen reader keeps the names it has read, so it hears of each change, and reads the clock's
+// time as it stands when it looks at the status bar or reviews the window.
 void ShowText(QLabel* label, const QString& text) {
     if (!label || label->text() == text) return;
     label->setText(text);
     label->adjustSize();
+    QAccessibleEvent changed(label, QAccessible::NameChanged);
+    RaiseAccessibleEvent(&changed);
+}
+
+constexpr const char* StatusBarName = "Panel1";
+
+// The line's panel is a status bar to a screen reader, which has a command that reads the status
+// bar's parts: the face button, the two sides, the board size and the game time.
+QAccessibleInterface* StatusBarFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget") || object->objectName() != StatusBarName)
+        return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !widget->parentWidget() || widget->parentWidget()->objectName() != "Client")
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::StatusBar);
 }
 
 }  // namespace
 
 void StatusLine::Build(QWidget* client) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(StatusBarFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     auto* status = new BevelPanel(Bevel::None, Bevel::None, client);
-    status->setObjectName("Panel1");
+    status->setObjectName(StatusBarName);
+    status->setAccessibleName("Status line");
     status->setGeometry(0, client->height() - Height, client->width(), Height);
 
     faceButton_ = new FaceButton(status);

@@ -3,12 +3,19 @@
 #pragma once
 
 #include <QRgb>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
 
 namespace quintrix {
 
+// What a screen reader calls a colour: a name a person knows, with its red, green and blue
+// values, "Dark red (red 128, green 0, blue 0)".
+QString SwatchColorName(QRgb color);
+
+// To a screen reader the grid is a list of its swatches, each named by its colour, the one the
+// keyboard stands on focused and the chosen one selected.
 class SwatchGrid : public QWidget {
 public:
     static constexpr int CellWidth = 26;
@@ -32,6 +39,8 @@ public:
 
     // Where swatch `index` lies in the grid's own coordinates.
     QRect CellRect(int index) const;
+    // The swatch the keyboard stands on.
+    int Current() const { return current_; }
 
     // The user selected swatch `index`, by the mouse or the keyboard.
     std::function<void(int index)> OnSelected;
@@ -49,6 +58,8 @@ protected:
 private:
     int IndexAt(QPoint p) const;
     void UserSelects(int index);
+    // Tells a screen reader which swatch has the focus now.
+    void TellCurrent();
 
     int columns_;
     int rows_;

@@ -200,8 +200,8 @@ if five:
     dc = (last[1] > first[1]) - (last[1] < first[1])
     names = [table.get_accessible_at(first[0] + k * dr, first[1] + k * dc).get_name()
              for k in range(5)]
-    check(all(n.endswith(", " + colour + " stone") for n in names),
-          f"the five said is on the board: {names}")
+    check(all(n.endswith(", " + colour + " stone, in the five") for n in names),
+          f"the five said is on the board, each stone marked as in it: {names}")
 subprocess.run(["xdotool", "key", "Escape"])  # "No" to the new game question
 
 listener.deregister("object:state-changed:focused")

@@ -7,8 +7,10 @@
 # on failure; speech-dispatcher, which leaves the session, is found by its socket in the test's
 # folder and ended by its id.
 set -euo pipefail
-program="${1:?usage: ScreenReaderOrcaTest.sh path/to/quintrix}"
+program="${1:?usage: ScreenReaderOrcaTest.sh path/to/quintrix [player script]}"
 here="$(cd "$(dirname "$0")" && pwd)"
+# The player: a whole game by default, or another script beside this one.
+player="$here/${2:-ScreenReaderOrcaPlayer.py}"
 
 # shellcheck source=tests/support/ScriptTest.sh
 source "$here/../../support/ScriptTest.sh"
@@ -81,4 +83,4 @@ wait_for 30 grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$tmp/orca.log" ||
 # The game finds the accessibility bus on its own, as under a desktop where a reader runs.
 QT_QPA_PLATFORM=xcb "$program" >"$tmp/game.log" 2>&1 &
 
-/usr/bin/python3 "$here/ScreenReaderOrcaPlayer.py" "$tmp/orca.log"
+/usr/bin/python3 "$player" "$tmp/orca.log"

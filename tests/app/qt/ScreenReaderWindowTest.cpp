@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -15,9 +17,13 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "app/Slikice.h"
 #include "app/qt/ProgramWindow.h"
+#include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BoardAccessible.h"
+#include "platform/qt/ColorDialog.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/SwatchGrid.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -41,6 +47,59 @@ void RecordEvent(QAccessibleEvent* event) {
     if (!iface) return;
     heard.push_back({event->type(), iface->role(), iface->text(QAccessible::Name),
                      iface->text(QAccessible::Description)});
+}
+
+// While one lives, every accessibility event the program raises is recorded in Events(), as a
+// screen reader would hear it: the offscreen platform has no bridge to one.
+struct ListeningReader {
+    static std::vector<HeardEvent>& Events() {
+        static std::vector<HeardEvent> events;
+        return events;
+    }
+    ListeningReader() {
+        Events().clear();
+        WatchAccessibleEvents([](QAccessibleEvent* event) {
+            QAccessibleInterface* iface = event->accessibleInterface();
+            if (!iface) return;
+            Events().push_back({event->type(), iface->role(), iface->text(QAccessible::Name),
+                                iface->text(QAccessible::Description)});
+        });
+    }
+    ~ListeningReader() {
+        WatchAccessibleEvents({});
+        Events().clear();
+    }
+    ListeningReader(const ListeningReader&) = delete;
+    ListeningReader& operator=(const ListeningReader&) = delete;
+
+    std::vector<HeardEvent> Heard(QAccessible::Event type) const {
+        std::vector<HeardEvent> found;
+        for (const HeardEvent& e : Events())
+            if (e.Type == type) found.push_back(e);
+        return found;
+    }
+};
+
+// Every object under `root` (itself included) with the given role.
+void FindByRole(QAccessibleInterface* root, QAccessible::Role role,
+                std::vector<QAccessibleInterface*>& found) {
+    if (!root) return;
+    if (root->role() == role) found.push_back(root);
+    for (int i = 0; i < root->childCount(); ++i)
+        FindByRole(root->child(i), role, found);
+}
+
+// The names of every object under `root`, depth first.
+QStringList NamesUnder(QAccessibleInterface* root) {
+    QStringList names;
+    if (!root) return names;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child) continue;
+        names.push_back(child->text(QAccessible::Name));
+        names += NamesUnder(child);
+    }
+    return names;
 }
 
 class ScreenReaderWindow : public ProgramWindow {
@@ -253,7 +312,7 @@ TEST_F(ScreenReaderWindow, GameEndIsSaidBeforeTheQuestion) {
     EXPECT_TRUE(platform_->Board()->hasFocus());
     const auto focus = Heard(QAccessible::Focus);
     ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0].Name, "E19, black stone");
+    EXPECT_EQ(focus[0].Name, "E19, black stone, in the five") << "the five keeps its mark";
     EXPECT_EQ(focus[0].Description, "");
 }
 
@@ -270,6 +329,84 @@ TEST_F(ScreenReaderWindow, StatusLinePartsAreNamed) {
     EXPECT_EQ(nameOf("LabelVelikost"), "19x19");
 }
 
+TEST_F(ScreenReaderWindow, StatusLineIsAStatusBarWithTheClocksTime) {
+    std::vector<QAccessibleInterface*> bars;
+    FindByRole(QAccessible::queryAccessibleInterface(window_), QAccessible::StatusBar, bars);
+    ASSERT_EQ(bars.size(), 1u) << "one status bar in the window, for the reader's command";
+    EXPECT_EQ(bars[0]->text(QAccessible::Name), "Status line");
+    const ListeningReader reader;
+    platform_->SetElapsedText("00:01:07");
+    const QStringList parts = NamesUnder(bars[0]);
+    for (const char* part : {"New game", "Your stones: black", "Computer's stones: white",
+                             "Board size", "19x19", "Game time", "00:01:07"})
+        EXPECT_TRUE(parts.contains(part)) << part << " in " << parts.join(" | ").toStdString();
+    const auto renamed = reader.Heard(QAccessible::NameChanged);
+    ASSERT_EQ(renamed.size(), 1u) << "the reader hears that the time changed";
+    EXPECT_EQ(renamed[0].Name, "00:01:07");
+    platform_->SetElapsedText("00:01:07");
+    EXPECT_EQ(reader.Heard(QAccessible::NameChanged).size(), 1u) << "the same time: no news";
+}
+
+TEST_F(ScreenReaderWindow, GridSizeItemsSayTheirSizesBesideTheirCaptions) {
+    QMenu* sizes = platform_->MenuOf("Gridsize1");
+    ASSERT_NE(sizes, nullptr);
+    platform_->SyncMenu();
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(sizes);
+    ASSERT_NE(menu, nullptr);
+    QStringList heard;
+    for (int i = 0; i < menu->childCount(); ++i) {
+        QAccessibleInterface* item = menu->child(i);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->role(), QAccessible::MenuItem) << i;
+        EXPECT_EQ(item->parent(), menu) << i;
+        EXPECT_EQ(menu->indexOfChild(item), i) << i;
+        heard << item->text(QAccessible::Name) + "/" + item->text(QAccessible::Description);
+    }
+    EXPECT_EQ(heard.join(", ").toStdString(),
+              "Original/19 by 19, Largest/21 by 21, Medium/13 by 13, Smallest/5 by 5, Custom.../");
+    QAccessibleInterface* largest = menu->child(1);
+    ASSERT_NE(largest->actionInterface(), nullptr);
+    EXPECT_EQ(
+        largest->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList{"Alt+L"});
+    largest->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(form_->Game.GridSize, 21) << "pressed as a screen reader presses it";
+}
+
+TEST_F(ScreenReaderWindow, PortraitsSayWhatTheyShow) {
+    const TSlikiceBox box;
+    QStringList heard;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* shown = platform_->SlikiceBox();
+        if (!shown || !shown->isVisible()) return;
+        for (QLabel* label : shown->findChildren<QLabel*>()) {
+            if (label->pixmap().isNull()) continue;
+            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(label);
+            heard << picture->text(QAccessible::Name) + ": " +
+                         picture->text(QAccessible::Description);
+        }
+        answer.stop();
+        static_cast<QDialog*>(shown)->accept();
+    });
+    answer.start(10);
+    platform_->ShowSlikiceBox(box.Content);
+    heard.sort();
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0].toStdString(),
+              "The Quintrix authors: A smiling face with brown hair and a blue shirt, against a "
+              "light blue sky.");
+    EXPECT_EQ(heard[1].toStdString(),
+              "The computer player: A black stone with eyes and a smile on a corner of the board, "
+              "a white stone beside it.");
+}
+
+TEST_F(ScreenReaderWindow, AMinimizedWindowKeepsItsName) {
+    window_->showMinimized();
+    ASSERT_TRUE(window_->isMinimized());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window_)->text(QAccessible::Name), "Quintrix");
+}
+
 TEST_F(ScreenReaderWindow, ANewSizeRebuildsTheTable) {
     ASSERT_EQ(Table()->rowCount(), 19);
     QAccessibleInterface* before = Cell(1, 1);
@@ -282,6 +419,85 @@ TEST_F(ScreenReaderWindow, ANewSizeRebuildsTheTable) {
     EXPECT_EQ(Board()->text(QAccessible::Description),
               "New game, 5 by 5. You move first, with black.");
 }
+
+// The swatch grids of the colour dialog are lists whose items are named by their colours, the
+// keyboard's swatch focused and the chosen one selected.
+TEST(ColorDialogReader, SwatchesAreAListOfNamedColours) {
+    ColorDialog dialog(nullptr);
+    auto* basic = dialog.findChild<SwatchGrid*>("BasicColors");
+    ASSERT_NE(basic, nullptr);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(basic);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    EXPECT_EQ(list->text(QAccessible::Name), "Basic colors");
+    ASSERT_EQ(list->childCount(), basic->Count());
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* item = list->child(i);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->role(), QAccessible::ListItem) << i;
+        EXPECT_EQ(item->parent(), list) << i;
+        EXPECT_EQ(list->indexOfChild(item), i);
+        EXPECT_EQ(item->text(QAccessible::Name), SwatchColorName(basic->ColorAt(i))) << i;
+    }
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), "Light red (red 255, green 128, blue 128)");
+    EXPECT_EQ(list->child(47)->text(QAccessible::Name), "White (red 255, green 255, blue 255)");
+
+    QRgb chosen = qRgb(0x80, 0x80, 0x00);
+    const ListeningReader reader;
+    QTimer answer;
+    QString focusedName;
+    QString selectedName;
+    std::vector<HeardEvent> focus;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!basic->hasFocus()) return;
+        QTest::keyClick(basic, Qt::Key_Right);
+        focus = reader.Heard(QAccessible::Focus);
+        QAccessibleInterface* current = list->focusChild();
+        focusedName = current ? current->text(QAccessible::Name) : QString();
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->state().selected)
+                selectedName = list->child(i)->text(QAccessible::Name);
+        answer.stop();
+        dialog.reject();
+    });
+    answer.start(10);
+    dialog.Run(chosen);
+    EXPECT_EQ(focusedName, "Olive (red 128, green 128, blue 64)") << "one right of the first olive";
+    EXPECT_EQ(selectedName, focusedName);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().Role, QAccessible::ListItem);
+    EXPECT_EQ(focus.back().Name, focusedName) << "the reader is told the swatch reached";
+}
+
+// Colour names a person knows, by the colour's hue and how light it is.
+struct ColourNameCase {
+    const char* Name;
+    QRgb Colour;
+    const char* Said;
+};
+
+class SwatchColourName : public testing::TestWithParam<ColourNameCase> {};
+
+TEST_P(SwatchColourName, NamesTheColourAndItsValues) {
+    EXPECT_EQ(SwatchColorName(GetParam().Colour).toStdString(), GetParam().Said);
+}
+
+const ColourNameCase ColourNames[] = {
+    {"Black", 0xFF000000, "Black (red 0, green 0, blue 0)"},
+    {"LightGrey", 0xFFC0C0C0, "Light grey (red 192, green 192, blue 192)"},
+    {"Red", 0xFFFF0000, "Red (red 255, green 0, blue 0)"},
+    {"DarkRed", 0xFF800000, "Dark red (red 128, green 0, blue 0)"},
+    {"VeryDarkGreen", 0xFF004000, "Very dark green (red 0, green 64, blue 0)"},
+    {"Olive", 0xFF808000, "Olive (red 128, green 128, blue 0)"},
+    {"Brown", 0xFF804000, "Brown (red 128, green 64, blue 0)"},
+    {"LightBlue", 0xFF8080FF, "Light blue (red 128, green 128, blue 255)"},
+    {"Cyan", 0xFF00FFFF, "Cyan (red 0, green 255, blue 255)"},
+    {"Magenta", 0xFFFF00FF, "Magenta (red 255, green 0, blue 255)"},
+    {"Orange", 0xFFFF8000, "Orange (red 255, green 128, blue 0)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Swatch, SwatchColourName, testing::ValuesIn(ColourNames),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace quintrix

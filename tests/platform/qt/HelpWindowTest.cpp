@@ -2,12 +2,15 @@
 // and Contents work, F1 in a menu opens the highlighted item's topic, and a message box's Help
 // button opens its topic while the box stays open. The pages themselves are tested with the
 // program's help content, in tests/app/help.
+#include <QAccessible>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <cstring>
 
 #include "QtTestSupport.h"
@@ -170,6 +173,113 @@ TEST_F(Help, APlaceOnAPageOpensWithItsHeadingSelectedWhileTheWindowIsInUse) {
         const QRect caret = browser->cursorRect();
         EXPECT_TRUE(browser->viewport()->rect().contains(caret.center())) << c.topic;
     }
+}
+
+// What a screen reader gets of the page it is shown.
+QAccessibleTextInterface* PageText(HelpWindow* help) {
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(help->Browser());
+    return page ? page->textInterface() : nullptr;
+}
+
+// The line around `offset` without its break or trailing blank; a reader drops a line's last
+// character as its break, so a whole line must end in one.
+std::string LineAt(QAccessibleTextInterface* text, int offset) {
+    int start = 0, end = 0;
+    const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line, text->text(start, end));
+    if (!line.endsWith('\n') && !line.endsWith(' ') && end != text->characterCount())
+        ADD_FAILURE() << "the line runs to its break: " << line.toStdString();
+    return line.trimmed().toStdString();
+}
+
+TEST_F(Help, APictureReadsAsItsAltTextAndNoMarksAreRead) {
+    platform_->ShowHelpTopic("rules");
+    QAccessibleTextInterface* text = PageText(platform_->Help());
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    const int picture = all.indexOf("Picture: A game under way; the last stone carries a ring");
+    ASSERT_GE(picture, 0) << all.toStdString();
+    EXPECT_EQ(LineAt(text, picture + 3), "Picture: A game under way; the last stone carries a ring")
+        << "the picture's line is its alt text";
+    for (QChar mark : {QChar(QChar::ObjectReplacementCharacter), QChar(0xFDD0), QChar(0xFDD1)})
+        EXPECT_FALSE(all.contains(mark)) << std::hex << int(mark.unicode());
+}
+
+TEST_F(Help, AKeysTableRowReadsAsKeyAndMeaningAndDownReadsTheNextRow) {
+    QTextBrowser* browser = ContentsWithTheKeyboard(*platform_);
+    ASSERT_NE(browser, nullptr) << "the help window active, its page taking the keys";
+    QAccessibleTextInterface* text = PageText(platform_->Help());
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    const int row = all.indexOf("F2: start a new game");
+    ASSERT_GE(row, 0) << all.toStdString();
+    EXPECT_EQ(LineAt(text, row + 1), "F2: start a new game");
+    EXPECT_EQ(LineAt(text, row + 8), "F2: start a new game") << "from its meaning";
+    // The caret on the row's key; Down goes to the next row, which is read whole.
+    text->setCursorPosition(row);
+    EXPECT_EQ(text->cursorPosition(), row);
+    QTest::keyClick(browser, Qt::Key_Down);
+    EXPECT_EQ(LineAt(text, text->cursorPosition()), "Backspace: take back your last move");
+    // A long paragraph reads line by line as shown, each line whole.
+    const int paragraph = all.indexOf("Quintrix is five in a row");
+    ASSERT_GE(paragraph, 0);
+    const std::string first = LineAt(text, paragraph);
+    EXPECT_EQ(all.mid(paragraph, int(first.size())).toStdString(), first);
+}
+
+// Down through a paragraph reads each line as the page shows it, the last one too.
+TEST_F(Help, EachShownLineOfAParagraphReadsAlone) {
+    platform_->ShowHelpTopic("rules");
+    HelpWindow* help = platform_->Help();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+    QAccessibleTextInterface* text = PageText(help);
+    ASSERT_NE(text, nullptr);
+    const QTextDocument* doc = help->Browser()->document();
+    const QTextBlock block = doc->find("Quintrix is played").block();
+    ASSERT_TRUE(block.isValid());
+    const QTextLayout* layout = block.layout();
+    ASSERT_GT(layout->lineCount(), 1) << "a paragraph of several lines";
+    const QString all = text->text(0, text->characterCount());
+    const int paragraph = all.indexOf("Quintrix is played");
+    int shownSoFar = 0;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const std::string shown =
+            block.text().mid(line.textStart(), line.textLength()).trimmed().toStdString();
+        EXPECT_EQ(LineAt(text, paragraph + line.textStart()), shown)
+            << "line " << i << " from its start";
+        EXPECT_EQ(LineAt(text, paragraph + line.textStart() + line.textLength() - 1), shown)
+            << "line " << i << " from its end";
+        shownSoFar += line.textLength();
+    }
+    EXPECT_EQ(shownSoFar, block.length() - 1);
+    // The caret at the paragraph's very end, where Down leaves it below a longer line.
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    EXPECT_EQ(LineAt(text, paragraph + block.length() - 1),
+              block.text().mid(last.textStart(), last.textLength()).trimmed().toStdString());
+}
+
+TEST_F(Help, TheWindowIsAFrameWithItsTitle) {
+    platform_->ShowHelpTopic("rules");
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(platform_->Help());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Quintrix Help: Rules of the game");
+}
+
+// A page asked for from the game's menu, while the help window stood behind with its page
+// holding the keys, is read from its title once the window comes to the front.
+TEST_F(Help, APageOpenedFromTheGameSelectsItsTitleWhenTheWindowComesBack) {
+    QTextBrowser* browser = ContentsWithTheKeyboard(*platform_);
+    ASSERT_NE(browser, nullptr) << "the help window active, its page taking the keys";
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    platform_->ShowHelpTopic("how_to_play");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(platform_->Help()));
+    EXPECT_TRUE(RunEventsUntil([browser] {
+        return browser->textCursor().selectedText() == "How to play";
+    })) << "selected: "
+        << browser->textCursor().selectedText().toStdString();
 }
 
 TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
