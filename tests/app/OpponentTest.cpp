@@ -247,7 +247,8 @@ TEST_F(OpponentTest, HintWhileTheProgramThinksBeeps) {
     Form->Hint1Click();
     EXPECT_EQ(Platform.Beeps, 1);
     EXPECT_EQ(Platform.CursorMoves.size(), moved) << "no crossing is suggested";
-    EXPECT_EQ(Platform.Announcements.size(), announced);
+    ASSERT_EQ(Platform.Announcements.size(), announced + 1) << "only the reason is said";
+    EXPECT_EQ(Platform.Announcements.back(), "Not now: the computer is thinking.");
     Child().Say("10,10\r\n");
     Form->Hint1Click();
     EXPECT_EQ(Platform.Beeps, 1);
