@@ -95,6 +95,7 @@ TerminateWithAMessageBoxOpen)
     need Xvfb:xvfb xwininfo:x11-utils
     start_xvfb "$work" 1024x768
     export QT_QPA_PLATFORM=xcb
+    use_leak_suppressions
     start_game "$work/no such game.qtx"
     wait_for 10 bash -c "xwininfo -root -tree | grep -q '\"Error\": (\"quintrix\"'" ||
         fail "no refusal box was shown: $(cat "$work/game.log")"
