@@ -65,6 +65,10 @@ DotDotIncludeStops)
         expect_refused "$include" 'by a path with ".."'
     done
     ;;
+AbsolutePathIncludeStops)
+    expect_refused "#include \"$work/src/view/Geometry.h\"" 'by an absolute path'
+    expect_refused '#include </usr/include/stdio.h>' 'by an absolute path'
+    ;;
 UnknownLayerInListStops)
     echo 'quintrix_layer_uses(mid nowhere)' >"$work/src/low/CMakeLists.txt"
     if configure; then fail "a list naming no folder of src/ was let through"; fi
