@@ -40,6 +40,16 @@ if tr ',' '\n' <<<"$depends" | grep -q -- '-dev\b'; then fail "Depends names a -
 dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/applications/org.quintrix.Quintrix.desktop |
     grep -qx 'Exec=/usr/games/quintrix %f' || fail "the packaged menu entry does not start /usr/games/quintrix"
 
+# The changelog is the one made from NEWS.md: its first entry is this version, with the first
+# line NEWS gives it.
+changelog="$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/quintrix/changelog.gz |
+    gunzip)"
+[ "$(head -n1 <<<"$changelog")" = "quintrix ($version) unstable; urgency=medium" ] ||
+    fail "the changelog begins '$(head -n1 <<<"$changelog")'"
+news_line="$(sed -n '/^## [0-9]/,$ { /^- /{ s/^- //p; q } }' "$source/NEWS.md")"
+grep -qxF "  * $news_line" <<<"$changelog" ||
+    fail "the changelog lacks NEWS.md's first line '$news_line'"
+
 if command -v lintian >/dev/null; then
     status=0
     verdict="$(lintian --fail-on error "$package" 2>&1)" || status=$?
