@@ -2,7 +2,6 @@
 // context and the help topic it opens, visibility and handler. Adding a command is adding a row.
 #include "app/CommandTable.h"
 
-#include <array>
 #include <cassert>
 #include <memory>
 #include <string>

@@ -1,5 +1,7 @@
-// The values the options have when the settings file holds none: the one place they are written,
-// for the settings, the board's colours, the game record and the main window alike.
+// The values the options have when the settings file holds none, for the settings, the board's
+// colours, the game record and the main window alike. The board size's 19 is still written out
+// again as the default of view/Geometry.h, storage/SavedGame.h and storage/GomocupRecord.h, and
+// as the Original preset of app/Main.h and Main.cpp: change them together.
 #pragma once
 
 #include <cstdint>

@@ -53,6 +53,16 @@ packaged mime/packages/org.quintrix.Quintrix.xml > "$work/type.xml"
 cmp "$source/data/org.quintrix.Quintrix.xml" "$work/type.xml" ||
     fail "the packaged saved-game type differs from data/org.quintrix.Quintrix.xml"
 
+# The changelog is the one made from NEWS.md: its first entry is this version, with the first
+# line NEWS gives it.
+changelog="$(dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/share/doc/quintrix/changelog.gz |
+    gunzip)"
+[ "$(head -n1 <<<"$changelog")" = "quintrix ($version) unstable; urgency=medium" ] ||
+    fail "the changelog begins '$(head -n1 <<<"$changelog")'"
+news_line="$(sed -n '/^## [0-9]/,$ { /^- /{ s/^- //p; q } }' "$source/NEWS.md")"
+grep -qxF "  * $news_line" <<<"$changelog" ||
+    fail "the changelog lacks NEWS.md's first line '$news_line'"
+
 if command -v lintian >/dev/null; then
     status=0
     verdict="$(lintian --fail-on error "$package" 2>&1)" || status=$?

@@ -178,8 +178,10 @@ private:
     bool focusInPending_ = false;  // the board got the focus: its cell follows when Qt is done
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
-    // Destroyed first: it waits for the programs the game started to end.
+    // The context of SingleShot's timers: a timer still pending when the platform is destroyed
+    // dies with it, so its callback never runs on a platform that is gone.
     std::unique_ptr<QObject> timerContext_;
+    // Destroyed first, as the last member: it waits for the programs the game started to end.
     std::unique_ptr<ProcessReaper> reaper_;
 };
 
