@@ -1,6 +1,7 @@
 // The bevelled panel of the status line and the dialogs.
 #include "platform/qt/BevelPanel.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include "platform/qt/DevicePixels.h"
@@ -65,8 +66,31 @@ QPalette ClassicPalette() {
     return palette;
 }
 
+void KeepClassicLook(QWidget* root) {
+    // A desktop's style sheet cuts the palette off from the children of a widget, and its colour
+    // rules outrank any palette: the labels took the dark theme's light text onto the grey, and a
+    // sheet that paints every widget dark made the panels dark and the bevels vanish. A sheet of
+    // our own outranks the desktop's inside our windows. Without a desktop sheet nothing needs
+    // it, and the windows are drawn exactly as they were.
+    if (qApp->styleSheet().isEmpty()) return;
+    root->setStyleSheet(
+        "QDialog, QWidget[classicFace=\"grey\"] { background-color: #c0c0c0; }"
+        "QWidget[classicFace=\"olive\"] { background-color: #808000; }"
+        "QLabel { color: #000000; background: transparent; }"
+        "QRadioButton { color: #000000; background-color: #c0c0c0; }"
+        // A sheet's background also lands in the round of a choice: the classic round drawn.
+        "QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid #808080;"
+        " border-radius: 7px; background-color: #ffffff; }"
+        "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5,"
+        " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #000000, stop: 0.4 #000000, stop: 0.5 #ffffff,"
+        " stop: 1 #ffffff); }"
+        "QRadioButton::indicator:disabled { background-color: #c0c0c0; }"
+        "QLabel:disabled, QRadioButton:disabled { color: #808080; }");
+}
+
 BevelPanel::BevelPanel(Bevel outer, Bevel inner, QWidget* parent)
     : QWidget(parent), outer_(outer), inner_(inner) {
+    setProperty("classicFace", "grey");
     setPalette(ClassicPalette());
     setAutoFillBackground(true);
 }
@@ -74,8 +98,10 @@ BevelPanel::BevelPanel(Bevel outer, Bevel inner, QWidget* parent)
 void BevelPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DevicePixels pixels(painter);
-    const QRect inside = DrawBevel(pixels, FrameOnDevice(pixels, *this), outer_, palette());
-    DrawBevel(pixels, inside, inner_, palette());
+    // The edges in the classic colours whatever a desktop's style sheet made of the palette.
+    const QPalette classic = ClassicPalette();
+    const QRect inside = DrawBevel(pixels, FrameOnDevice(pixels, *this), outer_, classic);
+    DrawBevel(pixels, inside, inner_, classic);
 }
 
 }  // namespace quintrix

@@ -1,6 +1,7 @@
 // The picture window, laid out at its designed pixel places.
 #include "platform/qt/SlikiceBoxDialog.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -15,15 +16,14 @@ namespace quintrix {
 
 SlikiceBoxDialog::SlikiceBoxDialog(QWidget* parent)
     : FixedDialog(parent, "SlikiceBox", QString(), {ClientWidth, ClientHeight},
-                  Qt::Dialog | Qt::FramelessWindowHint) {
-    setFont(DesignFont(13, true));
-
+                  Qt::Dialog | Qt::FramelessWindowHint, DesignFont(13, true)) {
     auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
     panel1->setObjectName("Panel1");
     panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
     QPalette olive = panel1->palette();
     olive.setColor(QPalette::Window, QColor(0x80, 0x80, 0x00));
     panel1->setPalette(olive);
+    panel1->setProperty("classicFace", "olive");
 
     const struct {
         const char* Panel;
@@ -45,7 +45,9 @@ SlikiceBoxDialog::SlikiceBoxDialog(QWidget* parent)
     ok_ = new QPushButton("OK", panel1);
     ok_->setObjectName("OKButton");
     ok_->setGeometry(89, 180, 77, 27);
-    ok_->setPalette(ClassicPalette());
+    // The classic button on the olive panel; under a desktop's style sheet, whose text colour
+    // would land on the classic grey, it follows the desktop as the other dialogs' buttons do.
+    if (qApp->styleSheet().isEmpty()) ok_->setPalette(ClassicPalette());
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }

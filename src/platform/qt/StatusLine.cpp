@@ -46,6 +46,7 @@ void StatusLine::Build(QWidget* client) {
     auto* status = new BevelPanel(Bevel::None, Bevel::None, client);
     status->setObjectName("Panel1");
     status->setGeometry(0, client->height() - Height, client->width(), Height);
+    KeepClassicLook(status);
 
     faceButton_ = new FaceButton(status);
     faceButton_->setObjectName("ButtonStartGame");
