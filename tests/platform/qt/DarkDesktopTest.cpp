@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -222,6 +223,14 @@ QImage ShownPart(const QImage& shown, QWidget* window, const Text& text) {
     const qreal ratio = shown.devicePixelRatio();
     return shown.copy(QRect(qRound(area.x() * ratio), qRound(area.y() * ratio),
                             qRound(area.width() * ratio), qRound(area.height() * ratio)));
+}
+
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.Name;
+}
+
+void PrintTo(const Window& window, std::ostream* out) {
+    *out << window.Name;
 }
 
 using Case = std::tuple<Desktop, Window>;
