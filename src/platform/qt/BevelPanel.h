@@ -14,7 +14,7 @@ enum class Bevel { None, Raised, Lowered };
 QPalette ClassicPalette();
 
 // Keeps the classic grey faces, black texts and bevels in `root` and the widgets in it, the ones
-// made later too, when the desktop gives the application a style sheet. A panel of another face
+// made later too, while the desktop gives the application a style sheet. A panel of another face
 // than grey sets its "classicFace" property to "olive" before it is shown.
 void KeepClassicLook(QWidget* root);
 

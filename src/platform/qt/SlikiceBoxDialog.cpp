@@ -1,7 +1,6 @@
 // The picture window, laid out at its designed pixel places.
 #include "platform/qt/SlikiceBoxDialog.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -45,9 +44,8 @@ SlikiceBoxDialog::SlikiceBoxDialog(QWidget* parent)
     ok_ = new QPushButton("OK", panel1);
     ok_->setObjectName("OKButton");
     ok_->setGeometry(89, 180, 77, 27);
-    // The classic button on the olive panel; under a desktop's style sheet, whose text colour
-    // would land on the classic grey, it follows the desktop as the other dialogs' buttons do.
-    if (qApp->styleSheet().isEmpty()) ok_->setPalette(ClassicPalette());
+    // The button takes the classic colours from the panel, and under a desktop's style sheet,
+    // which cuts it off from them, the desktop's, as the other dialogs' buttons do.
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }

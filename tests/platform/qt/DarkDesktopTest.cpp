@@ -55,6 +55,9 @@ struct Desktop {
     const char* Name;
     bool DarkPalette;
     const char* Sheet;
+    // The sheet comes once the windows are built, as a theme tool may give it once the program
+    // runs.
+    bool Late = false;
 };
 
 const Desktop Desktops[] = {
@@ -66,6 +69,8 @@ const Desktop Desktops[] = {
     // A milder one that only darkens the buttons.
     {"ButtonSheet", true,
      "QPushButton { background-color: #303030; color: #E8E8E8; border: 1px solid #555; }"},
+    {"LateTextSheet", true, "QWidget { color: #e0e0e0; }", true},
+    {"LateBlanketSheet", true, "QWidget { color: #eee; background: #222; }", true},
 };
 
 // The desktop's palette and sheet for as long as it lives.
@@ -233,6 +238,21 @@ void PrintTo(const Window& window, std::ostream* out) {
     *out << window.Name;
 }
 
+// A window on a desktop: made under the desktop's look, or before it for a late one.
+class OnDesktop {
+public:
+    OnDesktop(const Desktop& desktop, const Window& window) {
+        if (!desktop.Late) look_ = std::make_unique<DesktopLook>(desktop);
+        window_ = Filled(window);
+        if (desktop.Late) look_ = std::make_unique<DesktopLook>(desktop);
+    }
+    QWidget* get() const { return window_.get(); }
+
+private:
+    std::unique_ptr<DesktopLook> look_;
+    std::unique_ptr<QWidget> window_;
+};
+
 using Case = std::tuple<Desktop, Window>;
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
@@ -245,8 +265,7 @@ class DarkDesktop : public ::testing::TestWithParam<Case> {};
 // the desktop's light text on the classic grey came to 1.6:1.
 TEST_P(DarkDesktop, EveryTextIsReadableOnItsBackground) {
     const auto& [desktop, window] = GetParam();
-    const DesktopLook look(desktop);
-    const std::unique_ptr<QWidget> shownWindow = Filled(window);
+    const OnDesktop shownWindow(desktop, window);
     const QImage shown = Shown(shownWindow.get());
     const std::vector<Text> texts = TextsOf(shownWindow.get());
     ASSERT_FALSE(texts.empty());
@@ -289,8 +308,7 @@ TEST_P(DarkDesktop, EveryTextKeepsItsFace) {
         for (const Text& text : TextsOf(made.get()))
             light[NameOf(text.Widget)] = FaceOf(text.Widget);
     }
-    const DesktopLook look(desktop);
-    const std::unique_ptr<QWidget> made = Filled(window);
+    const OnDesktop made(desktop, window);
     Shown(made.get());
     for (const Text& text : TextsOf(made.get())) {
         const Face face = FaceOf(text.Widget);
@@ -307,15 +325,20 @@ std::vector<QRgb> PanelColours(const QImage& part) {
             part.pixel(0, part.height() / 2) & 0xFFFFFF};
 }
 
-std::map<std::string, std::vector<QRgb>> PanelsOf(const Window& window) {
+// On the light desktop when `desktop` is none.
+std::map<std::string, std::vector<QRgb>> PanelsOf(const Window& window,
+                                                  const Desktop* desktop = nullptr) {
     std::map<std::string, std::vector<QRgb>> panels;
-    const std::unique_ptr<QWidget> made = Filled(window);
-    const QImage shown = Shown(made.get());
+    const std::unique_ptr<QWidget> light = desktop ? nullptr : Filled(window);
+    const std::unique_ptr<OnDesktop> dark =
+        desktop ? std::make_unique<OnDesktop>(*desktop, window) : nullptr;
+    QWidget* made = desktop ? dark->get() : light.get();
+    const QImage shown = Shown(made);
     panels["window"] = {Background(shown)};
     for (QWidget* widget : made->findChildren<QWidget*>())
         if (dynamic_cast<BevelPanel*>(widget) || dynamic_cast<FaceButton*>(widget))
             panels[widget->objectName().toStdString()] =
-                PanelColours(ShownPart(shown, made.get(), {widget, widget->rect()}));
+                PanelColours(ShownPart(shown, made, {widget, widget->rect()}));
     return panels;
 }
 
@@ -331,8 +354,7 @@ std::string Described(const std::vector<QRgb>& colours) {
 TEST_P(DarkDesktop, EveryPanelKeepsItsClassicFace) {
     const auto& [desktop, window] = GetParam();
     const std::map<std::string, std::vector<QRgb>> light = PanelsOf(window);
-    const DesktopLook look(desktop);
-    const std::map<std::string, std::vector<QRgb>> dark = PanelsOf(window);
+    const std::map<std::string, std::vector<QRgb>> dark = PanelsOf(window, &desktop);
     for (const auto& [name, colours] : light) {
         const auto found = dark.find(name);
         ASSERT_NE(found, dark.end()) << name;
