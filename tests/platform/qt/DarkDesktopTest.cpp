@@ -262,7 +262,7 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 class DarkDesktop : public ::testing::TestWithParam<Case> {};
 
 // Every text stands out from what it is drawn on as the guidelines ask of body text (4.5:1);
-// the desktop's light text on the classic grey came to 1.6:1.
+// the desktop's light text on the classic grey came to 1.4:1.
 TEST_P(DarkDesktop, EveryTextIsReadableOnItsBackground) {
     const auto& [desktop, window] = GetParam();
     const OnDesktop shownWindow(desktop, window);
