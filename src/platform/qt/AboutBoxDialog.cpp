@@ -29,9 +29,10 @@ struct AboutBoxDialog::PanelLayout {
 
 namespace {
 
-QLabel* AddLabel(const char* name, int x, int y, QWidget* parent) {
+QLabel* AddLabel(const char* name, int x, int y, QWidget* parent, const QFont& font) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setFont(font);
     label->move(x, y);
     return label;
 }
@@ -98,8 +99,8 @@ AboutBoxDialog::AboutBoxDialog(QWidget* parent)
     icon_ = new QLabel(panel1);
     icon_->setObjectName("ProgramIcon");
     icon_->setGeometry(16, 12, 32, 32);
-    productName_ = AddLabel("ProductName", 64, 12, panel1);
-    version_ = AddLabel("Version", 64, 31, panel1);
+    productName_ = AddLabel("ProductName", 64, 12, panel1, font());
+    version_ = AddLabel("Version", 64, 31, panel1, font());
 
     const PanelLayout layouts[] = {
         {"Panel2",
@@ -145,8 +146,10 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
     auto* panel = new BevelPanel(Bevel::None, Bevel::Raised, parent);
     panel->setObjectName(layout.Panel);
     panel->setGeometry(layout.Left, 60, 265, 145);
-    // The authors' panels are in the regular face; the rest of the box is bold.
-    panel->setFont(DesignFont(11, false, true));
+    // The authors' panels are in the regular face; the rest of the box is bold. Each label is
+    // given its face itself: under a desktop's style sheet a label does not take its panel's.
+    const QFont regular = DesignFont(11, false, true);
+    panel->setFont(regular);
 
     auto* picturePanel = new BevelPanel(Bevel::None, Bevel::Lowered, panel);
     picturePanel->setObjectName(layout.PicturePanel);
@@ -163,7 +166,7 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
     const int lineHeight = 15;
     int top = (55 - lineHeight * static_cast<int>(layout.Parts.size())) / 2;
     for (const char* name : layout.Parts) {
-        result.Parts.push_back(AddLabel(name, 6, top, parts));
+        result.Parts.push_back(AddLabel(name, 6, top, parts, regular));
         top += lineHeight;
     }
 
@@ -174,8 +177,10 @@ AboutBoxDialog::Panel AboutBoxDialog::BuildAuthorPanel(QWidget* parent, const Pa
     // 1.5, and a widget cannot paint below its own rectangle.
     bevel->setGeometry(10, 98, 245, 3);
 
-    result.AddressLines[0] = AddLabel(layout.AddressLines[0], layout.AddressLeft, 106, panel);
-    result.AddressLines[1] = AddLabel(layout.AddressLines[1], layout.AddressLeft, 122, panel);
+    result.AddressLines[0] =
+        AddLabel(layout.AddressLines[0], layout.AddressLeft, 106, panel, regular);
+    result.AddressLines[1] =
+        AddLabel(layout.AddressLines[1], layout.AddressLeft, 122, panel, regular);
     return result;
 }
 

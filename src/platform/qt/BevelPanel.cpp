@@ -1,7 +1,12 @@
 // The bevelled panel of the status line and the dialogs.
 #include "platform/qt/BevelPanel.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/DevicePixels.h"
 
@@ -65,8 +70,69 @@ QPalette ClassicPalette() {
     return palette;
 }
 
+namespace {
+
+// A desktop's style sheet cuts the palette off from the children of a widget, and its colour
+// rules outrank any palette: the labels took the dark theme's light text onto the grey, and a
+// sheet that paints every widget dark made the panels dark and the bevels vanish. A sheet of our
+// own outranks the desktop's inside our windows.
+const char* const ClassicSheet =
+    "QDialog, QWidget[classicFace=\"grey\"] { background-color: #c0c0c0; }"
+    "QWidget[classicFace=\"olive\"] { background-color: #808000; }"
+    "QLabel { color: #000000; background: transparent; }"
+    "QRadioButton { color: #000000; background-color: #c0c0c0; }"
+    // A sheet's background also lands in the round of a choice: the classic round drawn.
+    "QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid #808080;"
+    " border-radius: 7px; background-color: #ffffff; }"
+    "QRadioButton::indicator:checked { background-color: qradialgradient(cx: 0.5, cy: 0.5,"
+    " radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #000000, stop: 0.4 #000000, stop: 0.5 #ffffff,"
+    " stop: 1 #ffffff); }"
+    "QRadioButton::indicator:disabled { background-color: #c0c0c0; }"
+    "QLabel:disabled, QRadioButton:disabled { color: #808080; }";
+
+// Without a desktop sheet nothing needs ours, and the windows are drawn exactly as they were.
+// Once given, ours stays: a desktop sheet taken away leaves the labels with the colours and faces
+// it gave them.
+void ApplyClassicSheet(QWidget* root) {
+    if (qApp->styleSheet().isEmpty() || !root->styleSheet().isEmpty()) return;
+    // A sheet put on a window already built gives the labels in it the application's face in
+    // place of the one they took from the window: each is given back the face it showed.
+    std::vector<std::pair<QPointer<QWidget>, QFont>> faces;
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        faces.emplace_back(widget, widget->font());
+    root->setStyleSheet(ClassicSheet);
+    for (const auto& [widget, face] : faces)
+        if (widget) widget->setFont(face);
+}
+
+// A desktop's theme may give the application its sheet once the program runs, after the main
+// window is built: every widget then hears of a style change.
+class ClassicSheetKeeper : public QObject {
+public:
+    explicit ClassicSheetKeeper(QWidget* root) : QObject(root), root_(root) {
+        root->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == root_ && event->type() == QEvent::StyleChange) ApplyClassicSheet(root_);
+        return false;
+    }
+
+private:
+    QWidget* root_;
+};
+
+}  // namespace
+
+void KeepClassicLook(QWidget* root) {
+    new ClassicSheetKeeper(root);
+    ApplyClassicSheet(root);
+}
+
 BevelPanel::BevelPanel(Bevel outer, Bevel inner, QWidget* parent)
     : QWidget(parent), outer_(outer), inner_(inner) {
+    setProperty("classicFace", "grey");
     setPalette(ClassicPalette());
     setAutoFillBackground(true);
 }
@@ -74,8 +140,10 @@ BevelPanel::BevelPanel(Bevel outer, Bevel inner, QWidget* parent)
 void BevelPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DevicePixels pixels(painter);
-    const QRect inside = DrawBevel(pixels, FrameOnDevice(pixels, *this), outer_, palette());
-    DrawBevel(pixels, inside, inner_, palette());
+    // The edges in the classic colours whatever a desktop's style sheet made of the palette.
+    const QPalette classic = ClassicPalette();
+    const QRect inside = DrawBevel(pixels, FrameOnDevice(pixels, *this), outer_, classic);
+    DrawBevel(pixels, inside, inner_, classic);
 }
 
 }  // namespace quintrix

@@ -13,6 +13,11 @@ enum class Bevel { None, Raised, Lowered };
 // text; a disabled control's text is dark grey and its field the face's grey.
 QPalette ClassicPalette();
 
+// Keeps the classic grey faces, black texts and bevels in `root` and the widgets in it, the ones
+// made later too, while the desktop gives the application a style sheet. A panel of another face
+// than grey sets its "classicFace" property to "olive" before it is shown.
+void KeepClassicLook(QWidget* root);
+
 class DevicePixels;
 
 // The device pixels of a framed widget's edges: its own, but where it reaches past its parent

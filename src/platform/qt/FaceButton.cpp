@@ -87,8 +87,8 @@ void FaceButton::paintEvent(QPaintEvent*) {
     const bool down = isDown();
     // The classic button's two bevels, light and black outside, face and dark grey inside when
     // up, the other way round when down, each Round(ratio) device pixels wide as the status
-    // panels' are.
-    const QPalette& p = palette();
+    // panels' are. The classic colours whatever a desktop's style sheet made of the palette.
+    const QPalette p = ClassicPalette();
     DevicePixels pixels(painter);
     QRect device = FrameOnDevice(pixels, *this);
     if (down) {

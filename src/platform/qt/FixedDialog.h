@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QSize>
+#include <optional>
 
 namespace quintrix {
 
@@ -14,8 +16,9 @@ protected:
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
+    // `font` is the dialog's face (DesignFont() unless given).
     FixedDialog(QWidget* parent, const char* name, const QString& caption, QSize clientSize,
-                Qt::WindowFlags frame = FixedFrame);
+                Qt::WindowFlags frame = FixedFrame, const std::optional<QFont>& font = {});
 
     // Centres the dialog on its screen and shows it modally; true when it closed with OK.
     bool ExecCentred();

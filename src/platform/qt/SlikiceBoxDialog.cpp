@@ -15,15 +15,14 @@ namespace quintrix {
 
 SlikiceBoxDialog::SlikiceBoxDialog(QWidget* parent)
     : FixedDialog(parent, "SlikiceBox", QString(), {ClientWidth, ClientHeight},
-                  Qt::Dialog | Qt::FramelessWindowHint) {
-    setFont(DesignFont(13, true));
-
+                  Qt::Dialog | Qt::FramelessWindowHint, DesignFont(13, true)) {
     auto* panel1 = new BevelPanel(Bevel::Lowered, Bevel::Raised, this);
     panel1->setObjectName("Panel1");
     panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
     QPalette olive = panel1->palette();
     olive.setColor(QPalette::Window, QColor(0x80, 0x80, 0x00));
     panel1->setPalette(olive);
+    panel1->setProperty("classicFace", "olive");
 
     const struct {
         const char* Panel;
@@ -45,7 +44,8 @@ SlikiceBoxDialog::SlikiceBoxDialog(QWidget* parent)
     ok_ = new QPushButton("OK", panel1);
     ok_->setObjectName("OKButton");
     ok_->setGeometry(89, 180, 77, 27);
-    ok_->setPalette(ClassicPalette());
+    // The button takes the classic colours from the panel, and under a desktop's style sheet,
+    // which cuts it off from them, the desktop's, as the other dialogs' buttons do.
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }

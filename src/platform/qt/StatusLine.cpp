@@ -72,6 +72,7 @@ void StatusLine::Build(QWidget* client) {
     status->setObjectName(StatusBarName);
     status->setAccessibleName("Status line");
     status->setGeometry(0, client->height() - Height, client->width(), Height);
+    KeepClassicLook(status);
 
     faceButton_ = new FaceButton(status);
     faceButton_->setObjectName("ButtonStartGame");
