@@ -1,5 +1,6 @@
-// The values the options have when the settings file holds none: the one place they are written,
-// for the settings, the board's colours, the game record and the main window alike.
+// The options' values that more than the settings file needs: each written once here and used by
+// its name by the settings table (storage/SettingsTable.h), the board's colours, the game record
+// and the main window alike. A default only the settings file needs is written in its row.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,6 @@ constexpr std::uint32_t DefaultWinMarksColor = 0x000000FF;  // red
 
 constexpr std::uint8_t DefaultWhoStarts = HumanStarts;
 constexpr bool DefaultMarkLastStone = true;
-constexpr bool DefaultHumanizeStones = false;
-constexpr bool DefaultComputerDelay = false;
 constexpr std::uint8_t DefaultEscAction = EscMinimizes;
 constexpr std::uint16_t DefaultGridSize = 19;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "storage/Settings.h"
@@ -19,6 +20,10 @@ struct Edge {
     const char* Text;
     std::int32_t Read;  // the option's value as the file writes it
 };
+
+void PrintTo(const Edge& c, std::ostream* out) {
+    *out << c.Key << "=" << c.Text;
+}
 
 class SettingsTableEdge : public testing::TestWithParam<Edge> {};
 
@@ -65,8 +70,8 @@ const Edge Edges[] = {
     {"GridSize21IsKept",                   "GridSize",       "21",          21},
     {"GridSize0GivesTheSmallest",          "GridSize",       "0",           5},
     {"GridSize65536GivesTheSmallest",      "GridSize",       "65536",       5},
-    {"GridSize65555KeepsItsLow16Bits",     "GridSize",       "65555",       19},
-    {"GridSizeMinus65517KeepsItsLow16Bits","GridSize",       "-65517",      19},
+    {"GridSize65555KeepsLow16Bits",        "GridSize",       "65555",       19},
+    {"GridSizeMinus65517KeepsLow16Bits",   "GridSize",       "-65517",      19},
     {"GridSizeNoNumberIs19",               "GridSize",       "x",           19},
     {"MarkLastStone65536IsOn",             "MarkLastStone",  "65536",       1},
     {"MarkLastStoneMinusOneIsOn",          "MarkLastStone",  "-1",          1},
