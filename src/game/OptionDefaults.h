@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "game/Board.h"
 #include "game/OptionCodes.h"
 
 namespace quintrix {
@@ -16,10 +17,17 @@ constexpr std::uint32_t DefaultGridColor = 0x00000000;      // black
 constexpr std::uint32_t DefaultBoardColor = 0x00008080;     // olive: red 128, green 128, blue 0
 constexpr std::uint32_t DefaultWinMarksColor = 0x000000FF;  // red
 
+// The grid sizes the Grid size menu offers by name; any other from MinGridSize to MaxGridSize is
+// its "Custom" one.
+constexpr std::uint16_t SmallestGridSize = MinGridSize;
+constexpr std::uint16_t MediumGridSize = 13;
+constexpr std::uint16_t OriginalGridSize = 19;
+constexpr std::uint16_t LargestGridSize = MaxGridSize;
+
 constexpr std::uint8_t DefaultWhoStarts = HumanStarts;
 constexpr bool DefaultMarkLastStone = true;
 constexpr std::uint8_t DefaultEscAction = EscMinimizes;
-constexpr std::uint16_t DefaultGridSize = 19;
+constexpr std::uint16_t DefaultGridSize = OriginalGridSize;
 
 // The opponent program's time per move, in milliseconds.
 constexpr std::uint32_t DefaultTurnTime = 5000;
