@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "game/TextToInt.h"
 #include "storage/IniFile.h"
@@ -26,13 +27,15 @@ constexpr bool EachKeyAndFieldOnce() {
 
 static_assert(EachKeyAndFieldOnce(), "a key or a field is in the settings table twice");
 
-// The lowest and highest number the row's mapping can give, and whether its field holds them.
+// Whether a field of type Value holds every number from `lowest` to `highest`.
 template <class Value>
 constexpr bool FieldHolds(std::int64_t lowest, std::int64_t highest) {
     return lowest >= std::numeric_limits<Value>::min() &&
            highest <= std::numeric_limits<Value>::max();
 }
 
+// The numbers the row's mapping can give: its default is one of them and its field holds them
+// all, and a code's fallback is one it keeps.
 constexpr bool RowIsSound(const SettingRow& row) {
     std::int64_t lowest = 0, highest = 1;
     switch (row.Mapping) {
@@ -40,7 +43,7 @@ constexpr bool RowIsSound(const SettingRow& row) {
             highest = std::numeric_limits<std::uint32_t>::max();
             break;
         case SettingMapping::Code:
-            // A code is read as 16 bits, and its default and fallback are codes it keeps.
+            // A code is read as 16 bits.
             if (row.Lowest < 0 || row.Highest > std::numeric_limits<std::uint16_t>::max() ||
                 row.Fallback < row.Lowest || row.Fallback > row.Highest)
                 return false;
@@ -53,7 +56,8 @@ constexpr bool RowIsSound(const SettingRow& row) {
     return row.Default >= lowest && row.Default <= highest &&
            std::visit(
                [&](auto field) {
-                   using Value = std::remove_reference_t<decltype(Settings{}.*field)>;
+                   using Value =
+                       std::remove_reference_t<decltype(std::declval<Settings&>().*field)>;
                    return FieldHolds<Value>(lowest, highest);
                },
                row.Field);
