@@ -267,11 +267,12 @@ void TFormMain::SetGridSize(std::uint16_t size) {
 
 void TFormMain::Gridsize1Click() {
     const int size = Game.GridSize;
-    Item("Smallest1").Checked = size == 5;
-    Item("Medium1").Checked = size == 13;
-    Item("Original1").Checked = size == 19;
-    Item("Largest1").Checked = size == 21;
-    Item("Custom1").Checked = size != 5 && size != 13 && size != 19 && size != 21;
+    Item("Smallest1").Checked = size == SmallestGridSize;
+    Item("Medium1").Checked = size == MediumGridSize;
+    Item("Original1").Checked = size == OriginalGridSize;
+    Item("Largest1").Checked = size == LargestGridSize;
+    Item("Custom1").Checked = size != SmallestGridSize && size != MediumGridSize &&
+                              size != OriginalGridSize && size != LargestGridSize;
 }
 
 void TFormMain::PrepareDlgEditNumber() {

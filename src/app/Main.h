@@ -16,6 +16,7 @@
 #include "draw/Bitmap.h"
 #include "game/GameRecord.h"
 #include "game/OptionCodes.h"
+#include "game/OptionDefaults.h"
 #include "game/Random.h"
 #include "game/WinRule.h"
 #include "platform/Menu.h"
@@ -82,10 +83,10 @@ public:
     // Options menu.
     void _NotYetImplemented();
     void Gridsize1Click();
-    void Original1Click() { SetGridSize(19); }
-    void Largest1Click() { SetGridSize(21); }
-    void Medium1Click() { SetGridSize(13); }
-    void Smallest1Click() { SetGridSize(5); }
+    void Original1Click() { SetGridSize(OriginalGridSize); }
+    void Largest1Click() { SetGridSize(LargestGridSize); }
+    void Medium1Click() { SetGridSize(MediumGridSize); }
+    void Smallest1Click() { SetGridSize(SmallestGridSize); }
     void Custom1Click();
     void Whostarts1Click();
     void Human1Click();

@@ -49,7 +49,7 @@ struct GomocupError {
 };
 
 struct GomocupRecord {
-    std::uint16_t GridSize = 19;
+    std::uint16_t GridSize = DefaultGridSize;
     std::uint8_t WhoStarts = 0;        // 0 the human moved first, 1 the computer
     std::vector<MoveCode> Moves;       // in playing order
     std::vector<std::uint32_t> Times;  // each move's milliseconds, one per move

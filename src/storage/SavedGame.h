@@ -19,7 +19,7 @@ namespace quintrix {
 
 // Everything a file holds, word for word.
 struct SavedGame {
-    std::uint16_t GridSize = 19;
+    std::uint16_t GridSize = DefaultGridSize;
     std::uint16_t WhoStarted = 0;  // 1 the computer opened, 2 kept from an odd setting, else 0
     std::uint16_t MoveNumber = 1;
     std::uint16_t HighestMoveNumber = 1;

@@ -8,6 +8,11 @@
 
 namespace quintrix {
 
+Settings::Settings() {
+    for (const SettingRow& row : SettingsTable)
+        StoreSetting(*this, row, SettingDefault(row));
+}
+
 Settings ParseSettings(std::string_view text) {
     const IniFile file = IniFile::Parse(text);
     Settings settings;

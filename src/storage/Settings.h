@@ -12,20 +12,21 @@
 
 namespace quintrix {
 
-// A new option of the [Quintrix] section is its field here, with its default, and its row in
-// SettingsTable.h.
+// A new option of the [Quintrix] section is its field here and its row in SettingsTable.h, which
+// gives its default: Settings{} holds every row's default.
 struct Settings {
-    std::uint32_t WhiteColor = DefaultWhiteColor;
-    std::uint32_t BlackColor = DefaultBlackColor;
-    std::uint32_t GridColor = DefaultGridColor;
-    std::uint32_t BoardColor = DefaultBoardColor;
-    std::uint32_t WinMarksColor = DefaultWinMarksColor;
-    std::uint8_t WhoStarts = DefaultWhoStarts;  // 0 the human moves first, 1 the computer, 2 kept
-    bool MarkLastStone = DefaultMarkLastStone;
-    bool HumanizeStones = DefaultHumanizeStones;
-    bool ComputerDelay = DefaultComputerDelay;
-    std::uint8_t EscAction = DefaultEscAction;  // 0 Esc exits, 1 minimizes, 2 does nothing
-    std::uint16_t GridSize = DefaultGridSize;
+    Settings();
+    std::uint32_t WhiteColor{};
+    std::uint32_t BlackColor{};
+    std::uint32_t GridColor{};
+    std::uint32_t BoardColor{};
+    std::uint32_t WinMarksColor{};
+    std::uint8_t WhoStarts{};  // 0 the human moves first, 1 the computer, 2 kept
+    bool MarkLastStone{};
+    bool HumanizeStones{};
+    bool ComputerDelay{};
+    std::uint8_t EscAction{};  // 0 Esc exits, 1 minimizes, 2 does nothing
+    std::uint16_t GridSize{};
     // [Opponent]: the program that plays the computer's side, empty for the built-in player,
     // and its time per move in milliseconds.
     std::string OpponentProgram;
@@ -39,7 +40,7 @@ struct Settings {
 constexpr std::string_view SettingsSection = "Quintrix";
 
 // The settings in the text of a settings file: a missing, empty or unreadable value gives the
-// option's default, an out-of-range one its mapping (see SettingsTable.h).
+// option's default, an out-of-range one its row's fallback (see SettingsTable.h).
 Settings ParseSettings(std::string_view text);
 
 // `text`, the current settings file or empty, with the options written into it; every other

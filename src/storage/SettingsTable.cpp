@@ -1,13 +1,13 @@
-// The settings file's mappings, and reading and writing one row.
+// Reading and writing one row of the settings table, and what the compiler checks of the rows.
 #include "storage/SettingsTable.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 
-#include "game/Board.h"
-#include "game/GameRecord.h"
-#include "game/OptionCodes.h"
 #include "game/TextToInt.h"
 #include "storage/IniFile.h"
 
@@ -27,17 +27,57 @@ constexpr bool EachKeyAndFieldOnce() {
 
 static_assert(EachKeyAndFieldOnce(), "a key or a field is in the settings table twice");
 
-std::int64_t Mapped(SettingMapping mapping, std::int32_t value) {
-    const auto low16 = static_cast<std::uint16_t>(value);
-    switch (mapping) {
+// Whether a field of type Value holds every number from `lowest` to `highest`.
+template <class Value>
+constexpr bool FieldHolds(std::int64_t lowest, std::int64_t highest) {
+    return lowest >= std::numeric_limits<Value>::min() &&
+           highest <= std::numeric_limits<Value>::max();
+}
+
+// The numbers the row's mapping can give: its default is one of them and its field holds them
+// all, and a code's fallback is one it keeps.
+constexpr bool RowIsSound(const SettingRow& row) {
+    std::int64_t lowest = 0, highest = 1;
+    switch (row.Mapping) {
+        case SettingMapping::Colour:
+            highest = std::numeric_limits<std::uint32_t>::max();
+            break;
+        case SettingMapping::Code:
+            // A code is read as 16 bits.
+            if (row.Lowest < 0 || row.Highest > std::numeric_limits<std::uint16_t>::max() ||
+                row.Fallback < row.Lowest || row.Fallback > row.Highest)
+                return false;
+            lowest = row.Lowest;
+            highest = row.Highest;
+            break;
+        case SettingMapping::Switch:
+            break;
+    }
+    return row.Default >= lowest && row.Default <= highest &&
+           std::visit(
+               [&](auto field) {
+                   using Value =
+                       std::remove_reference_t<decltype(std::declval<Settings&>().*field)>;
+                   return FieldHolds<Value>(lowest, highest);
+               },
+               row.Field);
+}
+
+constexpr bool EachRowIsSound() {
+    return std::all_of(SettingsTable.begin(), SettingsTable.end(), RowIsSound);
+}
+
+static_assert(EachRowIsSound(),
+              "a row's default or fallback is not a value it keeps, or its field cannot hold one");
+
+std::int64_t Mapped(const SettingRow& row, std::int32_t value) {
+    switch (row.Mapping) {
         case SettingMapping::Colour:
             return static_cast<std::uint32_t>(value);
-        case SettingMapping::WhoStarts:
-            return WhoStartsCode(low16);
-        case SettingMapping::EscAction:
-            return low16 == EscExits || low16 == EscDoesNothing ? low16 : EscMinimizes;
-        case SettingMapping::GridSize:
-            return low16 >= MinGridSize && low16 <= MaxGridSize ? low16 : MinGridSize;
+        case SettingMapping::Code: {
+            const auto low16 = static_cast<std::uint16_t>(value);
+            return low16 >= row.Lowest && low16 <= row.Highest ? low16 : row.Fallback;
+        }
         case SettingMapping::Switch:
             return value != 0;
     }
@@ -54,7 +94,7 @@ const SettingRow& SettingRowOf(std::string_view key) {
 }
 
 void StoreSetting(Settings& settings, const SettingRow& row, std::int32_t value) {
-    const std::int64_t mapped = Mapped(row.Mapping, value);
+    const std::int64_t mapped = Mapped(row, value);
     std::visit(
         [&](auto field) {
             using Value = std::remove_reference_t<decltype(settings.*field)>;
@@ -70,7 +110,8 @@ std::int32_t SettingValue(const Settings& settings, const SettingRow& row) {
 }
 
 std::int32_t SettingDefault(const SettingRow& row) {
-    return SettingValue(Settings{}, row);
+    // A colour's default above 0x7FFFFFFF becomes the negative number with its 32 bits.
+    return static_cast<std::int32_t>(row.Default);
 }
 
 void ReadSetting(const IniFile& file, const SettingRow& row, Settings& settings) {

@@ -1,7 +1,7 @@
-// The [Quintrix] section's keys as one table, in the order the writer puts them: each row names
-// the key, the field of Settings it feeds and how a number read from the file becomes the field's
-// value. A key's default is its field's value in Settings{}. Each row is read on its own, so the
-// reader walks the same rows; the main window binds the same fields to its options.
+// The [Quintrix] section's keys as one table, in the order the writer puts them: each row is all
+// the file knows of one option: its key, the field of Settings it feeds, its default, the values
+// it keeps and what any other value gives. Each row is read on its own, so the reader walks the
+// same rows; the main window binds the same fields to its options.
 #pragma once
 
 #include <array>
@@ -9,6 +9,9 @@
 #include <string_view>
 #include <variant>
 
+#include "game/Board.h"
+#include "game/OptionCodes.h"
+#include "game/OptionDefaults.h"
 #include "storage/Settings.h"
 
 namespace quintrix {
@@ -17,11 +20,10 @@ class IniFile;
 
 // How a number read from the file becomes the field's value.
 enum class SettingMapping {
-    Colour,     // the 32-bit number as read
-    WhoStarts,  // its low 16 bits: 1 gives 1, 2 gives 2, anything else 0
-    EscAction,  // its low 16 bits: 0 gives 0, 2 gives 2, anything else 1
-    GridSize,   // its low 16 bits, unsigned: 5 to 21 kept, anything else 5
-    Switch,     // non-zero is on
+    Colour,  // all its 32 bits, as an unsigned number: every number is a colour
+    Code,    // its low 16 bits, unsigned, as the files already written have them: a number from
+             // the row's Lowest to its Highest is kept, any other gives its Fallback
+    Switch,  // non-zero is on
 };
 
 using SettingField = std::variant<std::uint32_t Settings::*, std::uint16_t Settings::*,
@@ -30,24 +32,37 @@ using SettingField = std::variant<std::uint32_t Settings::*, std::uint16_t Setti
 struct SettingRow {
     std::string_view Key;
     SettingField Field;
+    // What a missing value or a text that is no whole number gives, and what Settings{} holds.
+    std::int64_t Default;
     SettingMapping Mapping;
+    // A code's values kept, and what any other number gives.
+    std::int64_t Lowest = 0;
+    std::int64_t Highest = 0;
+    std::int64_t Fallback = 0;
 };
 
-// A new option is one row here and its field in Settings. WinMarksColor comes before BoardColor
-// and the switches last, as the files already written have them.
+// A new option is its field in Settings and one row here. WinMarksColor comes before BoardColor
+// and the switches last, as the files already written have them. A default that only the file
+// needs is written in its row; one that the game, the board or the window needs too is named in
+// game/OptionDefaults.h.
 // clang-format off
 inline constexpr auto SettingsTable = std::to_array<SettingRow>({
-    {"WhiteColor",     &Settings::WhiteColor,     SettingMapping::Colour},
-    {"BlackColor",     &Settings::BlackColor,     SettingMapping::Colour},
-    {"GridColor",      &Settings::GridColor,      SettingMapping::Colour},
-    {"WinMarksColor",  &Settings::WinMarksColor,  SettingMapping::Colour},
-    {"BoardColor",     &Settings::BoardColor,     SettingMapping::Colour},
-    {"WhoStarts",      &Settings::WhoStarts,      SettingMapping::WhoStarts},
-    {"EscAction",      &Settings::EscAction,      SettingMapping::EscAction},
-    {"GridSize",       &Settings::GridSize,       SettingMapping::GridSize},
-    {"MarkLastStone",  &Settings::MarkLastStone,  SettingMapping::Switch},
-    {"HumanizeStones", &Settings::HumanizeStones, SettingMapping::Switch},
-    {"ComputerDelay",  &Settings::ComputerDelay,  SettingMapping::Switch},
+    // key             field                      default                how a number is read
+    //                 a code kept from, to                 any other number gives
+    {"WhiteColor",     &Settings::WhiteColor,     DefaultWhiteColor,     SettingMapping::Colour},
+    {"BlackColor",     &Settings::BlackColor,     DefaultBlackColor,     SettingMapping::Colour},
+    {"GridColor",      &Settings::GridColor,      DefaultGridColor,      SettingMapping::Colour},
+    {"WinMarksColor",  &Settings::WinMarksColor,  DefaultWinMarksColor,  SettingMapping::Colour},
+    {"BoardColor",     &Settings::BoardColor,     DefaultBoardColor,     SettingMapping::Colour},
+    {"WhoStarts",      &Settings::WhoStarts,      DefaultWhoStarts,      SettingMapping::Code,
+                       HumanStarts, StarterNotChosen,       HumanStarts},
+    {"EscAction",      &Settings::EscAction,      DefaultEscAction,      SettingMapping::Code,
+                       EscExits,    EscDoesNothing,         EscMinimizes},
+    {"GridSize",       &Settings::GridSize,       DefaultGridSize,       SettingMapping::Code,
+                       MinGridSize, MaxGridSize,            MinGridSize},
+    {"MarkLastStone",  &Settings::MarkLastStone,  DefaultMarkLastStone,  SettingMapping::Switch},
+    {"HumanizeStones", &Settings::HumanizeStones, false,                 SettingMapping::Switch},
+    {"ComputerDelay",  &Settings::ComputerDelay,  false,                 SettingMapping::Switch},
 });
 // clang-format on
 
@@ -61,7 +76,7 @@ void StoreSetting(Settings& settings, const SettingRow& row, std::int32_t value)
 // as 1 and 0.
 std::int32_t SettingValue(const Settings& settings, const SettingRow& row);
 
-// What a missing value or a text that is no whole number gives: the field's value in Settings{}.
+// What a missing value or a text that is no whole number gives: the row's default.
 std::int32_t SettingDefault(const SettingRow& row);
 
 // Reads the row's key from the file's section into its field; no other field is touched.

@@ -10,6 +10,7 @@
 
 #include "draw/BoardPicture.h"
 #include "draw/Screen.h"
+#include "game/OptionDefaults.h"
 
 namespace quintrix {
 
@@ -25,7 +26,7 @@ std::int16_t RoundPixel(Real value);
 struct BoardGeometry {
     int W = BoardPictureWidth;
     int H = BoardPictureHeight;
-    int GridSize = 19;
+    int GridSize = DefaultGridSize;
 
     Real StepX() const;  // W / (GridSize + 1), held as a 48-bit real
     Real StepY() const;  // H / (GridSize + 1), held as a 48-bit real
