@@ -595,58 +595,53 @@ void TFormMain::AppIdle() {
 
 // ---- Keyboard play ----
 
-void TFormMain::MoveCursor(std::int16_t dX, std::int16_t dY) {
-    const BoardGeometry g = Geometry();
-    const WindowFrame frame = platform_.GetWindowFrame();
+TFormMain::PointerPlace TFormMain::PointerNow(const BoardGeometry& g) {
     const ScreenPoint pointer = platform_.GetCursorPos();
-    std::int16_t x, y, px, py;
-    ScreenToMouse(frame, pointer.X, pointer.Y, x, y);
-    WhereOnBoard(g, x, y, px, py);
-    const int X = std::clamp(px + dX, 1, int{Game.GridSize});
-    const int Y = std::clamp(py + dY, 1, int{Game.GridSize});
+    PointerPlace place{};
+    ScreenToMouse(platform_.GetWindowFrame(), pointer.X, pointer.Y, place.X, place.Y);
+    WhereOnBoard(g, place.X, place.Y, place.PX, place.PY);
+    return place;
+}
+
+void TFormMain::PutPointerOn(const BoardGeometry& g, int X, int Y) {
     std::int16_t sx, sy;
-    WhereOnScreen(g, frame, X, Y, sx, sy);
+    WhereOnScreen(g, platform_.GetWindowFrame(), X, Y, sx, sy);
     platform_.SetCursorPos({sx, sy});
     platform_.PointerOnCrossing(X, Y);
 }
 
-void TFormMain::TellPointerCrossing() {
+void TFormMain::MoveCursor(std::int16_t dX, std::int16_t dY) {
     const BoardGeometry g = Geometry();
-    const ScreenPoint pointer = platform_.GetCursorPos();
-    std::int16_t x, y, px, py;
-    ScreenToMouse(platform_.GetWindowFrame(), pointer.X, pointer.Y, x, y);
-    WhereOnBoard(g, x, y, px, py);
-    const bool onBoard = px >= 1 && px <= Game.GridSize && py >= 1 && py <= Game.GridSize;
-    platform_.PointerOnCrossing(onBoard ? px : 0, onBoard ? py : 0);
+    const PointerPlace place = PointerNow(g);
+    PutPointerOn(g, std::clamp(place.PX + dX, 1, int{Game.GridSize}),
+                 std::clamp(place.PY + dY, 1, int{Game.GridSize}));
+}
+
+void TFormMain::TellPointerCrossing() {
+    const PointerPlace place = PointerNow(Geometry());
+    const bool onBoard = OnGrid(place.PX, place.PY);
+    platform_.PointerOnCrossing(onBoard ? place.PX : 0, onBoard ? place.PY : 0);
 }
 
 void TFormMain::PointerAfterNewSize(std::uint16_t oldSize) {
     if (oldSize == Game.GridSize) return;
     const BoardGeometry g = Geometry();
-    const WindowFrame frame = platform_.GetWindowFrame();
-    const ScreenPoint pointer = platform_.GetCursorPos();
-    std::int16_t x, y, px, py;
-    ScreenToMouse(frame, pointer.X, pointer.Y, x, y);
-    WhereOnBoard(g, x, y, px, py);
+    const PointerPlace place = PointerNow(g);
     // The test Enter makes, so that the crossing said is always one a press would play.
-    if (PressWithinGrid(g, x, y) && px >= 1 && px <= Game.GridSize && py >= 1 &&
-        py <= Game.GridSize) {
-        platform_.PointerOnCrossing(px, py);
+    if (PressWithinGrid(g, place.X, place.Y) && OnGrid(place.PX, place.PY)) {
+        platform_.PointerOnCrossing(place.PX, place.PY);
         return;
     }
     const BoardGeometry old{g.W, g.H, oldSize};
     std::int16_t oldX, oldY;
-    WhereOnBoard(old, x, y, oldX, oldY);
-    if (!PressWithinGrid(old, x, y) || oldX < 1 || oldX > oldSize || oldY < 1 || oldY > oldSize) {
+    WhereOnBoard(old, place.X, place.Y, oldX, oldY);
+    if (!PressWithinGrid(old, place.X, place.Y) || oldX < 1 || oldX > oldSize || oldY < 1 ||
+        oldY > oldSize) {
         platform_.PointerOnCrossing(0, 0);
         return;
     }
-    const int X = std::clamp(int{px}, 1, int{Game.GridSize});
-    const int Y = std::clamp(int{py}, 1, int{Game.GridSize});
-    std::int16_t sx, sy;
-    WhereOnScreen(g, frame, X, Y, sx, sy);
-    platform_.SetCursorPos({sx, sy});
-    platform_.PointerOnCrossing(X, Y);
+    PutPointerOn(g, std::clamp(int{place.PX}, 1, int{Game.GridSize}),
+                 std::clamp(int{place.PY}, 1, int{Game.GridSize}));
 }
 
 void TFormMain::Placestone1Click() {

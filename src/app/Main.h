@@ -141,6 +141,17 @@ public:
     void NormalizeSmilie();
     void UpdateStatusLine();
     void MoveCursor(std::int16_t dX, std::int16_t dY);
+    // The mouse pointer in the board's client coordinates (X, Y) and as the crossing it is
+    // nearest to in `g` (PX, PY), which may lie off the board.
+    struct PointerPlace {
+        std::int16_t X, Y, PX, PY;
+    };
+    PointerPlace PointerNow(const BoardGeometry& g);
+    bool OnGrid(int px, int py) const {
+        return px >= 1 && px <= Game.GridSize && py >= 1 && py <= Game.GridSize;
+    }
+    // Puts the mouse pointer on crossing (X, Y) and tells the platform it is there.
+    void PutPointerOn(const BoardGeometry& g, int X, int Y);
     // Tells the platform which crossing lies under the mouse pointer, none when it is off the
     // board, so that a screen reader starts from where the arrow keys do.
     void TellPointerCrossing();
