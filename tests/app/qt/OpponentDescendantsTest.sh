@@ -21,11 +21,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-mkdir -p "$work/home" "$work/runtime" "$work/tmp"
-chmod 700 "$work/runtime"
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-    TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen PIDS="$work/pids"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY
+use_own_folders "$work"
+export QT_QPA_PLATFORM=offscreen PIDS="$work/pids"
+unset DISPLAY
 
 # The engine: files in its folder, one process in a session of its own that is still its child,
 # one whose parent is gone at once; it writes their ids and its own, answers START and ignores

@@ -21,12 +21,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-mkdir -p "$work/home" "$work/runtime" "$work/tmp"
-chmod 700 "$work/runtime"
 # The killed game leaves its program's folder behind in TMPDIR: inside $work, removed below.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
-    TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen QUINTRIX_STANDIN_PIDS="$work/pids"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE DISPLAY
+use_own_folders "$work"
+export QT_QPA_PLATFORM=offscreen QUINTRIX_STANDIN_PIDS="$work/pids"
+unset DISPLAY
 ln -s "$standin" "$work/standin-ignore-end"
 
 "$game" --opponent "$work/standin-ignore-end" >"$work/game.log" 2>&1 &
