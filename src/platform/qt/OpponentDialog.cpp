@@ -103,10 +103,12 @@ bool OpponentDialog::Run(OpponentContent& state, const OpponentTester& test) {
     program_->setText(QString::fromStdString(state.Program));
     turnTime_->setText(QString::fromStdString(state.TurnTime));
     result_->clear();
+    TellReport(QString());
     UpdateEnabled();
     const bool ok = ExecCentred();
     ++testRun_;  // a test still under way reports to no one
     tester_ = nullptr;
+    TellReport(QString());
     if (!ok) return false;
     state.UseProgram = useProgram_->isChecked();
     state.Program = program_->text().toStdString();
@@ -137,13 +139,27 @@ void OpponentDialog::Browse() {
         program_->setText(dialog.selectedFiles().first());
 }
 
+void OpponentDialog::TellReport(const QString& report) {
+    if (toldOn_) toldOn_->setAccessibleDescription(QString());
+    toldOn_ = report.isEmpty() ? nullptr : focusWidget();
+    if (toldOn_) toldOn_->setAccessibleDescription(report);
+}
+
 void OpponentDialog::Test() {
     if (!tester_) return;
     const int run = ++testRun_;
     result_->setText("Asking the program...");
+    // A screen reader says a change of the focused control's description, and the result label
+    // is no control: the report is also the description of the control that has the focus when
+    // it comes (Test's key presses the button and leaves the focus where it was). Emptied at
+    // every Test, so that the same report twice is said twice.
+    TellReport(QString());
     QPointer<OpponentDialog> self(this);
     tester_(program_->text().toStdString(), [self, run](const std::string& text) {
-        if (self && self->testRun_ == run) self->result_->setText(QString::fromStdString(text));
+        if (!self || self->testRun_ != run) return;
+        const QString report = QString::fromStdString(text);
+        self->result_->setText(report);
+        self->TellReport(report);
     });
 }
 

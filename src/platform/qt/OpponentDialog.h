@@ -3,6 +3,7 @@
 // that opens it reads the choice back.
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "platform/DialogContent.h"
@@ -38,6 +39,8 @@ public:
 private:
     void Browse();
     void Test();
+    // The Test report for a screen reader; "" takes the last one back.
+    void TellReport(const QString& report);
     void UpdateEnabled();
 
     QRadioButton* builtIn_;
@@ -52,7 +55,8 @@ private:
     // The Browse dialog's icons, kept from one browse to the next.
     std::unique_ptr<NameOnlyIconProvider> fileIcons_;
     OpponentTester tester_;
-    int testRun_ = 0;  // which Test a report belongs to; an older one's report is dropped
+    QPointer<QWidget> toldOn_;  // the control whose description holds the last report
+    int testRun_ = 0;           // which Test a report belongs to; an older one's report is dropped
 };
 
 }  // namespace quintrix

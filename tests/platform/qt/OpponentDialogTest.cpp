@@ -176,6 +176,44 @@ TEST_F(OpponentDialogs, TestShowsTheReportThatComesLater) {
     later("too late");  // the dialog has closed; the report goes nowhere
 }
 
+// A screen reader says a change of the focused control's description: after Test, pressed by
+// its key, which leaves the focus on the path, the focused control carries each report, success
+// and failure alike.
+TEST_F(OpponentDialogs, TestReportIsTheFocusedControlsDescription) {
+    std::function<void(const std::string&)> later;
+    std::vector<std::string> told;
+    QString beforeReport;
+    ModalAnswerer answerer([&](QWidget*) {
+        OpponentDialog* dialog = Open();
+        if (!dialog) return false;
+        dialog->ProgramEdit()->setFocus();
+        for (const char* report : {"pbrain-x 2.1", "The program ended with exit status 0.",
+                                   "The program ended with exit status 0."}) {
+            QTest::keyClick(dialog, Qt::Key_E, Qt::AltModifier);
+            if (!QTest::qWaitFor([&] { return bool(later); }, 2000)) {
+                ADD_FAILURE() << "Alt+E did not press Test";
+                return true;
+            }
+            QWidget* focused = QApplication::focusWidget();
+            beforeReport = focused ? focused->accessibleDescription() : "no focus";
+            later(report);
+            later = nullptr;
+            told.push_back(focused ? focused->objectName().toStdString() + ": " +
+                                         focused->accessibleDescription().toStdString()
+                                   : "no focus");
+            EXPECT_EQ(beforeReport, "") << "a report said again comes as a change: " << report;
+        }
+        dialog->CancelButton()->click();
+        return true;
+    });
+    OpponentContent state{true, "/usr/games/pbrain-x", "5000"};
+    platform_->ChooseOpponent(state, [&](const std::string&, auto report) { later = report; });
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"ProgramEdit: pbrain-x 2.1",
+                                        "ProgramEdit: The program ended with exit status 0.",
+                                        "ProgramEdit: The program ended with exit status 0."}));
+}
+
 TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {
     const QString folder = QDir::temp().filePath(
         QString("quintrix-browse-%1").arg(QCoreApplication::applicationPid()));
