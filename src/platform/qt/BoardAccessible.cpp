@@ -391,6 +391,10 @@ void WatchBoardEvents(std::function<void(QAccessibleEvent*)> watcher) {
     Watcher() = std::move(watcher);
 }
 
+bool BoardHasListener() {
+    return QAccessible::isActive() || bool(Watcher());
+}
+
 void NotifyBoardCellsChanged(BoardWidget* board) {
     if (BoardTable* table = TableOf(board)) table->CellsChanged();
 }

@@ -22,6 +22,8 @@ void InstallBoardAccessibility();
 // while one is set the board follows the game as for an assistive tool, and every event the
 // board raises is handed to it as well as to Qt. An empty function removes it.
 void WatchBoardEvents(std::function<void(QAccessibleEvent*)> watcher);
+// Whether an assistive tool, or a listener set above, follows the board.
+bool BoardHasListener();
 
 // Stones were placed or taken or the board got a new size: the cells whose words changed are
 // renamed, or the whole table is rebuilt after a new size.
