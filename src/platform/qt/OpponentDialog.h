@@ -3,7 +3,6 @@
 // that opens it reads the choice back.
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "platform/DialogContent.h"
@@ -39,7 +38,7 @@ public:
 private:
     void Browse();
     void Test();
-    // The Test report for a screen reader; "" takes the last one back.
+    // Shows a Test report, and has a screen reader say it.
     void TellReport(const QString& report);
     void UpdateEnabled();
 
@@ -55,8 +54,7 @@ private:
     // The Browse dialog's icons, kept from one browse to the next.
     std::unique_ptr<NameOnlyIconProvider> fileIcons_;
     OpponentTester tester_;
-    QPointer<QWidget> toldOn_;  // the control whose description holds the last report
-    int testRun_ = 0;           // which Test a report belongs to; an older one's report is dropped
+    int testRun_ = 0;  // which Test a report belongs to; an older one's report is dropped
 };
 
 }  // namespace quintrix
