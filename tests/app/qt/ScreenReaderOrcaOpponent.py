@@ -86,8 +86,12 @@ def opponent_dialog():
     return hear(n, lambda new: find(new, r"Opponent program dialog.*"), 10) + quiet(len(spoken()))
 
 
-# The new game names the program that plays.
-start = new_game_against(0, "pbrain-quintrix")
+# The new game names the program that plays. This game's words come after the last of the game
+# before it, which ended minimized.
+said_before = spoken()
+base = max((i + 1 for i, line in enumerate(said_before) if line.startswith("Quintrix minimized")),
+           default=0)
+start = new_game_against(base, "pbrain-quintrix")
 print("start:", start)
 check(find(start, r"New game, 19 by 19, against pbrain-quintrix\. You move first, with black\.")
       is not None, f"the new game names the program: {start}")
