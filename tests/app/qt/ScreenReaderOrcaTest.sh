@@ -92,7 +92,12 @@ status=0
 kill -TERM "$game" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 ln -s "$standin" "$tmp/standin-late"
-QT_QPA_PLATFORM=xcb "$program" --opponent "$pbrain" >"$tmp/game2.log" 2>&1 &
+# The folders the opponent programs run in are made under the test's own folder.
+TMPDIR="$tmp" QT_QPA_PLATFORM=xcb "$program" --opponent "$pbrain" >"$tmp/game2.log" 2>&1 &
+game=$!
 /usr/bin/python3 "$here/ScreenReaderOrcaOpponent.py" "$tmp/orca.log" "$tmp/standin-late" ||
     status=1
+# Closed as the window closes, so that it ends its program and removes its folder.
+kill -TERM "$game" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 exit "$status"
