@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 # Plays against opponent programs with the keys alone and checks what Orca spoke of it, read
 # from Orca's debug log: the new game names the program, every move is said with the program's
-# quick reply, autoplay goes at a pace speech follows and names the moves made for the player,
-# the opponent dialog's Test says its result (the program's name and version, or why it
-# failed), and a program that thinks for seconds is said, once, to think. The game was started
-# with pbrain-quintrix as its opponent; the second argument is a stand-in that thinks 3.1 s over
-# every move. Exits 0 when all of it was right.
+# quick reply, the end box has the player's last move, autoplay goes at a pace speech follows
+# and names the moves made for the player, the opponent dialog's Test says its result (the
+# program's name and version, or why it failed), and a program that thinks for seconds is
+# said, once, to think. The game was started with pbrain-quintrix as its opponent; the second
+# argument is a stand-in that thinks 3.1 s over every move. Exits 0 when all of it was right.
 import re
 import subprocess
 import sys
@@ -111,8 +111,31 @@ for step in range(3):
     check(find(heard, rf"(You|Computer): {CROSSING}\.") is None,
           f"move {step + 1}: neither is said alone: {heard}")
 
+# The game played on to the program's win, stones two crossings apart leftwards and a new line
+# lower down now and then: the end box says the player's last move with the winning reply.
+ending = None
+for k in range(60):
+    if time.time() > deadline:
+        break
+    n = len(spoken())
+    key("Left", "Left", "Return") if k % 8 else key("Down", "Down", "Return")
+    heard = hear(n, lambda new: find(new, r".*Computer: .*|alert Confirm.*"), 5)
+    ending = find(heard, r"alert Confirm\..*")
+    if ending:
+        break
+print("the end:", ending)
+check(ending is not None and re.match(
+    rf"alert Confirm\. You: {CROSSING}\. Computer: {CROSSING}\. Computer wins: ", ending)
+    is not None, f"the end box has the player's last move and the reply: {ending}")
+n = len(spoken())
+key("Return")
+again = hear(n, lambda new: find(new, r"New game.*"), 10) + quiet(len(spoken()))
+print("Yes:", again)
+check(find(again, r"New game, 19 by 19, against pbrain-quintrix\. .*") is not None,
+      f"the next game names the program again: {again}")
+
 # Autoplay against the program, at the pace of speech: every pair said whole, the player's move
-# named as autoplay's, a few pairs in eight seconds rather than dozens.
+# named as autoplay's, a few pairs in sixteen seconds rather than dozens.
 n = len(spoken())
 alt("g")
 quiet(n)
@@ -120,14 +143,14 @@ key("u")
 hear(n, lambda new: find(new, r".*AutoPlay started!.*"), 5)
 key("Return")
 m = len(spoken())
-time.sleep(8)
+time.sleep(16)
 auto = spoken()[m:]
 pairs = [line for line in auto if re.search(r"Autoplay for you: |Computer: ", line)]
 print("autoplay:", auto)
 check(len(pairs) >= 2, f"autoplay's moves are said: {pairs}")
 check(all(re.fullmatch(rf"Autoplay for you: {CROSSING}\. Computer: {CROSSING}\.", line)
           for line in pairs), f"each pair is said whole, the player's move named: {pairs}")
-check(len(pairs) <= 5, f"at a pace speech can follow: {len(pairs)} pairs in 8 s")
+check(len(pairs) <= 8, f"at a pace speech can follow: {len(pairs)} pairs in 16 s")
 n = len(spoken())
 alt("g")
 quiet(n)
