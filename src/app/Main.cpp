@@ -177,9 +177,9 @@ void TFormMain::StartGame() {
     ResetForNewGame(Game, platform_.GetTickCount());
     PaintGrid();
     platform_.BoardChanged();
-    platform_.Announce(NewGameAnnouncement(Game));
     platform_.SetAccessibleName("ButtonStartGame", StartButtonName);
     PrepareOpponent();
+    platform_.Announce(NewGameAnnouncement(Game, UseOpponent() ? opponent_->Name() : ""));
     if (Game.WhoStarts == ComputerStarts) {
         if (UseOpponent()) {
             ComputerReply();
@@ -354,6 +354,8 @@ void TFormMain::BoardClick() {
 
     // The news of the move is read on the crossing played, wherever the pointer was last said.
     platform_.PointerOnCrossing(x, y);
+    // A program's reply comes later: the move waits to be said with it.
+    if (UseOpponent()) platform_.HoldNews(true);
     RecordMove(Game, MakeMoveCode(x, y), ZnakHuman());
     ShowNewStone();
     if (CheckForGameOver()) return;
@@ -368,8 +370,31 @@ void TFormMain::ComputerReply() {
         return;
     }
     // The answer comes later, through OpponentMoved or OpponentFailed; the window goes on.
-    awaitingOpponent_ = true;
+    AwaitOpponent();
     opponent_->RequestMove(PositionOfGame());
+}
+
+void TFormMain::AwaitOpponent() {
+    awaitingOpponent_ = true;
+    thinkingSaid_ = false;
+    const unsigned wait = ++awaitNumber_;
+    platform_.HoldNews(true);
+    std::weak_ptr<TFormMain*> weak = self_;
+    platform_.SingleShot(ThinkingNoticeMs, [weak, wait] {
+        if (const auto self = weak.lock(); self && *self) (*self)->SayOpponentThinks(wait);
+    });
+}
+
+void TFormMain::SayOpponentThinks(unsigned wait) {
+    if (!awaitingOpponent_ || wait != awaitNumber_ || !opponent_) return;
+    thinkingSaid_ = true;
+    platform_.Announce(OpponentThinkingAnnouncement(opponent_->Name()));
+    platform_.HoldNews(false);
+}
+
+void TFormMain::StopAwaiting() {
+    awaitingOpponent_ = false;
+    platform_.HoldNews(false);
 }
 
 void TFormMain::BuiltInReply() {
@@ -408,7 +433,7 @@ std::unique_ptr<OpponentProgram> TFormMain::StartOpponent(const OpponentChoice& 
 }
 
 void TFormMain::PrepareOpponent() {
-    awaitingOpponent_ = false;
+    StopAwaiting();
     opponentOut_ = false;
     const bool same = opponent_ && !opponent_->HasFailed() &&
                       opponent_->Program() == RunOpponent.Program &&
@@ -426,15 +451,21 @@ void TFormMain::PrepareOpponent() {
 
 void TFormMain::OpponentMoved(int x, int y) {
     if (!awaitingOpponent_) return;
-    awaitingOpponent_ = false;
+    StopAwaiting();
     if (!Game.GameRunning || Game.MoveNumber > MaxMoves || Game.BoardCells.at(x, y) != EmptyCell)
         return;
+    // The player's move was said alone while the program thought: the pair comes again together,
+    // as it does after a quick reply.
+    if (thinkingSaid_ && Game.MoveNumber > 1 && CellOfMove(Game.MoveNumber - 1) == ZnakHuman())
+        platform_.Announce(MoveAnnouncement(Game, Game.MoveNumber - 1, Game.AutoplayOn));
     RecordMove(Game, MakeMoveCode(x, y), ZnakComputer());
     ShowComputerStone();
 }
 
 void TFormMain::OpponentFailed(const std::string& why) {
     opponentOut_ = true;
+    platform_.HoldNews(false);
+    UpdateStatusLine();
     const std::string name = opponent_ ? opponent_->Name() : RunOpponent.Program;
     platform_.MessageDlg("The opponent program \"" + name + "\" " + why +
                              ".\nThe built-in player takes over for the rest of this game.",
@@ -524,7 +555,7 @@ void TFormMain::UndoAwaitedStone() {
         platform_.Announce(UndoRefusedAnnouncement(Game, true));
         return;
     }
-    awaitingOpponent_ = false;
+    StopAwaiting();
     TakeBackStone(Game);
     BoardRepaint(false);
     platform_.BoardChanged();
@@ -578,7 +609,11 @@ void TFormMain::Autoplay1Click() {
 }
 
 void TFormMain::AppIdle() {
-    if (!Game.AutoplayOn || !Game.GameRunning || awaitingOpponent_) return;
+    // A step waits until a screen reader has said the last one, so that every move is heard.
+    if (!Game.AutoplayOn || !Game.GameRunning || awaitingOpponent_ || platform_.SayingNews())
+        return;
+    // As after the player's own move, a program's reply is said with the move made for them.
+    if (UseOpponent()) platform_.HoldNews(true);
     for (std::uint8_t side : {ZnakHuman(), ZnakComputer()}) {
         if (CheckForGameOver()) {
             Game.AutoplayOn = false;
@@ -665,6 +700,8 @@ void TFormMain::UpdateStatusLine() {
     else
         platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);
     platform_.SetSizeText(SizeText(Game.GridSize));
+    // The program that plays, by its name; the design's word while the built-in player does.
+    platform_.SetLabelText("Label2", UseOpponent() ? opponent_->Name() : "Computer");
     platform_.SetAccessibleName("ShapeHumanColor", HumanSwatchName(Game));
     platform_.SetAccessibleName("ShapeComputerColor", ComputerSwatchName(Game));
 }

@@ -33,6 +33,8 @@ namespace quintrix {
 class TFormMain : public FormEvents {
 public:
     static constexpr std::uint16_t ComputerDelayMs = 1500;
+    // How long an opponent program thinks before the player is told that it does.
+    static constexpr std::uint32_t ThinkingNoticeMs = 1000;
 
     // `folders` is where the user's files live; `params` are the command-line parameters after
     // the program's name.
@@ -241,6 +243,12 @@ private:
     // Starts the program of `choice`, its answers coming to this window.
     std::unique_ptr<OpponentProgram> StartOpponent(const OpponentChoice& choice,
                                                    OpponentProgram::Events events);
+    // The program is asked for a move: what was said waits for its reply, and a polite word
+    // goes out once it has thought for a while.
+    void AwaitOpponent();
+    // No reply is awaited any more; what waited is said.
+    void StopAwaiting();
+    void SayOpponentThinks(unsigned wait);
 
     Platform& platform_;
     RandomSource& random_;
@@ -255,6 +263,10 @@ private:
     MenuItem* humanizeStones_ = nullptr;
     std::unique_ptr<OpponentProgram> opponent_;
     bool awaitingOpponent_ = false;
+    unsigned awaitNumber_ = 0;   // which request for a move the thinking notice belongs to
+    bool thinkingSaid_ = false;  // the notice went out for the move awaited
+    // Held by the timers given out, which do nothing once this window is gone.
+    std::shared_ptr<TFormMain*> self_ = std::make_shared<TFormMain*>(this);
     bool opponentOut_ = false;  // the built-in player has taken over for the rest of the game
     std::unique_ptr<OpponentProgram> tester_;  // the opponent dialog's Test
 };

@@ -117,11 +117,16 @@ std::string HintAnnouncement(const GameRecord& game, int x, int y) {
     return "Hint: " + PointName(x, y, game.GridSize);
 }
 
-std::string NewGameAnnouncement(const GameRecord& game) {
+std::string NewGameAnnouncement(const GameRecord& game, const std::string& opponent) {
     const std::string size = std::to_string(game.GridSize);
     const bool computerOpens = ComputerCell(game.WhoStarts) == FirstMoverCell;
-    return "New game, " + size + " by " + size + ". " +
+    const std::string against = opponent.empty() ? "" : ", against " + opponent;
+    return "New game, " + size + " by " + size + against + ". " +
            (computerOpens ? "Computer moves first, with black." : "You move first, with black.");
+}
+
+std::string OpponentThinkingAnnouncement(const std::string& opponent) {
+    return opponent + " is thinking. Please wait.";
 }
 
 std::string LoadedGameAnnouncement(const GameRecord& game) {

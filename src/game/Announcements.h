@@ -55,8 +55,12 @@ std::string HintAnnouncement(const GameRecord& game, int x, int y);
 // it went and how to bring it back.
 inline constexpr const char* MinimizedAnnouncement = "Quintrix minimized. Alt+Tab brings it back.";
 
-// "New game, 19 by 19. You move first, with black." (or the computer).
-std::string NewGameAnnouncement(const GameRecord& game);
+// "New game, 19 by 19. You move first, with black." (or the computer). Against an opponent
+// program, its name follows the size: "New game, 19 by 19, against pbrain-x. ...".
+std::string NewGameAnnouncement(const GameRecord& game, const std::string& opponent = "");
+
+// Said once while an opponent program thinks over a move for a while.
+std::string OpponentThinkingAnnouncement(const std::string& opponent);
 
 // After a saved game was opened: "Game loaded, 19 by 19, 12 stones. Your move, with black."
 std::string LoadedGameAnnouncement(const GameRecord& game);

@@ -171,6 +171,16 @@ public:
     virtual void PointerOnCrossing(int /*x*/, int /*y*/) {}
     // What just happened on the board, for a screen reader to say.
     virtual void Announce(const std::string& /*text*/) {}
+    // While held, what is announced waits, and is said together with what comes next once the
+    // hold ends: the player's move with an opponent program's reply a moment later, which would
+    // otherwise replace it before a screen reader has read it. A move of the pointer or a
+    // message box ends the hold.
+    virtual void HoldNews(bool /*held*/) {}
+    // Whether a screen reader is still saying the news told last, as far as can be told; false
+    // when none listens.
+    virtual bool SayingNews() { return false; }
+    // The text of the status line's label called `controlName`.
+    virtual void SetLabelText(const std::string& /*controlName*/, const std::string& /*text*/) {}
     // The accessible name of the status line control called `controlName`.
     virtual void SetAccessibleName(const std::string& /*controlName*/,
                                    const std::string& /*text*/) {}

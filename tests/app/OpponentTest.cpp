@@ -18,6 +18,7 @@ const char* const SavedGameText = "Piskvorky 15x15, 11:11, 0\r\n8,8,0\r\n9,9,0\r
 
 class OpponentTest : public FormTest {
 public:
+    static std::uint32_t ThinkingNoticeMs() { return TFormMain::ThinkingNoticeMs; }
     void SetUp() override {}
 
     void CreateWith(std::vector<std::string> params, const Settings& settings = Settings{}) {
@@ -619,6 +620,99 @@ TEST_F(OpponentTest, DialogTestOfAProgramThatEchoesFails) {
     Form->Opponentprogram1Click();
     EXPECT_EQ(reports, std::vector<std::string>{"The program answered ABOUT with \"ABOUT\", which "
                                                 "is not a list of key=\"value\" fields."});
+}
+
+// ---- What a screen reader is told while a program plays ----
+
+// A reply that comes at once is told with the player's move, in one piece: told apart, the reply
+// would replace the move before a screen reader has read it.
+TEST_F(OpponentTest, QuickReplyIsToldTogetherWithThePlayersMove) {
+    CreatePlaying();
+    const std::size_t before = Platform.Told().size();
+    ClickPoint(10, 10);
+    EXPECT_EQ(Platform.Told().size(), before) << "the player's move waits for the reply";
+    Platform.Advance(ThinkingNoticeMs() - 1);
+    Child().Say("10,10\r\n");
+    const auto told = Platform.Told();
+    ASSERT_EQ(told.size(), before + 2);
+    EXPECT_EQ(std::vector<std::string>(told.begin() + static_cast<long>(before), told.end()),
+              (std::vector<std::string>{"You: J10", "Computer: K9"}));
+    EXPECT_FALSE(Platform.NewsHeld);
+}
+
+// A program that thinks longer: the player hears the move and, once, that it thinks; the reply
+// then comes with the move again, as a quick one does.
+TEST_F(OpponentTest, SlowProgramIsSaidToThinkOnceThenThePairIsTold) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Platform.Advance(ThinkingNoticeMs());
+    const std::vector<std::string> whileThinking{"You: J10",
+                                                 "pbrain-test is thinking. Please wait."};
+    auto told = Platform.Told();
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(told.end() - 2, told.end()), whileThinking);
+    Platform.Advance(4000);
+    EXPECT_EQ(Platform.Told().size(), told.size()) << "said once however long it thinks";
+    Child().Say("10,10\r\n");
+    told = Platform.Told();
+    EXPECT_EQ(std::vector<std::string>(told.end() - 2, told.end()),
+              (std::vector<std::string>{"You: J10", "Computer: K9"}));
+}
+
+// The program's winning reply: the end box says the player's last move, the reply and the five.
+TEST_F(OpponentTest, EndBoxAfterTheProgramsWinHasThePlayersLastMove) {
+    CreatePlaying();
+    // The program (code 2) has four at (1, 1..4) and completes them at (1, 5).
+    Play({1010, 101, 1012, 102, 1210, 103, 1212, 104});
+    std::vector<std::string> inBox;
+    std::size_t toldBefore = 0;
+    Platform.DuringMessage = [&](const ShownMessage&) {
+        inBox.assign(Platform.Announcements.begin() + static_cast<long>(toldBefore),
+                     Platform.Announcements.end());
+    };
+    Platform.Answers = {MsgButton::No};
+    ClickPoint(15, 15);
+    toldBefore = Platform.Told().size();
+    Child().Say("0,4\r\n");
+    ASSERT_FALSE(Game().GameRunning);
+    EXPECT_EQ(inBox,
+              (std::vector<std::string>{"You: O5", "Computer: A15", "Computer wins: A19 to A15"}));
+}
+
+TEST_F(OpponentTest, NewGameNamesTheProgramAndTheStatusLineShowsIt) {
+    CreatePlaying();
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "pbrain-test");
+    Form->New1Click();
+    EXPECT_NE(std::find(Platform.Announcements.begin(), Platform.Announcements.end(),
+                        "New game, 19 by 19, against pbrain-test. You move first, with black."),
+              Platform.Announcements.end());
+    // Once it fails, the built-in player takes over, and the line says so.
+    ClickPoint(10, 10);
+    Child().Exit("ended with exit status 0");
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Computer");
+}
+
+TEST_F(OpponentTest, BuiltInPlayerKeepsTheNewGameWordsAndTheStatusLine) {
+    Create();
+    Form->StartGame();
+    EXPECT_EQ(Platform.Announcements.back(), "New game, 19 by 19. You move first, with black.");
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Computer");
+}
+
+// Autoplay against a program: each pair is told together, the player's stone named as
+// autoplay's.
+TEST_F(OpponentTest, AutoplayTellsEachPairTogether) {
+    CreatePlaying();
+    Form->Autoplay1Click();
+    Form->AppIdle();
+    const std::size_t told = Platform.Told().size();
+    EXPECT_TRUE(Platform.NewsHeld);
+    Child().Say("0,0\r\n");
+    const auto now = Platform.Told();
+    ASSERT_EQ(now.size(), told + 2);
+    EXPECT_EQ(now[told], MoveAnnouncement(Game(), 1, true));
+    EXPECT_EQ(now[told].rfind("Autoplay for you: ", 0), 0u);
+    EXPECT_EQ(now[told + 1], "Computer: A19");
 }
 
 }  // namespace

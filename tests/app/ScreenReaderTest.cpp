@@ -238,6 +238,26 @@ TEST_F(FormTest, ScreenReader_AutoplaySaysWhichSidePlayed) {
                                         Said(Game(), "Computer: ", 2)}));
 }
 
+// Autoplay goes at the pace of speech: no step while a screen reader still says the last one,
+// so that every move is heard.
+TEST_F(FormTest, ScreenReader_AutoplayWaitsUntilTheLastPairIsSaid) {
+    Form->StartGame();
+    Form->Item("Autoplay1").Click();
+    Form->AppIdle();
+    ASSERT_EQ(Game().MoveNumber, 3);
+    Platform.StillSaying = true;
+    for (int idle = 0; idle < 5; ++idle)
+        Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 3) << "no step while the last pair is being said";
+    Platform.StillSaying = false;
+    Platform.Announcements.clear();
+    Form->AppIdle();
+    ASSERT_EQ(Game().MoveNumber, 5);
+    EXPECT_EQ(Platform.Announcements,
+              (std::vector<std::string>{Said(Game(), "Autoplay for you: ", 3),
+                                        Said(Game(), "Computer: ", 4)}));
+}
+
 TEST_F(FormTest, ScreenReader_CellNamesFollowTheBoard) {
     Form->StartGame();
     ClickPoint(11, 10);

@@ -97,6 +97,14 @@ TEST(Announcements, NewGameSaysSizeAndWhoMovesFirst) {
     EXPECT_EQ(NewGameAnnouncement(g), "New game, 13 by 13. Computer moves first, with black.");
 }
 
+TEST(Announcements, NewGameAgainstAProgramNamesIt) {
+    GameRecord g = GameOf({});
+    g.GridSize = 15;
+    g.WhoStarts = 1;
+    EXPECT_EQ(NewGameAnnouncement(g, "pbrain-x"),
+              "New game, 15 by 15, against pbrain-x. Computer moves first, with black.");
+}
+
 TEST(Announcements, LoadedGameSaysSizeStonesAndWhoseMove) {
     EXPECT_EQ(LoadedGameAnnouncement(GameOf({1110, 1011})),
               "Game loaded, 19 by 19, 2 stones. Your move, with black.");

@@ -2,6 +2,7 @@
 // settable tick count and pointer, and records everything the program showed.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -72,6 +73,8 @@ public:
     std::string Title = "Quintrix";
     // Runs while the About box is "open"; given the box's button, it can press it.
     std::function<void(const std::function<void()>& bitBtn1Click)> DuringAboutBox;
+    // Whether a screen reader is still saying the last news (SayingNews).
+    bool StillSaying = false;
 
     // ---- What the program did ----
     std::vector<ShownMessage> Messages;
@@ -99,6 +102,8 @@ public:
     std::vector<LicenseContent> LicenseBoxes;
     std::vector<std::string> HelpTopics;  // every topic help was opened at
     std::vector<std::string> Announcements;
+    bool NewsHeld = false;  // HoldNews, as last set
+    std::map<std::string, std::string> LabelTexts;
     int BoardChanges = 0;
     std::vector<std::pair<int, int>> PointerCrossings;
     std::map<std::string, std::string> AccessibleNames;
@@ -230,7 +235,23 @@ public:
 
     void BoardChanged() override { ++BoardChanges; }
     void PointerOnCrossing(int x, int y) override { PointerCrossings.emplace_back(x, y); }
-    void Announce(const std::string& text) override { Announcements.push_back(text); }
+    void Announce(const std::string& text) override {
+        Announcements.push_back(text);
+        held_ = NewsHeld ? held_ + 1 : 0;
+    }
+    void HoldNews(bool held) override {
+        NewsHeld = held;
+        if (!held) held_ = 0;
+    }
+    bool SayingNews() override { return StillSaying || NewsHeld; }
+    void SetLabelText(const std::string& control, const std::string& text) override {
+        LabelTexts[control] = text;
+    }
+    // The announcements a screen reader has been given so far: those still held back are not.
+    std::vector<std::string> Told() const {
+        const std::size_t told = Announcements.size() - std::min(held_, Announcements.size());
+        return {Announcements.begin(), Announcements.begin() + static_cast<long>(told)};
+    }
     void SetAccessibleName(const std::string& control, const std::string& text) override {
         AccessibleNames[control] = text;
     }
@@ -249,6 +270,9 @@ public:
         return {Frame.Left + Frame.BoardLeft + x,
                 Frame.Top + (Frame.Height - Frame.ClientHeight) + Frame.BoardTop + y};
     }
+
+private:
+    std::size_t held_ = 0;  // how many of the last announcements wait behind a hold
 };
 
 }  // namespace quintrix

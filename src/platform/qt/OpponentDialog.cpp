@@ -1,6 +1,8 @@
 // The opponent dialog, laid out at fixed pixel places as the program's other dialogs are.
 #include "platform/qt/OpponentDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +20,25 @@
 namespace quintrix {
 
 namespace {
+
+// The Test report as a screen reader sees it: a notification, named by its text, which a reader
+// says as it comes into view, wherever the focus is (the report comes while the focus stays on
+// the path or the button). The label is shown anew with each report.
+class ReportAccessible : public QAccessibleWidget {
+public:
+    explicit ReportAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ReportFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLabel") || object->objectName() != QLatin1String("TestResult"))
+        return nullptr;
+    return new ReportAccessible(static_cast<QLabel*>(object));
+}
 
 class ProgramsOnly : public QSortFilterProxyModel {
 public:
@@ -68,6 +89,8 @@ OpponentDialog::OpponentDialog(QWidget* parent)
     test_->setObjectName("TestBtn");
     test_->setGeometry(228, 88, 71, 26);
 
+    static const bool reportFactory = (QAccessible::installFactory(ReportFactory), true);
+    (void)reportFactory;
     result_ = new QLabel(panel);
     result_->setObjectName("TestResult");
     result_->setGeometry(14, 120, 285, 36);
@@ -102,7 +125,9 @@ bool OpponentDialog::Run(OpponentContent& state, const OpponentTester& test) {
     (state.UseProgram ? useProgram_ : builtIn_)->setChecked(true);
     program_->setText(QString::fromStdString(state.Program));
     turnTime_->setText(QString::fromStdString(state.TurnTime));
+    // Hidden while empty: a screen reader would say an empty notification as the dialog opens.
     result_->clear();
+    result_->hide();
     UpdateEnabled();
     const bool ok = ExecCentred();
     ++testRun_;  // a test still under way reports to no one
@@ -137,13 +162,19 @@ void OpponentDialog::Browse() {
         program_->setText(dialog.selectedFiles().first());
 }
 
+void OpponentDialog::TellReport(const QString& report) {
+    result_->hide();
+    result_->setText(report);
+    result_->show();
+}
+
 void OpponentDialog::Test() {
     if (!tester_) return;
     const int run = ++testRun_;
-    result_->setText("Asking the program...");
+    TellReport("Asking the program...");
     QPointer<OpponentDialog> self(this);
     tester_(program_->text().toStdString(), [self, run](const std::string& text) {
-        if (self && self->testRun_ == run) self->result_->setText(QString::fromStdString(text));
+        if (self && self->testRun_ == run) self->TellReport(QString::fromStdString(text));
     });
 }
 

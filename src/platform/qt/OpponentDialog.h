@@ -38,6 +38,8 @@ public:
 private:
     void Browse();
     void Test();
+    // Shows a Test report, and has a screen reader say it.
+    void TellReport(const QString& report);
     void UpdateEnabled();
 
     QRadioButton* builtIn_;

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QObject>
@@ -23,6 +24,7 @@
 #include "draw/BoardPicture.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BitmapImage.h"
+#include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
@@ -51,6 +53,8 @@ namespace {
 // stays that long when one is listening.
 constexpr int SpeechMsPerCharacter = 90;
 constexpr int CellNameCharacters = 12;
+// The longest that news waits behind a hold.
+constexpr int HoldLimitMs = 2000;
 
 // Hands the keyboard back to the board when a modal window closes, so that the first thing a
 // screen reader then says is where the pointer is. A window manager gives the main window back
@@ -250,6 +254,7 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
                                  const std::string& helpTopic) {
     // The box takes the focus at once, before a screen reader has read the news on the board:
     // the box says it instead, and the board's cell does not keep it for later.
+    newsHeld_ = false;
     const QString news = announced_;
     SayAnnounced();
     if (!news.isEmpty()) NotifyBoardPointerMoved(board_);
@@ -311,6 +316,7 @@ void QtPlatform::SetWindowColor(TColor color) {
 
 void QtPlatform::MinimizeApplication() {
     if (!window_) return;
+    newsHeld_ = false;
     if (!QAccessible::isActive() || announced_.isEmpty()) {
         announced_.clear();
         window_->showMinimized();
@@ -571,6 +577,8 @@ void QtPlatform::PointerOnCrossing(int x, int y) {
     board_->SetPointerCrossing(x, y);
     NotifyBoardPointerMoved(board_);
     focusNews_ = true;
+    // The player moves on: what waited is said with the new crossing.
+    newsHeld_ = false;
 }
 
 void QtPlatform::Announce(const std::string& text) {
@@ -578,18 +586,46 @@ void QtPlatform::Announce(const std::string& text) {
     announced_ += QString::fromStdString(text);
 }
 
+void QtPlatform::HoldNews(bool held) {
+    newsHeld_ = held;
+    if (!held || !window_) return;
+    // Whatever the game forgot to let go is said all the same, a moment late.
+    const unsigned hold = ++holdNumber_;
+    QTimer::singleShot(HoldLimitMs, window_.get(), [this, hold] {
+        if (!newsHeld_ || hold != holdNumber_) return;
+        newsHeld_ = false;
+        AfterHandler();
+    });
+}
+
+bool QtPlatform::SayingNews() {
+    if (newsHeld_) return true;
+    if (!AccessibleEventsHeard()) return false;
+    return GetTickCount() - saidAt_ < saidMs_;
+}
+
 void QtPlatform::SayAnnounced() {
-    if (announced_.isEmpty() || !board_) return;
+    if (newsHeld_ || announced_.isEmpty() || !board_) return;
     board_->SetLastSaid(announced_);
+    saidAt_ = GetTickCount();
+    saidMs_ =
+        static_cast<std::uint32_t>(announced_.size() + CellNameCharacters) * SpeechMsPerCharacter;
     announced_.clear();
     NotifyBoardSaid(board_);
     focusNews_ = true;
 }
 
 void QtPlatform::TellFocus() {
-    if (!focusNews_ || focusInPending_ || !board_) return;
+    if (newsHeld_ || !focusNews_ || focusInPending_ || !board_) return;
     focusNews_ = false;
     NotifyBoardFocus(board_);
+}
+
+void QtPlatform::SetLabelText(const std::string& controlName, const std::string& text) {
+    if (!window_) return;
+    QLabel* label = window_->findChild<QLabel*>(QString::fromStdString(controlName));
+    const QString shown = QString::fromStdString(text);
+    if (label && label->text() != shown) label->setText(shown);
 }
 
 void QtPlatform::SetAccessibleName(const std::string& controlName, const std::string& text) {

@@ -133,6 +133,9 @@ public:
     void BoardChanged() override;
     void PointerOnCrossing(int x, int y) override;
     void Announce(const std::string& text) override;
+    void HoldNews(bool held) override;
+    bool SayingNews() override;
+    void SetLabelText(const std::string& controlName, const std::string& text) override;
     void SetAccessibleName(const std::string& controlName, const std::string& text) override;
 
 private:
@@ -176,6 +179,10 @@ private:
     QString announced_;            // what handlers announced since it was last handed to the board
     bool focusNews_ = false;       // the pointer moved or news was handed to the board since
     bool focusInPending_ = false;  // the board got the focus: its cell follows when Qt is done
+    bool newsHeld_ = false;        // HoldNews: the news and the focus wait
+    unsigned holdNumber_ = 0;      // which hold the time limit running belongs to
+    std::uint32_t saidAt_ = 0;     // when news was last handed to the board (GetTickCount)
+    std::uint32_t saidMs_ = 0;     // and how long a screen reader takes to say it
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
     // The context of SingleShot's timers: a timer still pending when the platform is destroyed

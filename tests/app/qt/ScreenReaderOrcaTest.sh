@@ -7,10 +7,13 @@
 # on failure; speech-dispatcher, which leaves the session, is found by its socket in the test's
 # folder and ended by its id.
 set -euo pipefail
-program="${1:?usage: ScreenReaderOrcaTest.sh path/to/quintrix [player script]}"
+program="${1:?usage: ScreenReaderOrcaTest.sh path/to/quintrix [player script [path/to/pbrain-quintrix path/to/standin]]}"
 here="$(cd "$(dirname "$0")" && pwd)"
-# The player: a whole game by default, or another script beside this one.
+# The player: a whole game by default, or another script beside this one; with the two
+# programs, games against opponent programs follow.
 player="$here/${2:-ScreenReaderOrcaPlayer.py}"
+pbrain="${3:-}"
+standin="${4:-}"
 
 # shellcheck source=tests/support/ScriptTest.sh
 source "$here/../../support/ScriptTest.sh"
@@ -51,7 +54,7 @@ cleanup() {
     if [ "$status" != 0 ] && [ "$status" != 77 ]; then
         echo "--- what Orca spoke"
         grep -a "SPEECH OUTPUT" "$tmp/orca.log" 2>/dev/null | tail -n 60 || true
-        echo "--- game log"; cat "$tmp/game.log" 2>/dev/null || true
+        echo "--- game log"; cat "$tmp/game.log" "$tmp/game2.log" 2>/dev/null || true
         echo "--- Orca's output"; tail -n 20 "$tmp/orca.out" 2>/dev/null || true
     fi
     rm -rf "$tmp"
@@ -82,5 +85,23 @@ wait_for 30 grep -qs "SPEECH OUTPUT: 'Screen reader on.'" "$tmp/orca.log" ||
 
 # The game finds the accessibility bus on its own, as under a desktop where a reader runs.
 QT_QPA_PLATFORM=xcb "$program" >"$tmp/game.log" 2>&1 &
+game=$!
 
-/usr/bin/python3 "$player" "$tmp/orca.log"
+status=0
+/usr/bin/python3 "$player" "$tmp/orca.log" || status=1
+[ -n "$pbrain" ] || exit "$status"
+
+# Against opponent programs: pbrain-quintrix, then a stand-in that thinks 3.1 s over each move.
+# The first game closes first, as only one runs at a time.
+kill -TERM "$game" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+ln -s "$standin" "$tmp/standin-late"
+# The folders the opponent programs run in are made under the test's own folder.
+TMPDIR="$tmp" QT_QPA_PLATFORM=xcb "$program" --opponent "$pbrain" >"$tmp/game2.log" 2>&1 &
+game=$!
+/usr/bin/python3 "$here/ScreenReaderOrcaOpponent.py" "$tmp/orca.log" "$tmp/standin-late" ||
+    status=1
+# Closed as the window closes, so that it ends its program and removes its folder.
+kill -TERM "$game" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+exit "$status"

@@ -236,6 +236,32 @@ TEST_F(ScreenReaderWindow, MoveAndReplyAreSaidTogether) {
         << "news already told is not repeated on the next cell";
 }
 
+// pbrain-quintrix answers within a few milliseconds: its reply and the player's move are told in
+// one piece, on one focus, never the move alone to be replaced before a reader has read it.
+TEST_F(ScreenReaderWindow, MoveAndAQuickProgramsReplyAreSaidTogether) {
+    form_->RunOpponent.Program = PBRAIN_PATH;
+    platform_->RunGuarded([this] { form_->StartGame(); });
+    EXPECT_EQ(Board()->text(QAccessible::Description),
+              "New game, 19 by 19, against pbrain-quintrix. You move first, with black.");
+    QCursor::setPos(ScreenOf(11, 10));
+    QTest::keyClick(window_, Qt::Key_Up);
+    heard.clear();
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.MoveNumber == 3; }, WindowWaitMs))
+        << "pbrain-quintrix replied";
+    QCoreApplication::processEvents();
+    const MoveCode reply = form_->Game.MoveList[2];
+    const QString expected =
+        "You: K11. Computer: " + CellName(MoveX(reply), MoveY(reply)).section(',', 0, 0);
+    const auto focus = Heard(QAccessible::Focus);
+    ASSERT_EQ(focus.size(), 1u) << "one focus for the move and its reply: " << focus.size();
+    EXPECT_EQ(focus[0].Name, "K11, black stone");
+    EXPECT_EQ(focus[0].Description, expected);
+    EXPECT_TRUE(platform_->SayingNews()) << "a reader is still saying it";
+    form_->RunOpponent.Program.clear();
+    platform_->RunGuarded([this] { form_->StartGame(); });
+}
+
 TEST_F(ScreenReaderWindow, TheBoardTakesItsShortcutKeysWhileFocused) {
     QWidget* board = platform_->Board();
     ASSERT_TRUE(board->hasFocus()) << "the board has the keyboard from the start";

@@ -1,6 +1,7 @@
 // The opponent dialog in the real window system: what it opens with, what it gives back, the
 // Test button's report, and the look it shares with the program's other dialogs.
 #include <QAbstractProxyModel>
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -174,6 +175,61 @@ TEST_F(OpponentDialogs, TestShowsTheReportThatComesLater) {
     EXPECT_EQ(asked, "/usr/games/pbrain-x");
     EXPECT_EQ(shown, "pbrain-x 2.1");
     later("too late");  // the dialog has closed; the report goes nowhere
+}
+
+// Each showing of the Test report, as a screen reader would get it: its role and name when it
+// came into view. (The offscreen platform has no accessibility bridge to listen to.)
+class ShowingsOf : public QObject {
+public:
+    std::vector<std::string> Shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(watched);
+            const bool notification = iface && iface->role() == QAccessible::Notification;
+            Shown.push_back((notification ? "notification: " : "label: ") +
+                            (iface ? iface->text(QAccessible::Name).toStdString() : ""));
+        }
+        return false;
+    }
+};
+
+// A screen reader says a notification as it comes into view, wherever the focus is: every Test
+// report, success and failure alike, and the same one again, comes as one. Test's key leaves
+// the focus on the path.
+TEST_F(OpponentDialogs, EveryTestReportComesAsANotification) {
+    std::function<void(const std::string&)> later;
+    const std::vector<std::string> reports{"pbrain-x 2.1", "The program ended with exit status 0.",
+                                           "The program ended with exit status 0."};
+    ShowingsOf showings;
+    ModalAnswerer answerer([&](QWidget*) {
+        OpponentDialog* dialog = Open();
+        if (!dialog) return false;
+        dialog->TestResult()->installEventFilter(&showings);
+        dialog->ProgramEdit()->setFocus();
+        for (const std::string& report : reports) {
+            QTest::keyClick(dialog, Qt::Key_E, Qt::AltModifier);
+            if (!QTest::qWaitFor([&] { return bool(later); }, 2000)) {
+                ADD_FAILURE() << "Alt+E did not press Test";
+                break;
+            }
+            later(report);
+            later = nullptr;
+        }
+        dialog->TestResult()->removeEventFilter(&showings);
+        dialog->CancelButton()->click();
+        return true;
+    });
+    OpponentContent state{true, "/usr/games/pbrain-x", "5000"};
+    platform_->ChooseOpponent(state, [&](const std::string&, auto report) { later = report; });
+    std::vector<std::string> said;
+    for (const std::string& shown : showings.Shown)
+        if (shown.find("Asking the program...") == std::string::npos) said.push_back(shown);
+    EXPECT_EQ(said,
+              (std::vector<std::string>{"notification: pbrain-x 2.1",
+                                        "notification: The program ended with exit status 0.",
+                                        "notification: The program ended with exit status 0."}));
 }
 
 TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {

@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+# Plays against opponent programs with the keys alone and checks what Orca spoke of it, read
+# from Orca's debug log: the new game names the program, every move is said with the program's
+# quick reply, the end box has the player's last move, autoplay goes at a pace speech follows
+# and names the moves made for the player, the opponent dialog's Test says its result (the
+# program's name and version, or why it failed), and a program that thinks for seconds is
+# said, once, to think. The game was started with pbrain-quintrix as its opponent; the second
+# argument is a stand-in that thinks 3.1 s over every move. Exits 0 when all of it was right.
+import re
+import subprocess
+import sys
+import time
+
+log_path, slow_program = sys.argv[1], sys.argv[2]
+slow_name = slow_program.rsplit("/", 1)[-1]
+failures = []
+deadline = time.time() + 150
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]", re.S)
+CROSSING = r"[A-U]\d{1,2}"
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+
+
+def spoken():
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        return SPOKEN.findall(log.read())
+
+
+def hear(count_before, done, seconds=10):
+    end = min(time.time() + seconds, deadline)
+    while True:
+        new = spoken()[count_before:]
+        if done(new) or time.time() > end:
+            return new
+        time.sleep(0.05)
+
+
+def quiet(count_before, seconds=0.8):
+    last, since = None, time.time()
+    end = min(time.time() + 10, deadline)
+    while time.time() < end:
+        new = spoken()[count_before:]
+        if new != last:
+            last, since = new, time.time()
+        elif time.time() - since > seconds:
+            break
+        time.sleep(0.05)
+    return last or []
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=False)
+
+
+def alt(letter):
+    # Alt held while the letter is pressed, as a person does.
+    subprocess.run(["xdotool", "keydown", "alt"], check=False)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "key", letter], check=False)
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "keyup", "alt"], check=False)
+
+
+def find(lines, pattern):
+    return next((line for line in lines if re.fullmatch(pattern, line, re.S)), None)
+
+
+def new_game_against(count_before, name, seconds=30):
+    heard = hear(count_before, lambda new: find(new, CROSSING + r", empty\.")
+                 and find(new, r"New game.*"), seconds)
+    return heard + quiet(len(spoken()))
+
+
+def opponent_dialog():
+    """Options > Game > Opponent program...; what Orca said as it opened."""
+    n = len(spoken())
+    alt("o")
+    quiet(n)
+    key("g")
+    quiet(len(spoken()))
+    key("o")
+    return hear(n, lambda new: find(new, r"Opponent program dialog.*"), 10) + quiet(len(spoken()))
+
+
+# The new game names the program that plays. This game's words come after the last of the game
+# before it, which ended minimized.
+said_before = spoken()
+base = max((i + 1 for i, line in enumerate(said_before) if line.startswith("Quintrix minimized")),
+           default=0)
+start = new_game_against(base, "pbrain-quintrix")
+print("start:", start)
+check(find(start, r"New game, 19 by 19, against pbrain-quintrix\. You move first, with black\.")
+      is not None, f"the new game names the program: {start}")
+first = find(start, CROSSING + r", empty\.")
+if first is None:
+    sys.exit(1)
+
+# pbrain-quintrix replies within milliseconds: each move is said with its reply, never alone.
+for step in range(3):
+    n = len(spoken())
+    key("Right", "Right", "Right", "Return")
+    heard = hear(n, lambda new: find(new, r".*Computer: .*"), 10)
+    heard += quiet(len(spoken()))
+    print("Enter:", heard)
+    check(find(heard, rf"You: {CROSSING}\. Computer: {CROSSING}\.") is not None,
+          f"move {step + 1} and the quick reply are said together: {heard}")
+    check(find(heard, rf"(You|Computer): {CROSSING}\.") is None,
+          f"move {step + 1}: neither is said alone: {heard}")
+
+# The game played on to the program's win, stones two crossings apart leftwards and a new line
+# lower down now and then: the end box says the player's last move with the winning reply.
+ending = None
+for k in range(60):
+    if time.time() > deadline:
+        break
+    n = len(spoken())
+    key("Left", "Left", "Return") if k % 8 else key("Down", "Down", "Return")
+    heard = hear(n, lambda new: find(new, r".*Computer: .*|alert Confirm.*"), 5)
+    ending = find(heard, r"alert Confirm\..*")
+    if ending:
+        break
+print("the end:", ending)
+check(ending is not None and re.match(
+    rf"alert Confirm\. You: {CROSSING}\. Computer: {CROSSING}\. Computer wins: ", ending)
+    is not None, f"the end box has the player's last move and the reply: {ending}")
+n = len(spoken())
+key("Return")
+again = hear(n, lambda new: find(new, r"New game.*"), 10) + quiet(len(spoken()))
+print("Yes:", again)
+check(find(again, r"New game, 19 by 19, against pbrain-quintrix\. .*") is not None,
+      f"the next game names the program again: {again}")
+
+# Autoplay against the program, at the pace of speech: every pair said whole, the player's move
+# named as autoplay's, a few pairs in sixteen seconds rather than dozens.
+n = len(spoken())
+alt("g")
+quiet(n)
+key("u")
+hear(n, lambda new: find(new, r".*AutoPlay started!.*"), 5)
+key("Return")
+m = len(spoken())
+time.sleep(16)
+auto = spoken()[m:]
+pairs = [line for line in auto if re.search(r"Autoplay for you: |Computer: ", line)]
+print("autoplay:", auto)
+check(len(pairs) >= 2, f"autoplay's moves are said: {pairs}")
+check(all(re.fullmatch(rf"Autoplay for you: {CROSSING}\. Computer: {CROSSING}\.", line)
+          for line in pairs), f"each pair is said whole, the player's move named: {pairs}")
+check(len(pairs) <= 8, f"at a pace speech can follow: {len(pairs)} pairs in 16 s")
+n = len(spoken())
+alt("g")
+quiet(n)
+key("u")
+stopped = hear(n, lambda new: find(new, r".*AutoPlay stopped!.*"), 10)
+key("Return")
+quiet(len(spoken()))
+print("autoplay stopped:", stopped)
+
+# The opponent dialog's Test says what it found, the name and version; for a program that only
+# echoes, why it failed. Alt+E presses Test and leaves the focus where it was.
+opened = opponent_dialog()
+print("dialog:", opened)
+check(find(opened, r"Opponent program dialog.*") is not None, f"the dialog opens: {opened}")
+n = len(spoken())
+alt("e")
+found = hear(n, lambda new: find(new, r".*Quintrix 0\.1\.0\."), 10) + quiet(len(spoken()))
+print("Test:", found)
+check(find(found, r"notification Quintrix 0\.1\.0\.") is not None,
+      f"Test says the name and version: {found}")
+n = len(spoken())
+alt("p")
+quiet(n)
+key("Tab")
+key("ctrl+a")
+subprocess.run(["xdotool", "type", "/bin/cat"], check=False)
+quiet(len(spoken()))
+n = len(spoken())
+alt("e")
+refused = hear(n, lambda new: find(new, r".*The program .*"), 10) + quiet(len(spoken()))
+print("Test /bin/cat:", refused)
+check(find(refused, r"notification The program answered ABOUT with \"ABOUT\", which is not a "
+           r"list of key=\"value\" fields\.") is not None, f"Test says why it failed: {refused}")
+
+# A program that thinks 3.1 s over every move: chosen in the dialog, from the next game on. The
+# player's move is said and, once, that the program thinks; the reply then comes with the move.
+key("ctrl+a")
+subprocess.run(["xdotool", "type", slow_program], check=False)
+quiet(len(spoken()))
+key("Return")
+quiet(len(spoken()))
+n = len(spoken())
+key("F2")
+slow_start = new_game_against(n, slow_name, 15)
+print("F2:", slow_start)
+check(find(slow_start, rf"New game, 19 by 19, against {re.escape(slow_name)}\. .*") is not None,
+      f"the new game names the slow program: {slow_start}")
+n = len(spoken())
+key("Return")
+thinking = hear(n, lambda new: find(new, r"Computer: .*"), 10) + quiet(len(spoken()))
+print("Enter, slow:", thinking)
+notice = rf"You: {CROSSING}\. {re.escape(slow_name)} is thinking\. Please wait\."
+check(find(thinking, notice) is not None, f"the slow program is said to think: {thinking}")
+check(sum(1 for line in thinking if "is thinking" in line) == 1, "said once")
+check(find(thinking, rf"You: {CROSSING}\. Computer: {CROSSING}\.") is not None,
+      f"the reply comes with the move: {thinking}")
+
+sys.exit(1 if failures else 0)
