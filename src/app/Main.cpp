@@ -335,13 +335,18 @@ void TFormMain::BoardMouseMove(int x, int y) {
 }
 
 void TFormMain::BoardClick() {
-    if (Game.PointerMoved || Game.AutoplayOn || awaitingOpponent_) return;
+    if (Game.PointerMoved || Game.AutoplayOn) return;
     const BoardGeometry g = Geometry();
     if (!PressWithinGrid(g, Game.MouseDownX, Game.MouseDownY)) return;
     std::int16_t x, y;
     WhereOnBoard(g, Game.MouseDownX, Game.MouseDownY, x, y);
     if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
     // A press that places nothing says why, or a player who cannot see the board hears nothing.
+    if (awaitingOpponent_) {
+        platform_.Beep();
+        platform_.Announce(ComputerThinkingAnnouncement());
+        return;
+    }
     if (!Game.GameRunning) {
         platform_.Announce(GameOverAnnouncement(GameResultText(Game, LastResult)));
         return;

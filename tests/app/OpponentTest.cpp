@@ -256,6 +256,18 @@ TEST_F(OpponentTest, HintWhileTheProgramThinksBeeps) {
     EXPECT_EQ(Platform.CursorMoves.size(), moved + 1) << "the player's turn again";
 }
 
+TEST_F(OpponentTest, ClickWhileTheProgramThinksBeepsAndSaysWhy) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    const auto sent = Child().Lines().size();
+    ClickPoint(5, 5);
+    EXPECT_EQ(Platform.Beeps, 1);
+    EXPECT_EQ(Form->Game.BoardCells.at(5, 5), EmptyCell) << "no stone for a turn not the player's";
+    ASSERT_FALSE(Platform.Announcements.empty());
+    EXPECT_EQ(Platform.Announcements.back(), "Not now: the computer is thinking.");
+    EXPECT_EQ(Child().Lines().size(), sent) << "the program is not told of it";
+}
+
 TEST_F(OpponentTest, SilentTakebackIsFollowedByRestartAndTheWholeBoard) {
     CreatePlaying();
     ClickPoint(10, 10);
