@@ -81,6 +81,7 @@ public:
     void RightDown1Click() { MoveCursor(1, 1); }
     void Placestone1Click();
     // Options menu.
+    // The skill items other than Master: says the skill is not in this version.
     void _NotYetImplemented();
     void Gridsize1Click();
     void Original1Click() { SetGridSize(OriginalGridSize); }
@@ -104,6 +105,7 @@ public:
     void Whitestones1Click();
     void Winnersmarks1Click();
     void Board1Click();
+    // The hidden "Lines width..." item does nothing: the grid always has a one-pixel pen.
     void Lineswidth1Click() {}
     void WhatEsckeydoes1Click();
     void Exits1Click() { EscAction = EscExits; }
@@ -127,8 +129,10 @@ public:
     void MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX, std::int16_t WinDY);
     bool IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
                     std::int16_t& WinDY);
+    // Znak ('sign'): the cell code of the human's and of the computer's stones, 1 or 2.
     std::uint8_t ZnakHuman() const;
     std::uint8_t ZnakComputer() const;
+    // 'Update the move count': raises HighestMoveNumber to MoveNumber when it is below.
     void AzurirajSteviloPotez();
     void BusyWait(std::uint16_t milliseconds);
     void GameReadFromFile(const std::string& fileName);
@@ -137,7 +141,9 @@ public:
     void ClearGrid();
     void PaintGrid();
     void BoardRepaint(bool Refresh);
+    // 'Showing stones': draws the stone of move K, with its ring when Mark is set.
     void PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refresh, bool Mark);
+    // Smilie: the face button's face; this puts the normal faces back on it.
     void NormalizeSmilie();
     void UpdateStatusLine();
     void MoveCursor(std::int16_t dX, std::int16_t dY);
@@ -165,6 +171,7 @@ public:
     BoardSurface& Surface() { return board_; }
     const Bitmap& ImageSmilieNormal() const { return smilieNormal_; }
     const Bitmap& ImageSmilieWin() const { return smilieWin_; }
+    // Loose (sic, for 'lose'): the faces shown when the computer wins.
     const Bitmap& ImageSmilieLoose() const { return smilieLoose_; }
 
     // The game and the program-wide options, open to the tests that check them.
