@@ -194,7 +194,7 @@ public:
     // The opponent program's move is awaited: the board takes no stone meanwhile.
     bool OpponentThinking() const { return awaitingOpponent_; }
     // The opponent program of the game under way, if one plays.
-    const OpponentProgram* Program() const { return opponent_.get(); }
+    const OpponentProgram* OpponentInPlay() const { return opponent_.get(); }
 
 private:
     // Calls visit(setting, option) for each field of `settings` with the place the window keeps
