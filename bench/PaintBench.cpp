@@ -3,7 +3,7 @@
 // undo asks for.
 #include <benchmark/benchmark.h>
 
-#include "draw/BoardPicture.h"
+#include "draw/BoardPictureSize.h"
 #include "view/BoardCanvas.h"
 #include "view/BoardScene.h"
 

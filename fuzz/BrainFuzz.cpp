@@ -10,7 +10,7 @@
 
 #include "game/Board.h"
 #include "game/Random.h"
-#include "pbrain/Protocol.h"
+#include "pbrain/Brain.h"
 
 namespace quintrix {
 namespace {

@@ -8,6 +8,7 @@
 
 namespace quintrix {
 
+// Its unit, Dlggrids, is named after the custom grid size that it asks for; it takes any number.
 class TDlgEditNumber {
 public:
     std::string Caption = "Edit Number";

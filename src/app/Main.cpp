@@ -11,7 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/CommandTable.h"
 #include "app/help/HelpTopics.h"
-#include "draw/BoardPicture.h"
+#include "draw/BoardPictureSize.h"
 #include "engine/ComputerMove.h"
 #include "game/Announcements.h"
 #include "game/GameEnd.h"
@@ -441,7 +441,7 @@ void TFormMain::PrepareOpponent() {
     StopAwaiting();
     opponentOut_ = false;
     const bool same = opponent_ && !opponent_->HasFailed() &&
-                      opponent_->Program() == RunOpponent.Program &&
+                      opponent_->Path() == RunOpponent.Program &&
                       opponent_->TurnTime() == RunOpponent.TurnTime;
     if (!same) {
         opponent_.reset();
@@ -878,7 +878,7 @@ void TFormMain::RegisterQTXExtension1Click() {
     if (platform_.MessageDlg("Do you want to register QTX file extension?", MsgType::Confirmation,
                              MbYes | MbNo | MbHelp, HelpTopicOf(10)) != MsgButton::Yes)
         return;
-    if (const auto failed = WriteAssociation(folders_, platform_.ProgramFileName())) {
+    if (const auto failed = WriteAssociation(folders_, platform_.OwnExecutablePath())) {
         AppException("Unable to write to " + failed->string());
         return;
     }

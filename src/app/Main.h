@@ -83,6 +83,7 @@ public:
     void RightDown1Click() { MoveCursor(1, 1); }
     void Placestone1Click();
     // Options menu.
+    // The skill items other than Master: says the skill is not in this version.
     void _NotYetImplemented();
     void Gridsize1Click();
     void Original1Click() { SetGridSize(OriginalGridSize); }
@@ -106,6 +107,7 @@ public:
     void Whitestones1Click();
     void Winnersmarks1Click();
     void Board1Click();
+    // The hidden "Lines width..." item does nothing: the grid always has a one-pixel pen.
     void Lineswidth1Click() {}
     void WhatEsckeydoes1Click();
     void Exits1Click() { EscAction = EscExits; }
@@ -129,8 +131,10 @@ public:
     void MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX, std::int16_t WinDY);
     bool IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
                     std::int16_t& WinDY);
+    // Znak ('sign'): the cell code of the human's and of the computer's stones, 1 or 2.
     std::uint8_t ZnakHuman() const;
     std::uint8_t ZnakComputer() const;
+    // 'Update the move count': raises HighestMoveNumber to MoveNumber when it is below.
     void AzurirajSteviloPotez();
     void BusyWait(std::uint16_t milliseconds);
     void GameReadFromFile(const std::string& fileName);
@@ -139,7 +143,9 @@ public:
     void ClearGrid();
     void PaintGrid();
     void BoardRepaint(bool Refresh);
+    // 'Showing stones': draws the stone of move K, with its ring when Mark is set.
     void PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refresh, bool Mark);
+    // Smilie: the face button's face; this puts the normal faces back on it.
     void NormalizeSmilie();
     void UpdateStatusLine();
     void MoveCursor(std::int16_t dX, std::int16_t dY);
@@ -178,6 +184,7 @@ public:
     BoardSurface& Surface() { return board_; }
     const Bitmap& ImageSmilieNormal() const { return smilieNormal_; }
     const Bitmap& ImageSmilieWin() const { return smilieWin_; }
+    // Loose (sic, for 'lose'): the faces shown when the computer wins.
     const Bitmap& ImageSmilieLoose() const { return smilieLoose_; }
 
     // The game and the program-wide options, open to the tests that check them.
@@ -200,7 +207,7 @@ public:
     // The opponent program's move is awaited: the board takes no stone meanwhile.
     bool OpponentThinking() const { return awaitingOpponent_; }
     // The opponent program of the game under way, if one plays.
-    const OpponentProgram* Program() const { return opponent_.get(); }
+    const OpponentProgram* OpponentInPlay() const { return opponent_.get(); }
 
 private:
     // Calls visit(setting, option) for each field of `settings` with the place the window keeps

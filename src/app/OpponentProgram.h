@@ -47,7 +47,8 @@ public:
     void SetPosition(const HostPosition& position);
     void About();
 
-    const std::string& Program() const { return program_; }
+    // The program as it was started: its path.
+    const std::string& Path() const { return program_; }
     std::uint32_t TurnTime() const { return turnTimeMs_; }
     // The program's file name, as the messages name it.
     std::string Name() const;

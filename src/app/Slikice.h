@@ -6,6 +6,7 @@
 
 namespace quintrix {
 
+// Slikice ('little pictures'): the window of the authors' portraits.
 class TSlikiceBox {
 public:
     TSlikiceBox();

@@ -12,7 +12,7 @@ namespace quintrix {
 class Bitmap {
 public:
     Bitmap() = default;
-    Bitmap(int width, int height, Pixel fill = 0)
+    Bitmap(int width, int height, Pixel fill = Pixel())
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
     int Width() const { return width_; }

@@ -1,6 +1,13 @@
 // The board picture as the window shows it: drawn at its designed size and, for a screen with
 // another device pixel ratio, at that screen's own resolution, with the correspondence between
 // the two for pointer positions.
+//
+// The board picture's family, from the top down:
+//   BoardScene (view/)     what is on the board, drawn from the game: grid, stones, crosses;
+//   BoardPainter (view/)   the single drawings (grid, one stone, one cross), stateless;
+//   BoardCanvas (view/)    what those drawings go on: one plain picture, or a BoardDrawing;
+//   BoardDrawing (view/)   the window's canvas and surface at once, redrawn at a new ratio;
+//   BoardSurface (here)    the bitmaps the window shows; BoardWidget (platform/qt/) shows them.
 #pragma once
 
 #include <optional>

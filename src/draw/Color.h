@@ -20,14 +20,23 @@ constexpr unsigned BlueOf(TColor c) {
     return (c >> 16) & 0xFF;
 }
 
-// A pixel of a Bitmap: 0x00RRGGBB, the layout of a 32-bit device-independent bitmap.
-using Pixel = std::uint32_t;
+// A pixel of a Bitmap: 0x00RRGGBB, the layout of a 32-bit device-independent bitmap. A type of
+// its own, so that a TColor given where a pixel belongs, or a pixel where a TColor does, does not
+// compile: the two orders of red and blue meet only in PixelOf and ColorOfPixel.
+struct Pixel {
+    std::uint32_t Rgb = 0;
+
+    constexpr Pixel() = default;
+    constexpr explicit Pixel(std::uint32_t rgb) : Rgb(rgb) {}
+    bool operator==(const Pixel&) const = default;
+};
+static_assert(sizeof(Pixel) == sizeof(std::uint32_t), "a Bitmap's rows are 32-bit words");
 
 constexpr Pixel PixelOf(TColor c) {
-    return (RedOf(c) << 16) | (GreenOf(c) << 8) | BlueOf(c);
+    return Pixel((RedOf(c) << 16) | (GreenOf(c) << 8) | BlueOf(c));
 }
 constexpr TColor ColorOfPixel(Pixel p) {
-    return MakeColor((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    return MakeColor((p.Rgb >> 16) & 0xFF, (p.Rgb >> 8) & 0xFF, p.Rgb & 0xFF);
 }
 
 }  // namespace quintrix

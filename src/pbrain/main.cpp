@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "game/Random.h"
+#include "pbrain/Brain.h"
 #include "pbrain/BrainArguments.h"
-#include "pbrain/Protocol.h"
 
 namespace quintrix {
 

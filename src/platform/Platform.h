@@ -14,7 +14,8 @@
 
 #include "draw/Bitmap.h"
 #include "draw/Color.h"
-#include "draw/Screen.h"
+#include "draw/ScreenPoint.h"
+#include "draw/WindowFrame.h"
 #include "platform/ChildProcess.h"
 #include "platform/DialogContent.h"
 
@@ -136,7 +137,7 @@ public:
     virtual std::optional<SaveFileChoice> SaveFileName() = 0;
 
     // The full path of the program's own executable file.
-    virtual std::string ProgramFileName() = 0;
+    virtual std::string OwnExecutablePath() = 0;
     // Starts one of the desktop's tools, arguments[0] looked up on PATH, with the argument list
     // (no shell), and returns at once: the window keeps painting and answering while the tool
     // works. A tool that is not installed is skipped.

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "draw/BoardPicture.h"
-#include "draw/Screen.h"
+#include "draw/BoardPictureSize.h"
+#include "draw/WindowFrame.h"
 #include "game/OptionDefaults.h"
 
 namespace quintrix {

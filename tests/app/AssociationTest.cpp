@@ -22,7 +22,7 @@ TEST_F(FormTest, RegisterExtension_AsksWithHelpContext10AndNoWritesNothing) {
 }
 
 TEST_F(FormTest, RegisterExtension_YesWritesTheFilesThenTellsTheDesktop) {
-    Platform.ProgramPath = "/home/me/my games/quintrix";
+    Platform.ExecutablePath = "/home/me/my games/quintrix";
     Platform.Answers = {MsgButton::Yes};
     Form->RegisterQTXExtension1Click();
     const UserFolders folders = Folder.Folders();
@@ -50,7 +50,7 @@ TEST_F(FormTest, RegisterExtension_RefusedWriteGoesToTheErrorHandlerAndTellsNoth
 // Symptom: after the program file was replaced while it ran (a package upgrade during a game),
 // the entry named "... (deleted)", which the desktop skips without a word.
 TEST_F(FormTest, RegisterExtension_PathTheDesktopCannotStartShowsTheErrorAndWritesNothing) {
-    Platform.ProgramPath = "/usr/games/quintrix (deleted)";
+    Platform.ExecutablePath = "/usr/games/quintrix (deleted)";
     Platform.Answers = {MsgButton::Yes};
     Form->RegisterQTXExtension1Click();
     ASSERT_EQ(Platform.Messages.size(), 2u);
@@ -71,7 +71,7 @@ TEST_F(FormTest, RegisterExtension_FromTheInstalledCopyWritesOnlyTheDefault) {
     WriteBytes(program, "");
     WriteBytes(folders.DataDirs[0] / "applications" / std::string(DesktopEntryName),
                "[Desktop Entry]\nExec=" + program.string() + " %f\n");
-    Platform.ProgramPath = program.string();
+    Platform.ExecutablePath = program.string();
     Form = std::make_unique<TFormMain>(Platform, Random, folders, Settings{});
     Form->FormCreate();
     Platform.Messages.clear();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "draw/Canvas.h"
@@ -79,9 +80,18 @@ TEST(Canvas, ColoursAreStoredAsRgbPixels) {
     Canvas c(b);
     c.SetBrushColor(MakeColor(0x12, 0x34, 0x56));
     c.FillRect(0, 0, 1, 1);
-    EXPECT_EQ(b.PixelAt(0, 0), 0x00123456u);
+    EXPECT_EQ(b.PixelAt(0, 0), Pixel(0x00123456u));
     EXPECT_EQ(b.ColorAt(0, 0), 0x00563412u);
 }
+
+// A colour keeps red in its lowest byte, a pixel blue: one given for the other does not compile,
+// and only PixelOf and ColorOfPixel turn one into the other.
+static_assert(!std::is_convertible_v<TColor, Pixel>);
+static_assert(!std::is_convertible_v<Pixel, TColor>);
+static_assert(!std::is_assignable_v<Pixel&, TColor>);
+static_assert(!std::is_assignable_v<TColor&, Pixel>);
+static_assert(PixelOf(MakeColor(0x12, 0x34, 0x56)) == Pixel(0x00123456));
+static_assert(ColorOfPixel(Pixel(0x00123456)) == MakeColor(0x12, 0x34, 0x56));
 
 TEST(Canvas, HorizontalAndVerticalLinesLeaveOutTheirEndPixel) {
     Bitmap b = Blank(10, 6);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/WinRule.h"
-#include "pbrain/Protocol.h"
+#include "pbrain/Brain.h"
 
 namespace quintrix {
 

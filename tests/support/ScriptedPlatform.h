@@ -62,7 +62,7 @@ public:
     // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<SaveFileChoice>> SaveAnswers;
-    std::string ProgramPath = "/usr/games/quintrix";
+    std::string ExecutablePath = "/usr/games/quintrix";
     std::uint32_t Tick = 1000;
     ScreenPoint Cursor;
     WindowFrame Frame{100, 50, 470, 419, 0, 0};
@@ -194,7 +194,7 @@ public:
         ++SaveDialogs;
         return Next(SaveAnswers);
     }
-    std::string ProgramFileName() override { return ProgramPath; }
+    std::string OwnExecutablePath() override { return ExecutablePath; }
     void RunDesktopTool(const std::vector<std::string>& arguments) override {
         ToolRuns.push_back(arguments);
     }

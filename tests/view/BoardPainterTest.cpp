@@ -104,7 +104,7 @@ bool Differ(const Bitmap& a, const Bitmap& b, int x, int y) {
 }  // namespace
 
 TEST(BoardPainter, FillBoardFillsThePictureWithTheBoardColour) {
-    Bitmap b(393, 392, 0x00FFFFFF);
+    Bitmap b(393, 392, Pixel(0x00FFFFFF));
     Canvas canvas(b);
     FillBoard(canvas, 0x00008080);
     const Box all = BoxOf(b, [&](int x, int y) { return b.ColorAt(x, y) == 0x00008080; });

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "draw/BoardPicture.h"
+#include "draw/BoardPictureSize.h"
 #include "game/Board.h"
 #include "game/Random.h"
 #include "game/WinRule.h"

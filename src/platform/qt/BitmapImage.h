@@ -21,7 +21,7 @@ inline void CopyBitmapInto(const Bitmap& picture, QImage& image) {
     for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x)
-            line[x] = 0xFF000000u | *source++;
+            line[x] = 0xFF000000u | (source++)->Rgb;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "draw/BoardPicture.h"
+#include "draw/BoardPictureSize.h"
 #include "platform/qt/BitmapImage.h"
 
 namespace quintrix {

@@ -11,7 +11,7 @@ namespace quintrix {
 
 namespace {
 
-constexpr Pixel Transparent = 0x00C0C0C0;
+constexpr Pixel Transparent{0x00C0C0C0};
 
 // The tooltip's delay is a style hint read from the widget's own style.
 class QuickHintStyle : public QProxyStyle {
@@ -45,7 +45,7 @@ std::vector<QImage> CutFaces(const Bitmap& strip, int numGlyphs, int size) {
             for (int x = 0; x < size; ++x) {
                 const int sx = n * size + x;
                 const Pixel p = strip.Contains(sx, y) ? strip.PixelAt(sx, y) : Transparent;
-                line[x] = p == Transparent ? 0 : (0xFF000000u | p);
+                line[x] = p == Transparent ? 0 : (0xFF000000u | p.Rgb);
             }
         }
         faces.push_back(face);

@@ -21,7 +21,7 @@
 #include <system_error>
 #include <thread>
 
-#include "draw/BoardPicture.h"
+#include "draw/BoardPictureSize.h"
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/BitmapImage.h"
 #include "platform/qt/AccessibleEvents.h"
@@ -474,7 +474,7 @@ std::optional<SaveFileChoice> QtPlatform::SaveFileName() {
     return SaveFileChoice(name.toStdString(), filter == GomocupRecordFilter);
 }
 
-std::string QtPlatform::ProgramFileName() {
+std::string QtPlatform::OwnExecutablePath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) return self.string();

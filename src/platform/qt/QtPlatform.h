@@ -118,7 +118,7 @@ public:
     bool ChooseColor(TColor& color) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<SaveFileChoice> SaveFileName() override;
-    std::string ProgramFileName() override;
+    std::string OwnExecutablePath() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
     bool ChooseOpponent(OpponentContent& state, const OpponentTester& test) override;
     std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& arguments,

@@ -92,6 +92,7 @@ void StatusLine::Build(QWidget* client) {
 
     BevelPanel* size = AddPanel("Panel2", {216, 0, 54, 28}, status);
     size->setAccessibleName("Board size");
+    // Velikost ('size'): the board size, as "19x19".
     sizeLabel_ = AddLabel("LabelVelikost", sizeText_, 8, 7, size);
 
     BevelPanel* elapsed = AddPanel("Panel3", {268, 0, 126, 28}, status);

@@ -8,7 +8,7 @@
 #include <QSet>
 
 #include "app/help/HelpTopics.h"
-#include "draw/BoardPicture.h"
+#include "draw/BoardPictureSize.h"
 #include "game/PointName.h"
 #include "platform/Platform.h"
 #include "platform/qt/HelpPages.h"

@@ -208,7 +208,7 @@ TEST_F(ScaledWindow, FaceButtonShowsTheFacesDrawnAtTheScreensResolution) {
             for (int x = 0; x < cell; ++x) {
                 const Pixel p = strip.PixelAt(x, y);
                 if (p == PixelOf(FaceBackground)) continue;
-                differing += (shown.pixel(offset + x, offset + y) & 0xFFFFFF) != p;
+                differing += (shown.pixel(offset + x, offset + y) & 0xFFFFFF) != p.Rgb;
             }
         }
         best = std::min(best, differing);
@@ -330,7 +330,7 @@ TEST_F(ScaledWindow, PortraitsAreShownAsDrawnAtTheScreensResolution) {
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x)
                 differing +=
-                    (shown.pixel(x, y) & 0xFFFFFF) != portrait.Drawn.PixelAt(x - left, y - top);
+                    (shown.pixel(x, y) & 0xFFFFFF) != portrait.Drawn.PixelAt(x - left, y - top).Rgb;
         }
         EXPECT_EQ(differing, 0) << portrait.Image << " pixel for pixel";
     }
@@ -357,7 +357,7 @@ TEST_F(ScaledWindow, SwatchOutlineIsAsWideAsThePenOnEverySide) {
     EXPECT_EQ(run(shown.width() - 1, midY, -1, 0), pen) << "right";
     EXPECT_EQ(run(midX, 0, 0, 1), pen) << "top";
     EXPECT_EQ(run(midX, shown.height() - 1, 0, -1), pen) << "bottom";
-    EXPECT_EQ(shown.pixel(midX, midY) & 0xFFFFFF, PixelOf(form_->Colors.WhiteColor));
+    EXPECT_EQ(shown.pixel(midX, midY) & 0xFFFFFF, PixelOf(form_->Colors.WhiteColor).Rgb);
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(ProgramWindow, MouseClickPlaysAndBoardShowsThePicture) {
     ASSERT_TRUE(RunEventsUntil(
         [&] {
             const QImage shown = board->grab().toImage();
-            return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form_->Colors.BlackColor);
+            return (shown.pixel(at) & 0xFFFFFF) == PixelOf(form_->Colors.BlackColor).Rgb;
         },
         WindowWaitMs));
 }

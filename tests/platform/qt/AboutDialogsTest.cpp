@@ -30,7 +30,7 @@ AboutBoxContent SampleAbout(const std::string& caption = "About Quintrix Test") 
 
 SlikiceBoxContent SamplePictures() {
     SlikiceBoxContent box;
-    box.Portraits = {Bitmap(102, 135, 0x00FF0000), Bitmap(102, 135, 0x000000FF)};
+    box.Portraits = {Bitmap(102, 135, Pixel(0x00FF0000)), Bitmap(102, 135, Pixel(0x000000FF))};
     box.Names = {"First author", "Second author"};
     return box;
 }

@@ -11,7 +11,7 @@ namespace {
 Bitmap Numbered(int width, int height) {
     Bitmap picture(width, height);
     for (int i = 0; i < width * height; ++i)
-        picture.data()[i] = 0x00102030u + static_cast<Pixel>(i);
+        picture.data()[i] = Pixel(0x00102030u + static_cast<std::uint32_t>(i));
     return picture;
 }
 
@@ -22,7 +22,7 @@ void ExpectSamePixels(const Bitmap& picture, const QImage& image) {
     for (int y = 0; y < picture.Height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < picture.Width(); ++x)
-            EXPECT_EQ(line[x], 0xFF000000u | picture.data()[y * picture.Width() + x])
+            EXPECT_EQ(line[x], 0xFF000000u | picture.data()[y * picture.Width() + x].Rgb)
                 << "at " << x << "," << y;
     }
 }

@@ -380,8 +380,8 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
     EXPECT_EQ(offered, QStringList{path});
 }
 
-TEST_F(Dialogs, ProgramFileNameIsThisProgramsOwnFile) {
-    EXPECT_EQ(std::filesystem::path(platform_->ProgramFileName()),
+TEST_F(Dialogs, OwnExecutablePathIsThisProcessFile) {
+    EXPECT_EQ(std::filesystem::path(platform_->OwnExecutablePath()),
               std::filesystem::canonical("/proc/self/exe"));
 }
 

@@ -343,7 +343,7 @@ TEST(HelpMenuTree, F1OnAnItemWithoutANumberOpensItsParentsTopic) {
     MenuItem& colors =
         options.Add(Item("Colors1", "&Colors", "", 80, "options_interface#default_colors"));
     colors.Add(Item("Pastel1", "&Pastel")).OnClick = [&form] { form.Record("Pastel1"); };
-    Bitmap board(393, 392, 0x00808000);
+    Bitmap board(393, 392, Pixel(0x00808000));
     QtPlatform platform("Quintrix Test");
     platform.CreateMainWindow(form, menu, board);
     platform.ShowMainWindow();

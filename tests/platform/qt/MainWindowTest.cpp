@@ -22,7 +22,8 @@ QImage Grab(QWidget* widget) {
     return widget->grab().toImage();
 }
 
-Pixel PixelAt(const QImage& image, int x, int y) {
+// What the screen shows at (x, y), 0x00RRGGBB.
+std::uint32_t PixelAt(const QImage& image, int x, int y) {
     return image.pixel(x, y) & 0x00FFFFFF;
 }
 
@@ -156,8 +157,9 @@ TEST_F(MainWindow, StatusLineShowsTextsAndColours) {
 }
 
 TEST_F(MainWindow, FaceButtonShowsFaceOneUpAndFaceThreeDown) {
-    Bitmap strip(96, 24, 0x00C0C0C0);
-    const Pixel faces[] = {0x00FFFF00, 0x00FF0000, 0x0000FF00, 0x000000FF};
+    Bitmap strip(96, 24, Pixel(0x00C0C0C0));
+    const Pixel faces[] = {Pixel(0x00FFFF00), Pixel(0x00FF0000), Pixel(0x0000FF00),
+                           Pixel(0x000000FF)};
     for (int n = 0; n < 4; ++n) {
         for (int y = 8; y < 16; ++y) {
             for (int x = 8; x < 16; ++x)
@@ -169,7 +171,7 @@ TEST_F(MainWindow, FaceButtonShowsFaceOneUpAndFaceThreeDown) {
     const QImage up = Grab(button);
     EXPECT_EQ(PixelAt(up, 2 + 12, 2 + 12), 0xFFFF00u);
     // Light grey is transparent: the button's face colour shows through, not the strip's grey.
-    const Pixel background = PixelAt(up, 2 + 1, 2 + 1);
+    const std::uint32_t background = PixelAt(up, 2 + 1, 2 + 1);
     EXPECT_EQ(background, button->palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
 
     button->setDown(true);

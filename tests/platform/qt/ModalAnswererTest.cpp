@@ -69,7 +69,7 @@ TEST_F(ModalAnswering, KeyThatReachesTheWindowBelowFailsInsteadOfHanging) {
     AboutBoxContent about;
     about.Caption = "About";
     SlikiceBoxContent pictures;
-    pictures.Portraits = {Bitmap(102, 135, 0), Bitmap(102, 135, 0)};
+    pictures.Portraits = {Bitmap(102, 135), Bitmap(102, 135)};
     pictures.Names = {"One", "Two"};
     AboutBoxDialog* aboutBox = nullptr;
     bool openTimedOut = true;

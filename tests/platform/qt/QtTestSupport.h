@@ -227,7 +227,7 @@ protected:
 
     RecordingForm form_;
     MainMenu menu_;
-    Bitmap board_{393, 392, 0x00808000};
+    Bitmap board_{393, 392, Pixel(0x00808000)};
     bool markLast_ = false;
     std::unique_ptr<QtPlatform> platform_;
     QWidget* window_ = nullptr;

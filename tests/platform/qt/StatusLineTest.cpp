@@ -11,7 +11,8 @@ namespace quintrix {
 
 namespace {
 
-Pixel PixelAt(QWidget* widget, int x, int y) {
+// What the widget shows at (x, y), 0x00RRGGBB.
+std::uint32_t PixelAt(QWidget* widget, int x, int y) {
     return widget->grab().toImage().pixel(x, y) & 0x00FFFFFF;
 }
 
@@ -20,10 +21,10 @@ TEST(StatusLine, ShowsWhatItWasToldBeforeItWasBuilt) {
     line.SetSizeText("13x13");
     line.SetElapsedText("00:00:42");
     line.SetColors(QColor(0xFF, 0, 0), QColor(0, 0, 0xFF));
-    Bitmap strip(72, 24, 0x00C0C0C0);
+    Bitmap strip(72, 24, Pixel(0x00C0C0C0));
     for (int y = 8; y < 16; ++y) {
         for (int x = 8; x < 16; ++x)
-            strip.SetPixel(x, y, 0x0000FF00);
+            strip.SetPixel(x, y, Pixel(0x0000FF00));
     }
     line.SetFace(strip, 3);
     EXPECT_EQ(line.StartButton(), nullptr);

@@ -1,6 +1,6 @@
 // The start-up sequence: settings first (also in an instance that is then refused), one instance
 // only, then the main window and the event loop.
-#include "app/Program.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QDir>

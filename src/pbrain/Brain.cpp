@@ -1,6 +1,6 @@
 // The brain's command handling: parsing of protocol lines, the position kept between commands
 // and the calls of the computer player.
-#include "pbrain/Protocol.h"
+#include "pbrain/Brain.h"
 
 #include <array>
 #include <cctype>

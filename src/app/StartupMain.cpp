@@ -1,5 +1,5 @@
 // Quintrix: five in a row against the computer.
-#include "app/Program.h"
+#include "app/Startup.h"
 
 int main(int argc, char* argv[]) {
     return quintrix::RunQuintrix(argc, argv);
