@@ -85,7 +85,21 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
     if (OnFocusIn) OnFocusIn();
 }
 
+bool BoardWidget::PictureChanged() const {
+    const std::optional<std::uint64_t> drawings = picture_.Drawings();
+    return !drawings || drawings != paintedDrawings_;
+}
+
+void BoardWidget::UpdateIfChanged() {
+    if (PictureChanged()) update();
+}
+
+void BoardWidget::RepaintIfChanged() {
+    if (PictureChanged()) repaint();
+}
+
 void BoardWidget::paintEvent(QPaintEvent*) {
+    paintedDrawings_ = picture_.Drawings();
     QPainter painter(this);
     const double ratio = Ratio();
     const Bitmap& designed = picture_.Picture();
