@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     ~PaintCounter() override {
         if (widget_) widget_->removeEventFilter(this);
     }
+    const QWidget* Widget() const { return widget_; }
     int Paints = 0;
 
 protected:
@@ -66,8 +68,13 @@ protected:
 };
 
 TEST_F(BoardPaints, IdleSecondsPaintOnlyTheClock) {
+    QWidget* clockText = window_->findChild<QLabel*>("LabelElapsedTime");
+    QWidget* clockPanel = clockText->parentWidget();
+    std::vector<std::unique_ptr<PaintCounter>> widgets;
+    for (QWidget* widget : window_->findChildren<QWidget*>())
+        widgets.push_back(std::make_unique<PaintCounter>(widget));
     PaintCounter board(platform_->Board());
-    PaintCounter clock(window_->findChild<QLabel*>("LabelElapsedTime"));
+    PaintCounter clock(clockText);
     constexpr int Seconds = 3;
     for (int tick = 0; tick < Seconds * 1000 / TickMs; ++tick)
         Tick();
@@ -76,6 +83,13 @@ TEST_F(BoardPaints, IdleSecondsPaintOnlyTheClock) {
               << clock.Paints << '\n';
     EXPECT_GE(clock.Paints, Seconds) << "the clock shows each second";
     EXPECT_EQ(board.Paints, 0);
+    for (const auto& widget : widgets) {
+        const QWidget* painted = widget->Widget();
+        if (!painted || widget->Paints == 0) continue;
+        EXPECT_TRUE(painted == clockPanel || clockPanel->isAncestorOf(painted))
+            << painted->objectName().toStdString() << " (" << painted->metaObject()->className()
+            << ") was painted " << widget->Paints << " times";
+    }
 }
 
 TEST_F(BoardPaints, AMoveWithItsReplyPaintsTheBoardTwice) {
