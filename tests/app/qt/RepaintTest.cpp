@@ -119,8 +119,12 @@ TEST_F(BoardPaints, ABoardDrawnAnewInAsManyStepsIsPainted) {
     EXPECT_EQ(board.Paints, 1);
     const QImage shown = platform_->Board()->grab().toImage();
     EXPECT_NE(shown, before) << "the last stone's mark changed";
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
-              ImageOf(form_->BoardPicture()).convertToFormat(QImage::Format_RGB32));
+    // The picture as drawn for this screen, one image pixel to a device pixel.
+    QImage drawn = ImageOf(form_->Surface().PictureAt(platform_->Board()->devicePixelRatioF()));
+    drawn.setDevicePixelRatio(shown.devicePixelRatio());
+    EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                drawn.convertToFormat(QImage::Format_RGB32))
+        << "the window shows the picture as drawn";
 }
 
 // What the menu bar shows of the model: each action's enabled and checked state and each
