@@ -74,7 +74,8 @@ private:
 
     BoardSurface& picture_;
     QImage frame_;
-    std::optional<std::uint64_t> paintedDrawings_;  // the picture's count at the last paint
+    // The picture's count when it was last painted whole.
+    std::optional<std::uint64_t> paintedDrawings_;
     bool leftPressed_ = false;
     FormEvents* reader_ = nullptr;
     int pointerX_ = 0;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -33,10 +34,14 @@ public:
     }
     const QWidget* Widget() const { return widget_; }
     int Paints = 0;
+    int WholePaints = 0;  // the paints that covered the whole widget
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++Paints;
+        if (event->type() != QEvent::Paint) return false;
+        ++Paints;
+        const QRegion painted = static_cast<QPaintEvent*>(event)->region();
+        if (widget_ && QRegion(widget_->rect()).subtracted(painted).isEmpty()) ++WholePaints;
         return false;
     }
 
@@ -125,6 +130,20 @@ TEST_F(BoardPaints, ABoardDrawnAnewInAsManyStepsIsPainted) {
     EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
                 drawn.convertToFormat(QImage::Format_RGB32))
         << "the window shows the picture as drawn";
+}
+
+// A paint of a corner of a new picture (as when a window moves off it) does not count as showing
+// it: the handler that follows paints the board whole.
+TEST_F(BoardPaints, APicturePaintedInPartIsPaintedWholeAfterTheNextHandler) {
+    form_->MarkLastStone = !form_->MarkLastStone;
+    form_->BoardRepaint(false);
+    PaintCounter board(platform_->Board());
+    platform_->Board()->repaint(QRect(0, 0, 10, 10));
+    ASSERT_EQ(board.Paints, 1);
+    ASSERT_EQ(board.WholePaints, 0);
+    platform_->RunGuarded([] {});
+    RunEventsFor(50);
+    EXPECT_EQ(board.WholePaints, 1);
 }
 
 // What the menu bar shows of the model: each action's enabled and checked state and each
