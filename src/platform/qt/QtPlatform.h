@@ -64,8 +64,8 @@ public:
     // loop, right after the window first appears.
     void ShowMainWindow();
 
-    // Copies the menu model into the menu bar; done after every handler, call it after changing
-    // the model outside one (such as in FormCreate).
+    // Copies the menu model into the menu bar; done after every handler that can change it, call
+    // it after changing the model outside one (such as in FormCreate).
     void SyncMenu();
     // Runs `handler` as the window runs its own handlers: guarded, then the menu synced.
     void RunGuarded(const std::function<void()>& handler);
