@@ -10,6 +10,7 @@
 //   BoardSurface (here)    the bitmaps the window shows; BoardWidget (platform/qt/) shows them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "draw/Bitmap.h"
@@ -43,6 +44,9 @@ public:
     virtual std::optional<SurfacePoint> DrawnCrossing(int /*x*/, int /*y*/, double /*ratio*/) {
         return std::nullopt;
     }
+    // How many drawings have gone into the picture so far, so that a window shows it again only
+    // when the count moved; nothing when the surface cannot tell, and it is shown every time.
+    virtual std::optional<std::uint64_t> Drawings() const { return std::nullopt; }
 };
 
 // A fixed bitmap shown as it is, enlarged by the window system on a scaled screen.

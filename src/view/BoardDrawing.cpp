@@ -23,6 +23,7 @@ void BoardDrawing::Record(const Step& step) {
     if (step.What == Kind::Clear || step.What == Kind::Grid) steps_.clear();
     if (step.What == Kind::Grid) lastGrid_ = step.Geometry;
     steps_.push_back(step);
+    ++drawings_;
     if (ratio_ != 1) DrawOnDevice(step);
 }
 

@@ -32,6 +32,7 @@ public:
     SurfacePoint ToPicture(SurfacePoint device, double ratio) override;
     SurfacePoint ToDevice(SurfacePoint picture, double ratio) override;
     std::optional<SurfacePoint> DrawnCrossing(int x, int y, double ratio) override;
+    std::optional<std::uint64_t> Drawings() const override { return drawings_; }
 
     // How many drawing steps the screen's bitmap would be drawn anew from.
     std::size_t Steps() const { return steps_.size(); }
@@ -62,6 +63,7 @@ private:
     Bitmap device_;
     Canvas deviceCanvas_;
     std::vector<Step> steps_;
+    std::uint64_t drawings_ = 0;  // every step ever drawn, unlike steps_, which a clear empties
     BoardGeometry lastGrid_;
     std::optional<ScaledGrid> grid_;
     BoardGeometry gridGeometry_;

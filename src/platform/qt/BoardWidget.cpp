@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "draw/BoardPictureSize.h"
@@ -85,7 +87,24 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
     if (OnFocusIn) OnFocusIn();
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+bool BoardWidget::PictureChanged() const {
+    const std::optional<std::uint64_t> drawings = picture_.Drawings();
+    return !drawings || drawings != paintedDrawings_;
+}
+
+void BoardWidget::UpdateIfChanged() {
+    if (PictureChanged()) update();
+}
+
+void BoardWidget::RepaintIfChanged() {
+    if (PictureChanged()) repaint();
+}
+
+void BoardWidget::paintEvent(QPaintEvent* event) {
+    // A paint of part of the board (a window moved off it) leaves the rest as it was shown: the
+    // picture counts as shown only when all of it was painted.
+    if (QRegion(rect()).subtracted(event->region()).isEmpty())
+        paintedDrawings_ = picture_.Drawings();
     QPainter painter(this);
     const double ratio = Ratio();
     const Bitmap& designed = picture_.Picture();

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 
@@ -20,6 +22,11 @@ class BoardWidget : public QWidget {
 public:
     // `picture` is read at every paint, so drawing into it and repainting is enough.
     BoardWidget(BoardSurface& picture, QWidget* parent);
+
+    // Schedules a paint, or paints at once, unless the picture is the one painted last; a picture
+    // that cannot tell its changes is painted every time.
+    void UpdateIfChanged();
+    void RepaintIfChanged();
 
     // Device pixels per picture pixel on the screen the board is on now.
     double Ratio() const { return devicePixelRatioF(); }
@@ -60,12 +67,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool PictureChanged() const;
     QPoint PictureCoordinates(const QMouseEvent* event) const;
     // The window's action whose shortcut is this key, or none.
     QAction* ShortcutAction(const QKeyEvent* event) const;
 
     BoardSurface& picture_;
     QImage frame_;
+    // The picture's count when it was last painted whole.
+    std::optional<std::uint64_t> paintedDrawings_;
     bool leftPressed_ = false;
     FormEvents* reader_ = nullptr;
     int pointerX_ = 0;

@@ -95,7 +95,8 @@ QtPlatform::QtPlatform(const std::string& applicationTitle)
       reaper_(std::make_unique<ProcessReaper>()) {
     timer1_->setInterval(100);
     QObject::connect(timer1_.get(), &QTimer::timeout, [this] {
-        if (form_) RunGuarded([this] { form_->Timer1Timer(); });
+        // A tick only sets the clock's text: the menu stays as it is.
+        if (form_) RunGuarded([this] { form_->Timer1Timer(); }, false);
     });
 }
 
@@ -135,11 +136,12 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface
     board_ = new BoardWidget(board, client_);
     board_->setObjectName("Board");
     board_->move(0, 0);
+    // The pointer's press and moves only note where it is: the menu stays as it is.
     board_->OnMouseDown = [this](int x, int y) {
-        RunGuarded([this, x, y] { form_->BoardMouseDown(x, y); });
+        RunGuarded([this, x, y] { form_->BoardMouseDown(x, y); }, false);
     };
     board_->OnMouseMove = [this](int x, int y) {
-        RunGuarded([this, x, y] { form_->BoardMouseMove(x, y); });
+        RunGuarded([this, x, y] { form_->BoardMouseMove(x, y); }, false);
     };
     board_->OnClick = [this] { RunGuarded([this] { form_->BoardClick(); }); };
     // The widget's own focus, which Qt tells a screen reader after this, names only the board:
@@ -198,14 +200,21 @@ void QtPlatform::SyncMenu() {
 }
 
 void QtPlatform::RunGuarded(const std::function<void()>& handler) {
+    RunGuarded(handler, true);
+}
+
+void QtPlatform::RunGuarded(const std::function<void()>& handler, bool menuMayChange) {
     try {
         handler();
     } catch (const std::exception& e) {
+        // The form's report of an error may change anything.
+        menuMayChange = true;
         ReportException(e.what());
     } catch (...) {
+        menuMayChange = true;
         ReportException("Unknown error");
     }
-    AfterHandler();
+    AfterHandler(menuMayChange);
 }
 
 void QtPlatform::ReportException(const std::string& message) {
@@ -218,13 +227,14 @@ void QtPlatform::ReportException(const std::string& message) {
     }
 }
 
-void QtPlatform::AfterHandler() {
-    SyncMenu();
+void QtPlatform::AfterHandler(bool menuMayChange) {
+    if (menuMayChange) SyncMenu();
     SayAnnounced();
     TellFocus();
     // The form draws into the bitmap without telling anyone, as into an image control that
-    // repaints itself when its canvas changes.
-    if (board_) board_->update();
+    // repaints itself when its canvas changes; the picture's count of drawings tells whether it
+    // did.
+    if (board_) board_->UpdateIfChanged();
 }
 
 void QtPlatform::SetMenuHelpHandler(std::function<void(const std::string&)> handler) {
@@ -346,7 +356,7 @@ void QtPlatform::SetTimerEnabled(bool enabled) {
 }
 
 void QtPlatform::RepaintBoard() {
-    if (board_) board_->repaint();
+    if (board_) board_->RepaintIfChanged();
 }
 
 void QtPlatform::CopyToClipboard(const Bitmap& picture) {

@@ -3,7 +3,8 @@
 //
 // Every call from Qt into the form or into a menu handler goes through one guard: an escaping
 // exception goes to FormEvents::AppException, and afterwards every menu action is synced from the
-// menu model and the board is scheduled for a repaint, since handlers change both freely.
+// menu model, since handlers change it freely (all but the clock's tick and the pointer's press
+// and moves), and the board is scheduled for a repaint when its picture was drawn on.
 #pragma once
 
 #include <QString>
@@ -63,8 +64,8 @@ public:
     // loop, right after the window first appears.
     void ShowMainWindow();
 
-    // Copies the menu model into the menu bar; done after every handler, call it after changing
-    // the model outside one (such as in FormCreate).
+    // Copies the menu model into the menu bar; done after every handler that can change it, call
+    // it after changing the model outside one (such as in FormCreate).
     void SyncMenu();
     // Runs `handler` as the window runs its own handlers: guarded, then the menu synced.
     void RunGuarded(const std::function<void()>& handler);
@@ -147,8 +148,11 @@ private:
     // The pointer's cell takes the focus when the pointer moved or something was said.
     void TellFocus();
 
+    // The same, leaving the menu unsynced unless `menuMayChange`: for the handlers that only note
+    // the pointer or set the clock's text.
+    void RunGuarded(const std::function<void()>& handler, bool menuMayChange);
     void ReportException(const std::string& message);
-    void AfterHandler();
+    void AfterHandler(bool menuMayChange);
     void ApplyWindowColor();
     NameOnlyIconProvider* FileIcons();
 
