@@ -604,7 +604,7 @@ void QtPlatform::HoldNews(bool held) {
     QTimer::singleShot(HoldLimitMs, window_.get(), [this, hold] {
         if (!newsHeld_ || hold != holdNumber_) return;
         newsHeld_ = false;
-        AfterHandler();
+        AfterHandler(false);
     });
 }
 
