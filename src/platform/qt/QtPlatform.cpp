@@ -23,8 +23,8 @@
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/BitmapImage.h"
 #include "platform/qt/AccessibleEvents.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
