@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/CommandLine.h"
+#include "app/startup/CommandLine.h"
 #include "app/CommandTable.h"
 #include "app/help/HelpTopics.h"
 #include "draw/BoardPictureSize.h"
