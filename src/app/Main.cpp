@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/startup/CommandLine.h"
 #include "app/CommandTable.h"
 #include "app/help/HelpTopics.h"
+#include "app/startup/CommandLine.h"
 #include "draw/BoardPictureSize.h"
 #include "view/FacePictures.h"
 
