@@ -1,9 +1,9 @@
 // The main window's files: opening and saving games, and the file association.
 #include <variant>
 
+#include "app/Announcements.h"
 #include "app/Main.h"
 #include "app/help/HelpTopics.h"
-#include "game/Announcements.h"
 #include "storage/Association.h"
 #include "storage/GameFile.h"
 

@@ -1,7 +1,7 @@
 // The main window's opponent program: choosing and trying one, and starting, asking and
 // hearing it during a game.
+#include "app/Announcements.h"
 #include "app/Main.h"
-#include "game/Announcements.h"
 #include "storage/OpponentSettings.h"
 
 namespace quintrix {

@@ -1,7 +1,7 @@
 // The main window's options: who starts, the grid size, what Esc does, the interface options
 // and the colours.
+#include "app/Announcements.h"
 #include "app/Main.h"
-#include "game/Announcements.h"
 #include "game/TextToInt.h"
 #include "view/ColorAdvice.h"
 

@@ -1,7 +1,7 @@
 // The main window's picture: the status line, the clock, the board's repaint and its copy.
+#include "app/Announcements.h"
 #include "app/Main.h"
-#include "game/Announcements.h"
-#include "game/StatusText.h"
+#include "app/StatusText.h"
 #include "view/FacePictures.h"
 
 namespace quintrix {

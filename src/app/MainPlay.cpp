@@ -2,9 +2,9 @@
 // game, undo, hint, autoplay, keyboard play and the names a screen reader gives the board.
 #include <algorithm>
 
+#include "app/Announcements.h"
 #include "app/Main.h"
 #include "engine/ComputerMove.h"
-#include "game/Announcements.h"
 #include "game/GameEnd.h"
 #include "game/PointName.h"
 #include "game/Undo.h"
