@@ -22,7 +22,7 @@
 #include <functional>
 #include <string>
 
-#include "app/OpponentProgram.h"
+#include "app/opponent/OpponentProgram.h"
 #include "host/EngineHost.h"
 #include "host/LineSplitter.h"
 #include "platform/qt/QtPlatform.h"

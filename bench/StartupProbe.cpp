@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "app/Main.h"
-#include "app/Startup.h"
+#include "app/startup/Startup.h"
 #include "platform/qt/QtPlatform.h"
 
 namespace quintrix {

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Checks that every C++ source under src, tests, bench and fuzz is formatted as .clang-format says.
+# Checks that every C++ source under src, tests, bench, fuzz and tools is formatted as .clang-format says.
 # Lists the files that are not, with the command that formats them. Build folders are skipped.
 # --staged checks only what is staged for the next commit, as it is staged (the pre-commit hook of
 # scripts/install-hooks.sh), and installs nothing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-folders=(src tests bench fuzz)
+folders=(src tests bench fuzz tools)
 
 if [ "${1:-}" = --staged ]; then
     if ! command -v clang-format >/dev/null; then

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Dlgabout.h"
-#include "app/Dlggrids.h"
-#include "app/License.h"
-#include "app/OpponentProgram.h"
+#include "app/dialogs/Dlgabout.h"
+#include "app/dialogs/Dlggrids.h"
+#include "app/dialogs/License.h"
+#include "app/opponent/OpponentProgram.h"
 #include "draw/Bitmap.h"
 #include "game/GameRecord.h"
 #include "game/OptionCodes.h"

@@ -3,9 +3,9 @@
 // the licence window.
 #include <set>
 
-#include "app/AuthorPictures.h"
 #include "app/CommandTable.h"
 #include "app/FormFixture.h"
+#include "app/dialogs/AuthorPictures.h"
 #include "app/help/HelpTopics.h"
 
 namespace quintrix {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Announcements.h"
 #include "app/FormFixture.h"
-#include "game/Announcements.h"
 #include "storage/Settings.h"
 
 namespace quintrix {

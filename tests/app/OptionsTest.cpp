@@ -1,6 +1,6 @@
 // Grid size, who starts, the clock, the Esc key, Copy, the skill levels and the error handler.
 #include "app/FormFixture.h"
-#include "game/StatusText.h"
+#include "app/StatusText.h"
 
 namespace quintrix {
 

@@ -1,7 +1,7 @@
 // Starting another program: the exit status, a missing program, and arguments passed untouched.
 #include <gtest/gtest.h>
 
-#include "platform/RunProgram.h"
+#include "support/RunProgram.h"
 
 namespace quintrix {
 namespace {

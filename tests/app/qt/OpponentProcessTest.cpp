@@ -16,7 +16,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/OpponentProgram.h"
+#include "app/opponent/OpponentProgram.h"
 #include "platform/qt/QtChildProcess.h"
 #include "platform/qt/QtPlatform.h"
 #include "support/TempFolder.h"

@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/AuthorPictures.h"
 #include "app/Main.h"
-#include "app/Slikice.h"
+#include "app/dialogs/AuthorPictures.h"
+#include "app/dialogs/Slikice.h"
 #include "app/help/HelpPictureDrawing.h"
 #include "app/qt/DeviceClick.h"
 #include "app/qt/ProgramWindow.h"

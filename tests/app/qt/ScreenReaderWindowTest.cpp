@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "app/Slikice.h"
+#include "app/dialogs/Slikice.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BoardAccessible.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Main.h"
-#include "app/Startup.h"
+#include "app/startup/Startup.h"
 #include "support/FileBytes.h"
 #include "support/SavedGameBytes.h"
 #include "support/TempFolder.h"

@@ -1,8 +1,8 @@
 // The picture window's content: the portraits the program draws, named as in the About box.
-#include "app/Slikice.h"
+#include "app/dialogs/Slikice.h"
 
-#include "app/AuthorPictures.h"
-#include "app/Authors.h"
+#include "app/dialogs/AuthorPictures.h"
+#include "app/dialogs/Authors.h"
 
 namespace quintrix {
 

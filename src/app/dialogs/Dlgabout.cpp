@@ -1,7 +1,7 @@
 // The About box's texts and its button.
-#include "app/Dlgabout.h"
+#include "app/dialogs/Dlgabout.h"
 
-#include "app/Authors.h"
+#include "app/dialogs/Authors.h"
 
 namespace quintrix {
 

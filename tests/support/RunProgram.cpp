@@ -1,5 +1,5 @@
 // Starting another program with posix_spawnp and waiting for it.
-#include "platform/RunProgram.h"
+#include "support/RunProgram.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

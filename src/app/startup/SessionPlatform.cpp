@@ -1,6 +1,6 @@
 // The platform choice for Wayland sessions that also offer an X server, and what to tell a
 // player whose session offers no window system the program can use.
-#include "app/SessionPlatform.h"
+#include "app/startup/SessionPlatform.h"
 
 #include <cstdlib>
 

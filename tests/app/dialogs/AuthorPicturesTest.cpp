@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/AuthorPictures.h"
+#include "app/dialogs/AuthorPictures.h"
 
 namespace quintrix {
 namespace {

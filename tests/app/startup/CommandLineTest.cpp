@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/CommandLine.h"
+#include "app/startup/CommandLine.h"
 #include "support/ManPageText.h"
 
 namespace quintrix {

@@ -1,5 +1,5 @@
 // The licence window's texts: the licence named, where its full text is, and the warranty note.
-#include "app/License.h"
+#include "app/dialogs/License.h"
 
 namespace quintrix {
 

@@ -1,5 +1,5 @@
 // The opponent program's driver: lines in, actions out, one timer for every deadline and gap.
-#include "app/OpponentProgram.h"
+#include "app/opponent/OpponentProgram.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The status line's texts and the reading of typed numbers.
 #include <gtest/gtest.h>
 
-#include "game/StatusText.h"
+#include "app/StatusText.h"
 #include "game/TextToInt.h"
 
 namespace quintrix {

@@ -1,5 +1,5 @@
 // The texts of the status line.
-#include "game/StatusText.h"
+#include "app/StatusText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Slikice.h"
+#include "app/dialogs/Slikice.h"
 #include "platform/DialogContent.h"
 #include "platform/Platform.h"
 

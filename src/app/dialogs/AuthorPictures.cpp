@@ -1,5 +1,5 @@
 // The two portraits, built from ellipses, arcs, lines and filled rectangles on the canvas.
-#include "app/AuthorPictures.h"
+#include "app/dialogs/AuthorPictures.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The words a screen reader gets: built from the game record alone.
-#include "game/Announcements.h"
+#include "app/Announcements.h"
 
 #include "game/GameEnd.h"
 #include "game/PointName.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/Announcements.h"
+#include "app/Announcements.h"
 #include "game/Undo.h"
 #include "support/PlayMoves.h"
 

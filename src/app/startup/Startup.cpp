@@ -1,6 +1,6 @@
 // The start-up sequence: settings first (also in an instance that is then refused), one instance
 // only, then the main window and the event loop.
-#include "app/Startup.h"
+#include "app/startup/Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,10 +15,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/CommandLine.h"
 #include "app/Main.h"
-#include "app/SessionPlatform.h"
 #include "app/help/HelpPictureDrawing.h"
+#include "app/startup/CommandLine.h"
+#include "app/startup/SessionPlatform.h"
 #include "game/Random.h"
 #include "platform/qt/EndSignals.h"
 #include "platform/qt/QtChildProcess.h"

@@ -1,5 +1,5 @@
 // Reading the command line.
-#include "app/CommandLine.h"
+#include "app/startup/CommandLine.h"
 
 #include <algorithm>
 #include <array>

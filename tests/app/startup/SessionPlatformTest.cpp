@@ -1,7 +1,7 @@
 // The platform the game asks for on X11, Wayland and mixed sessions.
 #include <gtest/gtest.h>
 
-#include "app/SessionPlatform.h"
+#include "app/startup/SessionPlatform.h"
 
 namespace quintrix {
 namespace {

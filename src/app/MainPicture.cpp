@@ -1,0 +1,74 @@
+// The main window's picture: the status line, the clock, the board's repaint and its copy.
+#include "app/Announcements.h"
+#include "app/Main.h"
+#include "app/StatusText.h"
+#include "view/FacePictures.h"
+
+namespace quintrix {
+
+// ---- Status line and clock ----
+
+void TFormMain::NormalizeSmilie() {
+    platform_.SetScalableFace(smilieNormal_, 4, SmilieNormalPictureAt);
+}
+
+void TFormMain::UpdateStatusLine() {
+    // The first mover plays the stones drawn in BlackColor.
+    if (Game.WhoStarts != ComputerStarts)
+        platform_.SetStatusColors(Colors.BlackColor, Colors.WhiteColor);
+    else
+        platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);
+    platform_.SetSizeText(SizeText(Game.GridSize));
+    // The program that plays, by its name; the design's word while the built-in player does.
+    platform_.SetLabelText("Label2", UseOpponent() ? opponent_->Name() : "Computer");
+    platform_.SetAccessibleName("ShapeHumanColor", HumanSwatchName(Game));
+    platform_.SetAccessibleName("ShapeComputerColor", ComputerSwatchName(Game));
+}
+
+void TFormMain::Timer1Timer() {
+    const auto elapsed = static_cast<std::int32_t>(platform_.GetTickCount() - Game.StartTick);
+    platform_.SetElapsedText(ElapsedText(elapsed));
+}
+
+// ---- The board picture ----
+
+void TFormMain::ClearGrid() {
+    platform_.SetWindowColor(Colors.BoardColor);
+    board_.FillBoard(Colors.BoardColor);
+}
+
+void TFormMain::PaintGrid() {
+    ClearGrid();
+    board_.PaintEmptyBoard(Geometry(), Colors);
+}
+
+BoardScene TFormMain::Scene(const MoveArray& moves) {
+    return BoardScene{Geometry(),
+                      Colors,
+                      moves,
+                      Game.Stones,
+                      Game.MoveNumber,
+                      MarkLastStone,
+                      humanizeStones_->Checked};
+}
+
+void TFormMain::BoardRepaint(bool Refresh) {
+    // ClearGrid, then the grid and every stone as the scene paints them.
+    ClearGrid();
+    PaintScene(board_, Scene(Game.MoveList), random_, [&] {
+        if (Refresh) platform_.RepaintBoard();
+    });
+    UpdateStatusLine();
+}
+
+void TFormMain::PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refresh, bool Mark) {
+    if (K == 0 || K > MaxMoves) return;
+    DrawSceneStone(board_, Scene(Moves), K, Mark, random_);
+    if (Refresh) platform_.RepaintBoard();
+}
+
+void TFormMain::Copy1Click() {
+    platform_.CopyToClipboard(board_.Picture());
+}
+
+}  // namespace quintrix
