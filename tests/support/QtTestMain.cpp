@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/system/SingleInstance.h"
 
 namespace quintrix {
 

@@ -23,8 +23,8 @@
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/BitmapImage.h"
 #include "platform/qt/AccessibleEvents.h"
+#include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
@@ -39,9 +39,9 @@
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/NameOnlyIconProvider.h"
 #include "platform/qt/OpponentDialog.h"
-#include "platform/qt/QtChildProcess.h"
 #include "platform/qt/SlikiceBoxDialog.h"
 #include "platform/qt/StatusLine.h"
+#include "platform/qt/system/QtChildProcess.h"
 
 namespace quintrix {
 

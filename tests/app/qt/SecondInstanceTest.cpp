@@ -11,7 +11,7 @@
 
 #include "app/Startup.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/system/SingleInstance.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

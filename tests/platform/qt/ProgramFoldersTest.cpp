@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/qt/QtChildProcess.h"
+#include "platform/qt/system/QtChildProcess.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

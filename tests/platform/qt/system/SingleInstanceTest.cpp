@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "QtTestSupport.h"
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/system/SingleInstance.h"
 
 namespace quintrix {
 

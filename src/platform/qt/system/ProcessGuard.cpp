@@ -1,7 +1,7 @@
 // The guard and the program's side of the fork. All of it runs in a child forked from this
 // program, which has threads, and the guard never execs: it may make only system calls (no
 // allocation, no locks, no stdio).
-#include "platform/qt/ProcessGuard.h"
+#include "platform/qt/system/ProcessGuard.h"
 
 #include <errno.h>
 #include <fcntl.h>

@@ -9,7 +9,7 @@
 // both ends check: the running instance that the peer is the same user, the second start that the
 // socket file is the user's own. One connection carries one file name, ended by a NUL byte (a
 // file name holds none), answered by one byte when it was taken.
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/system/SingleInstance.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>

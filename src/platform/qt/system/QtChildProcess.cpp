@@ -1,7 +1,7 @@
 // The child processes, their guard, their pipes, and the reaper that sees them end. They are
 // started with a plain fork rather than through QProcess: QProcess suspends this program until
 // its child execs, and the guard is a child that never does.
-#include "platform/qt/QtChildProcess.h"
+#include "platform/qt/system/QtChildProcess.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -28,7 +28,7 @@
 #include <list>
 #include <mutex>
 
-#include "platform/qt/ProcessGuard.h"
+#include "platform/qt/system/ProcessGuard.h"
 
 namespace quintrix {
 

@@ -1,6 +1,6 @@
 // The end signals through a pipe: the handler writes the signal's number, a socket notifier
 // on the read end hands it to the event loop.
-#include "platform/qt/EndSignals.h"
+#include "platform/qt/system/EndSignals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
