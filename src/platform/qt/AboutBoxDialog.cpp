@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "platform/qt/BevelLine.h"
-#include "platform/qt/BevelPanel.h"
-#include "platform/qt/DialogLook.h"
+#include "platform/qt/look/BevelLine.h"
+#include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/DialogContent.h"
-#include "platform/qt/FixedDialog.h"
+#include "platform/qt/look/FixedDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BoardWidget.h"
+#include "platform/qt/look/AccessibleEvents.h"
 
 namespace quintrix {
 namespace {

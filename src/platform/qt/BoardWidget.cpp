@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "draw/BoardPictureSize.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/look/BitmapImage.h"
 
 namespace quintrix {
 

@@ -6,7 +6,7 @@
 #include <QRgb>
 #include <span>
 
-#include "platform/qt/FixedDialog.h"
+#include "platform/qt/look/FixedDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "draw/Canvas.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/look/BitmapImage.h"
 
 namespace quintrix {
 

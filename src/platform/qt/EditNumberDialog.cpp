@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt/BevelPanel.h"
+#include "platform/qt/look/BevelPanel.h"
 
 namespace quintrix {
 

@@ -2,7 +2,7 @@
 // nothing; the command that opens it reads the text back.
 #pragma once
 
-#include "platform/qt/FixedDialog.h"
+#include "platform/qt/look/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;

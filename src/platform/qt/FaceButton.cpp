@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 
-#include "platform/qt/BevelPanel.h"
-#include "platform/qt/DevicePixels.h"
+#include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/look/DevicePixels.h"
 
 namespace quintrix {
 

@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/qt/AccessibleEvents.h"
-#include "platform/qt/BitmapImage.h"
-#include "platform/qt/DialogLook.h"
 #include "platform/qt/HelpPages.h"
 #include "platform/qt/HelpPictureHandler.h"
+#include "platform/qt/look/AccessibleEvents.h"
+#include "platform/qt/look/BitmapImage.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

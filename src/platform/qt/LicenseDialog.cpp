@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/qt/BevelPanel.h"
-#include "platform/qt/DialogLook.h"
+#include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

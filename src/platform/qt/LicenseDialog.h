@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/DialogContent.h"
-#include "platform/qt/FixedDialog.h"
+#include "platform/qt/look/FixedDialog.h"
 
 class QLabel;
 class QPushButton;

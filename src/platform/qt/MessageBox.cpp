@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QStyle>
 
-#include "platform/qt/DialogLook.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

@@ -14,8 +14,8 @@
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 
-#include "platform/qt/BevelPanel.h"
 #include "platform/qt/NameOnlyIconProvider.h"
+#include "platform/qt/look/BevelPanel.h"
 
 namespace quintrix {
 

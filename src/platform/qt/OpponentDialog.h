@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/DialogContent.h"
-#include "platform/qt/FixedDialog.h"
+#include "platform/qt/look/FixedDialog.h"
 
 class QLabel;
 class QLineEdit;

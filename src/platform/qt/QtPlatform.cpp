@@ -23,12 +23,9 @@
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/AccessibleEvents.h"
-#include "platform/qt/BitmapImage.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
-#include "platform/qt/DialogLook.h"
 #include "platform/qt/EditNumberDialog.h"
 #include "platform/qt/FaceButton.h"
 #include "platform/qt/HelpWindow.h"
@@ -41,6 +38,9 @@
 #include "platform/qt/OpponentDialog.h"
 #include "platform/qt/SlikiceBoxDialog.h"
 #include "platform/qt/StatusLine.h"
+#include "platform/qt/look/AccessibleEvents.h"
+#include "platform/qt/look/BitmapImage.h"
+#include "platform/qt/look/DialogLook.h"
 #include "platform/qt/system/QtChildProcess.h"
 
 namespace quintrix {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "platform/qt/BevelPanel.h"
-#include "platform/qt/BitmapImage.h"
-#include "platform/qt/DialogLook.h"
+#include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/look/BitmapImage.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

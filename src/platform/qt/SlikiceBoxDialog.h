@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/DialogContent.h"
-#include "platform/qt/FixedDialog.h"
+#include "platform/qt/look/FixedDialog.h"
 
 class QLabel;
 class QPushButton;

@@ -5,10 +5,10 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "platform/qt/AccessibleEvents.h"
-#include "platform/qt/BevelPanel.h"
 #include "platform/qt/ColorShape.h"
 #include "platform/qt/FaceButton.h"
+#include "platform/qt/look/AccessibleEvents.h"
+#include "platform/qt/look/BevelPanel.h"
 
 namespace quintrix {
 

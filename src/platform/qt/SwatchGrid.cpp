@@ -12,8 +12,8 @@
 #include <QStyleOptionFocusRect>
 #include <algorithm>
 
-#include "platform/qt/AccessibleEvents.h"
-#include "platform/qt/DevicePixels.h"
+#include "platform/qt/look/AccessibleEvents.h"
+#include "platform/qt/look/DevicePixels.h"
 
 namespace quintrix {
 

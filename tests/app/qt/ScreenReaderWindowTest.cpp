@@ -19,11 +19,11 @@
 #include "app/Main.h"
 #include "app/Slikice.h"
 #include "app/qt/ProgramWindow.h"
-#include "platform/qt/AccessibleEvents.h"
 #include "platform/qt/BoardAccessible.h"
 #include "platform/qt/ColorDialog.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/SwatchGrid.h"
+#include "platform/qt/look/AccessibleEvents.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {

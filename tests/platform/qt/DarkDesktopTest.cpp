@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/BevelPanel.h"
 #include "platform/qt/ColorDialog.h"
 #include "platform/qt/EditNumberDialog.h"
 #include "platform/qt/FaceButton.h"
@@ -33,6 +32,7 @@
 #include "platform/qt/OpponentDialog.h"
 #include "platform/qt/SlikiceBoxDialog.h"
 #include "platform/qt/StatusLine.h"
+#include "platform/qt/look/BevelPanel.h"
 
 namespace quintrix {
 namespace {

@@ -14,8 +14,8 @@
 #include <map>
 
 #include "QtTestSupport.h"
-#include "platform/qt/DialogLook.h"
 #include "platform/qt/OpponentDialog.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

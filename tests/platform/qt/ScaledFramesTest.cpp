@@ -27,11 +27,11 @@
 
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/ColorDialog.h"
-#include "platform/qt/DialogLook.h"
 #include "platform/qt/EditNumberDialog.h"
 #include "platform/qt/MessageBox.h"
 #include "platform/qt/StatusLine.h"
 #include "platform/qt/SwatchGrid.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

@@ -1,5 +1,5 @@
 // The icon engine behind the program's painted glyphs.
-#include "platform/qt/PaintedGlyph.h"
+#include "platform/qt/look/PaintedGlyph.h"
 
 #include <QIconEngine>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // The one way out for the program's accessibility events.
-#include "platform/qt/AccessibleEvents.h"
+#include "platform/qt/look/AccessibleEvents.h"
 
 #include <QAccessible>
 

@@ -1,5 +1,5 @@
 // Edges and fills placed on whole device pixels of the window.
-#include "platform/qt/DevicePixels.h"
+#include "platform/qt/look/DevicePixels.h"
 
 #include <algorithm>
 #include <cmath>

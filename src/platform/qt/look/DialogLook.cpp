@@ -1,5 +1,5 @@
 // The shared look of the program's windows.
-#include "platform/qt/DialogLook.h"
+#include "platform/qt/look/DialogLook.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -11,8 +11,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/qt/BitmapImage.h"
-#include "platform/qt/PaintedGlyph.h"
+#include "platform/qt/look/BitmapImage.h"
+#include "platform/qt/look/PaintedGlyph.h"
 
 namespace quintrix {
 

@@ -1,9 +1,9 @@
 // The sunken separator of the About box's panels.
-#include "platform/qt/BevelLine.h"
+#include "platform/qt/look/BevelLine.h"
 
 #include <QPainter>
 
-#include "platform/qt/DevicePixels.h"
+#include "platform/qt/look/DevicePixels.h"
 
 namespace quintrix {
 

@@ -1,5 +1,5 @@
 // The bevelled panel of the status line and the dialogs.
-#include "platform/qt/BevelPanel.h"
+#include "platform/qt/look/BevelPanel.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/DevicePixels.h"
+#include "platform/qt/look/DevicePixels.h"
 
 namespace quintrix {
 

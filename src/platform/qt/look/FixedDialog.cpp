@@ -1,8 +1,8 @@
 // The shared frame of the program's dialogs.
-#include "platform/qt/FixedDialog.h"
+#include "platform/qt/look/FixedDialog.h"
 
-#include "platform/qt/BevelPanel.h"
-#include "platform/qt/DialogLook.h"
+#include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
 

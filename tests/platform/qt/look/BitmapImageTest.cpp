@@ -2,7 +2,7 @@
 // its size fits and made anew when not.
 #include <gtest/gtest.h>
 
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/look/BitmapImage.h"
 
 namespace quintrix {
 namespace {
