@@ -13,9 +13,9 @@
 #include <QTextLayout>
 #include <cstring>
 
-#include "QtTestSupport.h"
-#include "platform/qt/HelpPages.h"
-#include "platform/qt/HelpWindow.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/help/HelpResources.h"
+#include "platform/qt/help/HelpWindow.h"
 
 namespace quintrix {
 namespace {

@@ -1,5 +1,5 @@
 // The help's pictures laid out at their exact size and drawn on whole device pixels.
-#include "platform/qt/HelpPictureHandler.h"
+#include "platform/qt/help/HelpPictureHandler.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // The help pages, read from the resources the way the help window reads them.
-#include "platform/qt/HelpPages.h"
+#include "platform/qt/help/HelpResources.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The help window over the pages in the program's resources. Links between pages are followed
 // inside the window; nothing is ever handed to a browser or fetched from the network.
-#include "platform/qt/HelpWindow.h"
+#include "platform/qt/help/HelpWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/qt/HelpPages.h"
-#include "platform/qt/HelpPictureHandler.h"
+#include "platform/qt/help/HelpPictureHandler.h"
+#include "platform/qt/help/HelpResources.h"
 #include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/look/BitmapImage.h"
 #include "platform/qt/look/DialogLook.h"
