@@ -27,7 +27,6 @@
 #include "platform/qt/BoardWidget.h"
 #include "platform/qt/ColorDialog.h"
 #include "platform/qt/EditNumberDialog.h"
-#include "platform/qt/FaceButton.h"
 #include "platform/qt/IdleNotifier.h"
 #include "platform/qt/LicenseDialog.h"
 #include "platform/qt/MainWindow.h"
@@ -36,11 +35,12 @@
 #include "platform/qt/NameOnlyIconProvider.h"
 #include "platform/qt/OpponentDialog.h"
 #include "platform/qt/SlikiceBoxDialog.h"
-#include "platform/qt/StatusLine.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/look/BitmapImage.h"
 #include "platform/qt/look/DialogLook.h"
+#include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusLine.h"
 #include "platform/qt/system/QtChildProcess.h"
 
 namespace quintrix {

@@ -18,7 +18,7 @@
 #include "draw/BoardSurface.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
-#include "platform/qt/StatusLine.h"
+#include "platform/qt/statusline/StatusLine.h"
 
 class QAbstractButton;
 class QAction;

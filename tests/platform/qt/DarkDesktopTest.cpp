@@ -27,12 +27,12 @@
 #include "platform/qt/AboutBoxDialog.h"
 #include "platform/qt/ColorDialog.h"
 #include "platform/qt/EditNumberDialog.h"
-#include "platform/qt/FaceButton.h"
 #include "platform/qt/LicenseDialog.h"
 #include "platform/qt/OpponentDialog.h"
 #include "platform/qt/SlikiceBoxDialog.h"
-#include "platform/qt/StatusLine.h"
 #include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
 namespace {

@@ -9,8 +9,8 @@
 #include "QtTestSupport.h"
 #include "draw/Color.h"
 #include "platform/qt/BoardWidget.h"
-#include "platform/qt/ColorShape.h"
-#include "platform/qt/FaceButton.h"
+#include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusSwatch.h"
 
 namespace quintrix {
 

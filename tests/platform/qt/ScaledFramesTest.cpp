@@ -29,9 +29,9 @@
 #include "platform/qt/ColorDialog.h"
 #include "platform/qt/EditNumberDialog.h"
 #include "platform/qt/MessageBox.h"
-#include "platform/qt/StatusLine.h"
 #include "platform/qt/SwatchGrid.h"
 #include "platform/qt/look/DialogLook.h"
+#include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
 

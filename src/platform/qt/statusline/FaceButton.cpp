@@ -1,5 +1,5 @@
 // The face button: a classic raised button with a picture from the face strip.
-#include "platform/qt/FaceButton.h"
+#include "platform/qt/statusline/FaceButton.h"
 
 #include <QPainter>
 #include <QProxyStyle>

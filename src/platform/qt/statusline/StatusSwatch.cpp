@@ -1,5 +1,5 @@
 // The status line's colour swatch.
-#include "platform/qt/ColorShape.h"
+#include "platform/qt/statusline/StatusSwatch.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,15 +11,15 @@
 
 namespace quintrix {
 
-ColorShape::ColorShape(QWidget* parent) : QWidget(parent) {}
+StatusSwatch::StatusSwatch(QWidget* parent) : QWidget(parent) {}
 
-void ColorShape::SetColor(const QColor& color) {
+void StatusSwatch::SetColor(const QColor& color) {
     if (color == color_) return;
     color_ = color;
     update();
 }
 
-void ColorShape::paintEvent(QPaintEvent*) {
+void StatusSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double ratio = devicePixelRatioF();
     if (ratio == 1) {

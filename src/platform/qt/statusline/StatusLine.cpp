@@ -1,14 +1,14 @@
 // The status line's panels at their designed pixel places.
-#include "platform/qt/StatusLine.h"
+#include "platform/qt/statusline/StatusLine.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "platform/qt/ColorShape.h"
-#include "platform/qt/FaceButton.h"
 #include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusSwatch.h"
 
 namespace quintrix {
 
@@ -29,8 +29,8 @@ BevelPanel* AddPanel(const char* name, QRect place, QWidget* parent) {
     return panel;
 }
 
-ColorShape* AddShape(const char* name, QWidget* parent) {
-    auto* shape = new ColorShape(parent);
+StatusSwatch* AddShape(const char* name, QWidget* parent) {
+    auto* shape = new StatusSwatch(parent);
     shape->setObjectName(name);
     shape->setGeometry(8, 8, 20, 12);
     return shape;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/qt/FaceButton.h"
-#include "platform/qt/StatusLine.h"
+#include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
 

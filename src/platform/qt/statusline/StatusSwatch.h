@@ -6,9 +6,9 @@
 
 namespace quintrix {
 
-class ColorShape : public QWidget {
+class StatusSwatch : public QWidget {
 public:
-    explicit ColorShape(QWidget* parent);
+    explicit StatusSwatch(QWidget* parent);
     void SetColor(const QColor& color);
     QColor Color() const { return color_; }
 

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace quintrix {
 
-class ColorShape;
+class StatusSwatch;
 class FaceButton;
 
 class StatusLine {
@@ -37,8 +37,8 @@ public:
 
 private:
     FaceButton* faceButton_ = nullptr;
-    ColorShape* humanShape_ = nullptr;
-    ColorShape* computerShape_ = nullptr;
+    StatusSwatch* humanShape_ = nullptr;
+    StatusSwatch* computerShape_ = nullptr;
     QLabel* sizeLabel_ = nullptr;
     QLabel* elapsedLabel_ = nullptr;
 
