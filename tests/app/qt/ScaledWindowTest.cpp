@@ -24,7 +24,7 @@
 #include "app/qt/DeviceClick.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/SlikiceBoxDialog.h"
+#include "platform/qt/dialogs/SlikiceBoxDialog.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/look/BitmapImage.h"
 #include "support/PlayMoves.h"

@@ -20,9 +20,9 @@
 #include "app/Slikice.h"
 #include "app/qt/ProgramWindow.h"
 #include "platform/qt/BoardAccessible.h"
-#include "platform/qt/ColorDialog.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/SwatchGrid.h"
+#include "platform/qt/dialogs/ColorDialog.h"
+#include "platform/qt/dialogs/SwatchGrid.h"
 #include "platform/qt/look/AccessibleEvents.h"
 
 // Readable failures.

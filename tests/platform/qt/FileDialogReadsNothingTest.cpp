@@ -17,8 +17,8 @@
 #include <fstream>
 
 #include "QtTestSupport.h"
-#include "platform/qt/NameOnlyIconProvider.h"
-#include "platform/qt/OpponentDialog.h"
+#include "platform/qt/dialogs/NameOnlyIconProvider.h"
+#include "platform/qt/dialogs/OpponentDialog.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

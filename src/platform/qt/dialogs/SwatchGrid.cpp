@@ -1,6 +1,6 @@
 // The swatch grid: sunken swatches, a black frame round the selected one, a dotted focus frame
 // round the one the keyboard stands on.
-#include "platform/qt/SwatchGrid.h"
+#include "platform/qt/dialogs/SwatchGrid.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "QtTestSupport.h"
-#include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/LicenseDialog.h"
-#include "platform/qt/SlikiceBoxDialog.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/dialogs/AboutBoxDialog.h"
+#include "platform/qt/dialogs/LicenseDialog.h"
+#include "platform/qt/dialogs/SlikiceBoxDialog.h"
 
 namespace quintrix {
 namespace {

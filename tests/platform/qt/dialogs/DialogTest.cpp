@@ -11,9 +11,9 @@
 #include <bit>
 #include <filesystem>
 
-#include "QtTestSupport.h"
-#include "platform/qt/ColorDialog.h"
-#include "platform/qt/SwatchGrid.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/dialogs/ColorDialog.h"
+#include "platform/qt/dialogs/SwatchGrid.h"
 
 namespace quintrix {
 

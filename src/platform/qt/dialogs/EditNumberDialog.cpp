@@ -1,5 +1,5 @@
 // The number-entry dialog, laid out at its designed pixel places.
-#include "platform/qt/EditNumberDialog.h"
+#include "platform/qt/dialogs/EditNumberDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

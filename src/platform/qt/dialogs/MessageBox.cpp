@@ -1,5 +1,5 @@
 // The message boxes on QMessageBox.
-#include "platform/qt/MessageBox.h"
+#include "platform/qt/dialogs/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QEvent>

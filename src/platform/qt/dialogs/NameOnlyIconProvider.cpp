@@ -1,5 +1,5 @@
 // File icons and type names from names only, each kind looked up once.
-#include "platform/qt/NameOnlyIconProvider.h"
+#include "platform/qt/dialogs/NameOnlyIconProvider.h"
 
 #include <QFile>
 #include <QMimeDatabase>

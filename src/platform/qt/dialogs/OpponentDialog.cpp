@@ -1,5 +1,5 @@
 // The opponent dialog, laid out at fixed pixel places as the program's other dialogs are.
-#include "platform/qt/OpponentDialog.h"
+#include "platform/qt/dialogs/OpponentDialog.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 
-#include "platform/qt/NameOnlyIconProvider.h"
+#include "platform/qt/dialogs/NameOnlyIconProvider.h"
 #include "platform/qt/look/BevelPanel.h"
 
 namespace quintrix {

@@ -1,11 +1,11 @@
 // The colour dialog, laid out at fixed pixel places in the classic grey of the other dialogs.
-#include "platform/qt/ColorDialog.h"
+#include "platform/qt/dialogs/ColorDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <array>
 
-#include "platform/qt/SwatchGrid.h"
+#include "platform/qt/dialogs/SwatchGrid.h"
 
 namespace quintrix {
 

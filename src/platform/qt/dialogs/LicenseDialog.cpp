@@ -1,5 +1,5 @@
 // The licence window, laid out at its designed pixel places.
-#include "platform/qt/LicenseDialog.h"
+#include "platform/qt/dialogs/LicenseDialog.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "QtTestSupport.h"
-#include "platform/qt/ColorDialog.h"
-#include "platform/qt/SwatchGrid.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/dialogs/ColorDialog.h"
+#include "platform/qt/dialogs/SwatchGrid.h"
 
 namespace quintrix {
 namespace {

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <map>
 
-#include "QtTestSupport.h"
-#include "platform/qt/OpponentDialog.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/dialogs/OpponentDialog.h"
 #include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {

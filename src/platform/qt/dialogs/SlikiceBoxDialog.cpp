@@ -1,5 +1,5 @@
 // The picture window, laid out at its designed pixel places.
-#include "platform/qt/SlikiceBoxDialog.h"
+#include "platform/qt/dialogs/SlikiceBoxDialog.h"
 
 #include <QImage>
 #include <QLabel>

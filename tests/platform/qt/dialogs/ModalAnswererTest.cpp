@@ -5,9 +5,9 @@
 
 #include <QPushButton>
 
-#include "QtTestSupport.h"
-#include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/SlikiceBoxDialog.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/dialogs/AboutBoxDialog.h"
+#include "platform/qt/dialogs/SlikiceBoxDialog.h"
 
 namespace quintrix {
 namespace {

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/qt/NameOnlyIconProvider.h"
+#include "platform/qt/dialogs/NameOnlyIconProvider.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

@@ -1,5 +1,5 @@
 // The About box, laid out at its designed pixel places.
-#include "platform/qt/AboutBoxDialog.h"
+#include "platform/qt/dialogs/AboutBoxDialog.h"
 
 #include <QApplication>
 #include <QLabel>
