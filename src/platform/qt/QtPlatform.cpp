@@ -22,11 +22,11 @@
 #include <thread>
 
 #include "draw/BoardPictureSize.h"
-#include "platform/qt/BoardAccessible.h"
-#include "platform/qt/BoardWidget.h"
 #include "platform/qt/IdleNotifier.h"
 #include "platform/qt/MainWindow.h"
 #include "platform/qt/MenuBinder.h"
+#include "platform/qt/board/BoardAccessible.h"
+#include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/dialogs/AboutBoxDialog.h"
 #include "platform/qt/dialogs/ColorDialog.h"
 #include "platform/qt/dialogs/EditNumberDialog.h"

@@ -8,7 +8,7 @@
 
 #include "QtTestSupport.h"
 #include "draw/Color.h"
-#include "platform/qt/BoardWidget.h"
+#include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/statusline/FaceButton.h"
 #include "platform/qt/statusline/StatusSwatch.h"
 

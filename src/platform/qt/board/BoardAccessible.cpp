@@ -1,5 +1,5 @@
 // The board's accessible table, its cells and its headers.
-#include "platform/qt/BoardAccessible.h"
+#include "platform/qt/board/BoardAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/qt/BoardWidget.h"
+#include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/look/AccessibleEvents.h"
 
 namespace quintrix {

@@ -1,5 +1,5 @@
 // The board picture widget.
-#include "platform/qt/BoardWidget.h"
+#include "platform/qt/board/BoardWidget.h"
 
 #include <QAction>
 #include <QKeyEvent>
