@@ -20,10 +20,10 @@
 #include "app/SessionPlatform.h"
 #include "app/help/HelpPictureDrawing.h"
 #include "game/Random.h"
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/system/EndSignals.h"
 #include "platform/qt/system/QtChildProcess.h"
 #include "platform/qt/system/SingleInstance.h"
+#include "platform/qt/window/QtPlatform.h"
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
 

@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "QtTestSupport.h"
-#include "platform/qt/IdleNotifier.h"
+#include "platform/qt/QtTestSupport.h"
+#include "platform/qt/window/IdleNotifier.h"
 
 namespace quintrix {
 

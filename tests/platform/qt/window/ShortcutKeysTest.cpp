@@ -1,7 +1,7 @@
 // Tests of the shortcut texts of the menu table.
 #include <gtest/gtest.h>
 
-#include "platform/qt/ShortcutKeys.h"
+#include "platform/qt/window/ShortcutKeys.h"
 
 namespace quintrix {
 

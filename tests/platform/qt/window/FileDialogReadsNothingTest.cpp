@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "QtTestSupport.h"
+#include "platform/qt/QtTestSupport.h"
 #include "platform/qt/dialogs/NameOnlyIconProvider.h"
 #include "platform/qt/dialogs/OpponentDialog.h"
 #include "support/TempFolder.h"

@@ -2,7 +2,7 @@
 #include <QElapsedTimer>
 #include <filesystem>
 
-#include "QtTestSupport.h"
+#include "platform/qt/QtTestSupport.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

@@ -1,5 +1,5 @@
 // The main window's frame.
-#include "platform/qt/MainWindow.h"
+#include "platform/qt/window/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

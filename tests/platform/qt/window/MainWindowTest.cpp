@@ -6,8 +6,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
-#include "QtTestSupport.h"
 #include "draw/Color.h"
+#include "platform/qt/QtTestSupport.h"
 #include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/statusline/FaceButton.h"
 #include "platform/qt/statusline/StatusSwatch.h"

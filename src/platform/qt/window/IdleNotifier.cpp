@@ -1,5 +1,5 @@
 // The idle notification on top of the event dispatcher's about-to-block signal.
-#include "platform/qt/IdleNotifier.h"
+#include "platform/qt/window/IdleNotifier.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // The menu bar built from the menu model.
-#include "platform/qt/MenuBinder.h"
+#include "platform/qt/window/MenuBinder.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -11,7 +11,7 @@
 #include <QRegularExpression>
 #include <QVariant>
 
-#include "platform/qt/ShortcutKeys.h"
+#include "platform/qt/window/ShortcutKeys.h"
 
 namespace quintrix {
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <fstream>
 
-#include "QtTestSupport.h"
+#include "platform/qt/QtTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

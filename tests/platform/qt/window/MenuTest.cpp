@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "QtTestSupport.h"
+#include "platform/qt/QtTestSupport.h"
 
 namespace quintrix {
 

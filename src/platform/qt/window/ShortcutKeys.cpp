@@ -1,5 +1,5 @@
 // Shortcut texts of the menu table and their Qt keys.
-#include "platform/qt/ShortcutKeys.h"
+#include "platform/qt/window/ShortcutKeys.h"
 
 #include <array>
 #include <string_view>

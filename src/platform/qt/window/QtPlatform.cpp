@@ -1,5 +1,5 @@
 // The Qt platform: the main window, its status line and the services behind Platform.
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/window/QtPlatform.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -22,9 +22,6 @@
 #include <thread>
 
 #include "draw/BoardPictureSize.h"
-#include "platform/qt/IdleNotifier.h"
-#include "platform/qt/MainWindow.h"
-#include "platform/qt/MenuBinder.h"
 #include "platform/qt/board/BoardAccessible.h"
 #include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/dialogs/AboutBoxDialog.h"
@@ -42,6 +39,9 @@
 #include "platform/qt/statusline/FaceButton.h"
 #include "platform/qt/statusline/StatusLine.h"
 #include "platform/qt/system/QtChildProcess.h"
+#include "platform/qt/window/IdleNotifier.h"
+#include "platform/qt/window/MainWindow.h"
+#include "platform/qt/window/MenuBinder.h"
 
 namespace quintrix {
 
