@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/Main.h"
-#include "platform/qt/BoardAccessible.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/board/BoardAccessible.h"
+#include "platform/qt/window/QtPlatform.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

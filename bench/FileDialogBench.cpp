@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/NameOnlyIconProvider.h"
+#include "platform/qt/dialogs/NameOnlyIconProvider.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

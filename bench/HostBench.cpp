@@ -25,7 +25,7 @@
 #include "app/opponent/OpponentProgram.h"
 #include "host/EngineHost.h"
 #include "host/LineSplitter.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/window/QtPlatform.h"
 
 namespace quintrix {
 

@@ -12,7 +12,7 @@
 
 #include "app/Main.h"
 #include "app/startup/Startup.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/window/QtPlatform.h"
 
 namespace quintrix {
 

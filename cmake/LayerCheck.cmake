@@ -53,3 +53,49 @@ function(quintrix_layer_uses)
         endforeach()
     endforeach()
 endfunction()
+
+# Rooms of a layer's folder (src/platform/qt/<room>) are checked the same way one level down:
+# quintrix_room_uses(ROOM...) in a room's folder names the rooms beside it that its files may
+# include from; the configuration stops when a file includes from any other room of the folder
+# above, or from that folder's own files (the shell that puts the rooms together sits above them
+# all). The layer's own check still covers the rooms' files.
+function(quintrix_room_uses)
+    get_filename_component(above ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+    get_filename_component(own ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR}/src ${above})
+    file(GLOB entries RELATIVE ${above} ${above}/*)
+    set(rooms)
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY ${above}/${entry})
+            list(APPEND rooms ${entry})
+        endif()
+    endforeach()
+    foreach(room IN LISTS ARGN)
+        if(NOT room IN_LIST rooms)
+            message(FATAL_ERROR
+                "quintrix_room_uses: ${own} names ${room}, which is no folder of ${prefix}/")
+        endif()
+    endforeach()
+    set(forbidden ${rooms})
+    list(REMOVE_ITEM forbidden ${own} ${ARGN})
+
+    set(include "^[ \t]*#[ \t]*include[ \t]*[\"<]${prefix}/")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(source IN LISTS sources)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+        file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+        file(STRINGS ${source} hits REGEX "${include}[^/\">]*[\">]")
+        if(hits)
+            message(FATAL_ERROR
+                "${shown} includes from ${prefix}/ itself, above the room ${own}: ${hits}")
+        endif()
+        foreach(room IN LISTS forbidden)
+            file(STRINGS ${source} hits REGEX "${include}${room}/")
+            if(hits)
+                message(FATAL_ERROR
+                    "${shown} includes from ${prefix}/${room}/, a room ${own} may not use: ${hits}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()

@@ -69,6 +69,23 @@ AbsolutePathIncludeStops)
     expect_refused "#include \"$work/src/view/Geometry.h\"" 'by an absolute path'
     expect_refused '#include </usr/include/stdio.h>' 'by an absolute path'
     ;;
+RoomIncludesOnlyNamedRooms)
+    # The rooms of low/qt: top may use base, not side, and not the shell in low/qt itself.
+    mkdir -p "$work/src/low/qt/base" "$work/src/low/qt/side" "$work/src/low/qt/top"
+    echo 'add_subdirectory(qt/top)' >>"$work/src/low/CMakeLists.txt"
+    echo 'quintrix_room_uses(base)' >"$work/src/low/qt/top/CMakeLists.txt"
+    top="$work/src/low/qt/top/Top.cpp"
+    printf '#include "low/qt/base/Base.h"\n#include "mid/Mid.h"\n' >"$top"
+    configure || fail "a room that includes only the rooms it names was refused: $(cat "$work/out")"
+    printf '#include "low/qt/side/Side.h"\n' >>"$top"
+    if configure; then fail "an include from a room not named was let through"; fi
+    grep -qF "src/low/qt/top/Top.cpp includes from low/qt/side/, a room top may not use" \
+        "$work/out" || fail "the refusal does not name the file and the room: $(cat "$work/out")"
+    printf '#include "low/qt/base/Base.h"\n#include "low/qt/Window.h"\n' >"$top"
+    if configure; then fail "an include from the shell above the rooms was let through"; fi
+    grep -qF "src/low/qt/top/Top.cpp includes from low/qt/ itself, above the room top" \
+        "$work/out" || fail "the refusal does not name the shell: $(cat "$work/out")"
+    ;;
 UnknownLayerInListStops)
     echo 'quintrix_layer_uses(mid nowhere)' >"$work/src/low/CMakeLists.txt"
     if configure; then fail "a list naming no folder of src/ was let through"; fi

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/system/SingleInstance.h"
+#include "platform/qt/window/QtPlatform.h"
 
 namespace quintrix {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/help/HelpPictureDrawing.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/look/BitmapImage.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -11,7 +11,7 @@
 #include "draw/BoardPictureSize.h"
 #include "game/PointName.h"
 #include "platform/Platform.h"
-#include "platform/qt/HelpPages.h"
+#include "platform/qt/help/HelpResources.h"
 
 namespace quintrix {
 namespace {

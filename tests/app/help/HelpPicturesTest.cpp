@@ -6,7 +6,7 @@
 
 #include "app/Main.h"
 #include "app/help/HelpPictureDrawing.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/look/BitmapImage.h"
 #include "support/PlayMoves.h"
 #include "support/ScriptedPlatform.h"
 #include "support/ScriptedRandom.h"

@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "app/opponent/OpponentProgram.h"
-#include "platform/qt/QtChildProcess.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/system/QtChildProcess.h"
+#include "platform/qt/window/QtPlatform.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/Main.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/window/QtPlatform.h"
 #include "support/QtEvents.h"
 #include "support/ScriptedRandom.h"
 #include "support/TempFolder.h"

@@ -19,7 +19,7 @@
 
 #include "app/CommandTable.h"
 #include "app/qt/ProgramWindow.h"
-#include "platform/qt/BitmapImage.h"
+#include "platform/qt/look/BitmapImage.h"
 
 namespace quintrix {
 

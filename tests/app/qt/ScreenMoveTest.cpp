@@ -12,8 +12,8 @@
 #include "app/Main.h"
 #include "app/qt/DeviceClick.h"
 #include "app/qt/ProgramWindow.h"
-#include "platform/qt/BitmapImage.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/look/BitmapImage.h"
+#include "platform/qt/window/QtPlatform.h"
 #include "view/ScaledGrid.h"
 
 namespace quintrix {

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/startup/Startup.h"
-#include "platform/qt/QtPlatform.h"
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/system/SingleInstance.h"
+#include "platform/qt/window/QtPlatform.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

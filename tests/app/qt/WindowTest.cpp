@@ -21,9 +21,9 @@
 #include "app/Main.h"
 #include "app/help/HelpTopics.h"
 #include "app/qt/ProgramWindow.h"
-#include "platform/qt/HelpPages.h"
-#include "platform/qt/HelpWindow.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/help/HelpResources.h"
+#include "platform/qt/help/HelpWindow.h"
+#include "platform/qt/window/QtPlatform.h"
 
 namespace quintrix {
 

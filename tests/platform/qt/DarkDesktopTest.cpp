@@ -24,15 +24,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/BevelPanel.h"
-#include "platform/qt/ColorDialog.h"
-#include "platform/qt/EditNumberDialog.h"
-#include "platform/qt/FaceButton.h"
-#include "platform/qt/LicenseDialog.h"
-#include "platform/qt/OpponentDialog.h"
-#include "platform/qt/SlikiceBoxDialog.h"
-#include "platform/qt/StatusLine.h"
+#include "platform/qt/dialogs/AboutBoxDialog.h"
+#include "platform/qt/dialogs/ColorDialog.h"
+#include "platform/qt/dialogs/EditNumberDialog.h"
+#include "platform/qt/dialogs/LicenseDialog.h"
+#include "platform/qt/dialogs/OpponentDialog.h"
+#include "platform/qt/dialogs/SlikiceBoxDialog.h"
+#include "platform/qt/look/BevelPanel.h"
+#include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
 namespace {

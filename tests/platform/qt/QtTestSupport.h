@@ -21,7 +21,7 @@
 
 #include "draw/Bitmap.h"
 #include "platform/Menu.h"
-#include "platform/qt/QtPlatform.h"
+#include "platform/qt/window/QtPlatform.h"
 #include "support/QtEvents.h"
 
 namespace quintrix {

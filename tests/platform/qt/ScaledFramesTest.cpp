@@ -25,13 +25,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/AboutBoxDialog.h"
-#include "platform/qt/ColorDialog.h"
-#include "platform/qt/DialogLook.h"
-#include "platform/qt/EditNumberDialog.h"
-#include "platform/qt/MessageBox.h"
-#include "platform/qt/StatusLine.h"
-#include "platform/qt/SwatchGrid.h"
+#include "platform/qt/dialogs/AboutBoxDialog.h"
+#include "platform/qt/dialogs/ColorDialog.h"
+#include "platform/qt/dialogs/EditNumberDialog.h"
+#include "platform/qt/dialogs/MessageBox.h"
+#include "platform/qt/dialogs/SwatchGrid.h"
+#include "platform/qt/look/DialogLook.h"
+#include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
 
