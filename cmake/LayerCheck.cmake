@@ -6,6 +6,26 @@
 # src/ is a layer, so a new one is refused everywhere until the layers that use it name it. Every
 # file checked is a configure dependency, so an edit that adds such an include fails the next
 # build.
+# The folders beside `own` under `parent` that `own` may not include from: every folder there
+# but `own` and those named in the remaining arguments, each of which must be such a folder
+# (`what` names the caller in its message, `shown` the parent).
+function(quintrix_forbidden_folders out parent own what shown)
+    file(GLOB entries RELATIVE ${parent} ${parent}/*)
+    set(folders)
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY ${parent}/${entry})
+            list(APPEND folders ${entry})
+        endif()
+    endforeach()
+    foreach(folder IN LISTS ARGN)
+        if(NOT folder IN_LIST folders)
+            message(FATAL_ERROR "${what}: ${own} names ${folder}, which is no folder of ${shown}/")
+        endif()
+    endforeach()
+    list(REMOVE_ITEM folders ${own} ${ARGN})
+    set(${out} ${folders} PARENT_SCOPE)
+endfunction()
+
 function(quintrix_layer_uses)
     set(src ${PROJECT_SOURCE_DIR}/src)
     file(RELATIVE_PATH here ${src} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -14,21 +34,7 @@ function(quintrix_layer_uses)
         message(FATAL_ERROR
             "quintrix_layer_uses: ${CMAKE_CURRENT_SOURCE_DIR} is no layer under ${src}")
     endif()
-    file(GLOB entries RELATIVE ${src} ${src}/*)
-    set(layers)
-    foreach(entry IN LISTS entries)
-        if(IS_DIRECTORY ${src}/${entry})
-            list(APPEND layers ${entry})
-        endif()
-    endforeach()
-    foreach(layer IN LISTS ARGN)
-        if(NOT layer IN_LIST layers)
-            message(FATAL_ERROR
-                "quintrix_layer_uses: ${own} names ${layer}, which is no folder of src/")
-        endif()
-    endforeach()
-    set(forbidden ${layers})
-    list(REMOVE_ITEM forbidden ${own} ${ARGN})
+    quintrix_forbidden_folders(forbidden ${src} ${own} quintrix_layer_uses src ${ARGN})
 
     set(include "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -63,21 +69,7 @@ function(quintrix_room_uses)
     get_filename_component(above ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
     get_filename_component(own ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     file(RELATIVE_PATH prefix ${PROJECT_SOURCE_DIR}/src ${above})
-    file(GLOB entries RELATIVE ${above} ${above}/*)
-    set(rooms)
-    foreach(entry IN LISTS entries)
-        if(IS_DIRECTORY ${above}/${entry})
-            list(APPEND rooms ${entry})
-        endif()
-    endforeach()
-    foreach(room IN LISTS ARGN)
-        if(NOT room IN_LIST rooms)
-            message(FATAL_ERROR
-                "quintrix_room_uses: ${own} names ${room}, which is no folder of ${prefix}/")
-        endif()
-    endforeach()
-    set(forbidden ${rooms})
-    list(REMOVE_ITEM forbidden ${own} ${ARGN})
+    quintrix_forbidden_folders(forbidden ${above} ${own} quintrix_room_uses ${prefix} ${ARGN})
 
     set(include "^[ \t]*#[ \t]*include[ \t]*[\"<]${prefix}/")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
