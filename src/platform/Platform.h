@@ -18,6 +18,7 @@
 #include "draw/WindowFrame.h"
 #include "platform/ChildProcess.h"
 #include "platform/DialogContent.h"
+#include "platform/MoveList.h"
 
 namespace quintrix {
 
@@ -69,6 +70,10 @@ public:
     virtual std::string AccessibleCellName(int /*x*/, int /*y*/) { return {}; }
     virtual std::string AccessibleColumnName(int /*x*/) { return {}; }
     virtual std::string AccessibleRowName(int /*y*/) { return {}; }
+
+    // The player chose row `row` (from 0, the first move) of the move list: by a click or by
+    // Enter on it.
+    virtual void MoveListRowChosen(int /*row*/) {}
 };
 
 class Platform {
@@ -185,6 +190,13 @@ public:
     // The accessible name of the status line control called `controlName`.
     virtual void SetAccessibleName(const std::string& /*controlName*/,
                                    const std::string& /*text*/) {}
+
+    // The move list beside the board. While it is shown the window is wider by the list's width;
+    // hidden, the window is exactly as without it. A platform without one ignores these.
+    virtual void ShowMoveList(bool /*shown*/) {}
+    // Its rows, one a stone in playing order, with row `current` highlighted (-1 for none) and
+    // scrolled into view.
+    virtual void SetMoveList(const std::vector<MoveListRow>& /*rows*/, int /*current*/) {}
 };
 
 }  // namespace quintrix
