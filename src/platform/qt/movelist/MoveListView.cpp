@@ -179,7 +179,6 @@ MoveListView::MoveListView(MoveListModel& model, QWidget* parent) : QWidget(pare
         ShowCurrent();
     };
     KeepClassicLook(this);
-    ShowCurrent();
 }
 
 void MoveListView::ShowCurrent() {

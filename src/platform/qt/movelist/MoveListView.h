@@ -33,7 +33,7 @@ public:
     static constexpr int HeaderHeight = 18;
     static constexpr int RowHeight = 16;
 
-    // `model` must outlive the view.
+    // `model` must outlive the view. Call ShowCurrent once it has its place.
     MoveListView(MoveListModel& model, QWidget* parent);
 
     // Highlights the model's current row (none for -1) and scrolls it into view.

@@ -14,7 +14,9 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -81,6 +83,19 @@ private:
 
 constexpr int ClientWidth = BoardPictureWidth;
 constexpr int ClientHeight = BoardPictureHeight + StatusLine::Height;
+
+// A window grown to the right moves left as far as it must to stay on its screen, and no
+// further than the screen's left edge.
+void KeepOnScreen(QWidget* window) {
+    if (!window->isVisible()) return;
+    QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int over = frame.right() - room.right();
+    if (over <= 0) return;
+    window->move(std::max(room.left(), frame.left() - over), frame.top());
+}
 
 QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -678,6 +693,7 @@ void QtPlatform::ShowMoveList(bool shown) {
     }
     // The window takes its new size now, not when Qt next lays it out.
     window_->layout()->activate();
+    if (shown) KeepOnScreen(window_.get());
 }
 
 void QtPlatform::SetMoveList(const std::vector<MoveListRow>& rows, int current) {

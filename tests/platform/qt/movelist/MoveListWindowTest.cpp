@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -182,6 +183,33 @@ TEST_F(MoveListWindow, CurrentRowIsScrolledIntoView) {
     }
     platform_->SetMoveList(Game(400), -1);
     EXPECT_TRUE(rows->selectionModel()->selectedIndexes().isEmpty()) << "no current row";
+}
+
+TEST_F(MoveListWindow, ListShownWithTheCurrentRowInSightStaysAtTheTop) {
+    platform_->SetMoveList(Game(40), 5);
+    platform_->ShowMoveList(true);
+    QListView* rows = RowsOf(*platform_);
+    ASSERT_NE(rows, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(rows->viewport()->rect().contains(rows->visualRect(rows->model()->index(0, 0))));
+}
+
+TEST_F(MoveListWindow, WindowGrownAtTheScreensEdgeMovesBackOntoIt) {
+    const QRect room = window_->screen()->availableGeometry();
+    window_->move(room.right() - window_->frameGeometry().width() - 10, room.top() + 20);
+    const QPoint before = window_->frameGeometry().topLeft();
+    platform_->ShowMoveList(true);
+    EXPECT_LE(window_->frameGeometry().right(), room.right());
+    EXPECT_EQ(window_->frameGeometry().top(), before.y()) << "it moves only sideways";
+    EXPECT_EQ(window_->frameGeometry().left(), room.right() + 1 - window_->frameGeometry().width())
+        << "no further than it must";
+
+    platform_->ShowMoveList(false);
+    window_->move(room.left() + 5, room.top() + 20);
+    platform_->ShowMoveList(true);
+    EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(room.left() + 5, room.top() + 20))
+        << "a window with room to grow stays where it is";
 }
 
 TEST_F(MoveListWindow, HighlightedRowIsPaintedAndTheOthersAreNot) {
