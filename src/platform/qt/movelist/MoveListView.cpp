@@ -33,8 +33,8 @@ struct Column {
 // The four columns across a row `width` wide: the number right-aligned, the crossing, who, and
 // the time kept at the right edge; who takes what is left.
 std::array<Column, 4> Columns(int width) {
-    constexpr int Number = 28;
-    constexpr int Crossing = 34;
+    constexpr int Number = 26;
+    constexpr int Crossing = 38;
     constexpr int Time = 56;
     constexpr int Gap = 4;
     const int timeLeft = width - Gap - Time;
@@ -202,24 +202,34 @@ void MoveListView::resizeEvent(QResizeEvent*) {
     rows_->setGeometry(1, 1 + HeaderHeight, width() - 2, height() - 2 - HeaderHeight);
 }
 
+QRect MoveListView::HeadingRect(int column) const {
+    // Each heading a button over its column, from where the one before it ends; the last
+    // reaches over the scroll bar.
+    const auto columns = Columns(rows_->viewport()->width());
+    const auto k = static_cast<std::size_t>(column);
+    const int left = k == 0 ? 1 : 1 + columns[k].Left - 2;
+    const int right = k + 1 < columns.size() ? 1 + columns[k + 1].Left - 2 : width() - 1;
+    return {left, 1, right - left, HeaderHeight};
+}
+
+int MoveListView::ColumnTextWidth(int column) const {
+    return Columns(rows_->viewport()->width())[static_cast<std::size_t>(column)].Width;
+}
+
 void MoveListView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     DevicePixels pixels(painter);
     const QPalette classic = ClassicPalette();
     pixels.Bevel(pixels.Of(rect()), classic.color(QPalette::Dark), classic.color(QPalette::Light));
-    // Each heading a raised button over its column; the last reaches over the scroll bar.
     const auto columns = Columns(rows_->viewport()->width());
     painter.setFont(font());
     painter.setPen(TextColour);
-    int left = 1;
     for (std::size_t k = 0; k < columns.size(); ++k) {
-        const int right = k + 1 < columns.size() ? 1 + columns[k + 1].Left - 2 : width() - 1;
-        const QRect cell(left, 1, right - left, HeaderHeight);
+        const QRect cell = HeadingRect(static_cast<int>(k));
         pixels.Bevel(pixels.Of(cell), classic.color(QPalette::Light),
                      classic.color(QPalette::Dark));
         painter.drawText(QRect(1 + columns[k].Left, 1, columns[k].Width, HeaderHeight),
                          static_cast<int>(columns[k].Align), Headings[k]);
-        left = right;
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QListView>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -40,6 +41,10 @@ public:
     void ShowCurrent();
 
     MoveRows* Rows() const { return rows_; }
+    // Where heading `column` (0 to 3: number, crossing, who, time) stands in the view, and the
+    // width its column gives a text before cutting it short.
+    QRect HeadingRect(int column) const;
+    int ColumnTextWidth(int column) const;
     // The player chose `row` by a click or a key.
     std::function<void(int row)> OnRowChosen;
 
