@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <array>
 
+#include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/look/BevelPanel.h"
 #include "platform/qt/look/DevicePixels.h"
 #include "platform/qt/look/DialogLook.h"
@@ -145,6 +146,21 @@ bool MoveRows::event(QEvent* event) {
         return true;
     }
     return QListView::event(event);
+}
+
+void MoveRows::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    // Qt tells a screen reader only that the list got the focus, and the reader names the list
+    // and its length but not the row the keyboard is on: the row follows, once Qt is done.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || !currentIndex().isValid()) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentIndex().row());
+            RaiseAccessibleEvent(&focus);
+        },
+        Qt::QueuedConnection);
 }
 
 void MoveRows::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/qt/QtTestSupport.h"
+#include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/movelist/MoveListView.h"
 
 namespace quintrix {
@@ -169,6 +170,27 @@ TEST_F(MoveListWindow, ScreenReaderWalksAListOfNamedRowsWithTheCurrentSelected) 
     ASSERT_EQ(list->childCount(), 2) << "a pair taken back";
     EXPECT_TRUE(list->child(0)->state().selected);
     EXPECT_FALSE(list->child(1)->state().selected);
+}
+
+TEST_F(MoveListWindow, ListTakingTheFocusTellsAScreenReaderItsRow) {
+    platform_->ShowMoveList(true);
+    platform_->SetMoveList(Game(10), 6);
+    QListView* rows = RowsOf(*platform_);
+    ASSERT_NE(rows, nullptr);
+    std::vector<std::pair<QObject*, int>> focused;
+    WatchAccessibleEvents([&](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+            focused.emplace_back(event->object(), event->child());
+    });
+    platform_->Board()->setFocus();
+    QTest::keyClick(platform_->Board(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), rows);
+    RunEventsUntil([&] { return !focused.empty(); }, 500);
+    WatchAccessibleEvents({});
+    EXPECT_EQ(focused, (std::vector<std::pair<QObject*, int>>{{rows, 6}}));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(rows)->child(6);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->state().focused) << "the row the keyboard is on";
 }
 
 TEST_F(MoveListWindow, CurrentRowIsScrolledIntoView) {
