@@ -122,6 +122,7 @@ bool ListKey(const QKeyEvent* key) {
 MoveRows::MoveRows(QWidget* parent) : QListView(parent) {
     setObjectName("MoveListRows");
     setAccessibleName("Move list");
+    setProperty("classicFace", "field");
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
