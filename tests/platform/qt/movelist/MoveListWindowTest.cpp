@@ -234,6 +234,30 @@ TEST_F(MoveListWindow, WindowGrownAtTheScreensEdgeMovesBackOntoIt) {
         << "a window with room to grow stays where it is";
 }
 
+// As at start-up with the list's option on: the list is shown, and told its rows, before the
+// window first appears.
+TEST(MoveListBeforeTheWindow, ShowsTheCurrentRowWhenTheWindowAppears) {
+    RecordingForm form;
+    MainMenu menu;
+    bool markLast = false;
+    BuildTestMenu(menu, form, markLast);
+    Bitmap board(393, 392, Pixel(0x00808000));
+    QtPlatform platform("Quintrix Test");
+    platform.CreateMainWindow(form, menu, board);
+    platform.ShowMoveList(true);
+    platform.SetMoveList(Game(400), 399);
+    platform.ShowMainWindow();
+    QWidget* window = platform.MainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->size(), QSize(393 + MoveListView::Width, window->height()));
+    QListView* rows = RowsOf(platform);
+    ASSERT_NE(rows, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rows->viewport()->rect().contains(rows->visualRect(rows->model()->index(399, 0))));
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << "centred with the list";
+}
+
 TEST_F(MoveListWindow, HighlightedRowIsPaintedAndTheOthersAreNot) {
     platform_->ShowMoveList(true);
     platform_->SetMoveList(Game(4), 2);
