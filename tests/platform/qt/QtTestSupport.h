@@ -48,6 +48,10 @@ public:
         if (OnIdle) OnIdle();
     }
     void AppException(const std::string& message) override { Exceptions.push_back(message); }
+    void MoveListRowChosen(int row) override {
+        Record("MoveListRowChosen " + std::to_string(row));
+        if (OnRowChosen) OnRowChosen(row);
+    }
 
     void Record(const std::string& entry) { Log.push_back(entry); }
     int Count(const std::string& entry) const {
@@ -64,6 +68,7 @@ public:
     int IdleCallsInModal = 0;
     std::function<void()> OnIdle;
     std::function<void()> OnClick;
+    std::function<void(int row)> OnRowChosen;
 };
 
 // A small menu with the features the window must carry: separators, shortcuts, a hidden item, a

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
@@ -31,6 +33,8 @@
 #include "platform/qt/dialogs/MessageBox.h"
 #include "platform/qt/dialogs/SwatchGrid.h"
 #include "platform/qt/look/DialogLook.h"
+#include "platform/qt/movelist/MoveListModel.h"
+#include "platform/qt/movelist/MoveListView.h"
 #include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
@@ -441,6 +445,71 @@ TEST_F(DarkDesktop, AboutButtonGlyphsAreReadableOnDarkButtons) {
         }
         EXPECT_GE(best, 3.0) << g.Button << ": the glyph against its button";
     }
+}
+
+// The move list as the window shows it beside the board, with the widest fields it shows: the
+// last move of the largest board, the longer side's name, a clock's time.
+struct MoveListPanel {
+    MoveListPanel() : View(Model, nullptr) {
+        Model.SetRows(
+            {{"440", "T19", "Computer", "00:00:00"}, {"441", "W21", "Human", "59:59:59"}});
+        Model.SetCurrent(1);
+        View.setGeometry(0, 0, MoveListView::Width, 392 + StatusLine::Height);
+        // Shown, so that its rows have their place and width.
+        View.show();
+        View.ShowCurrent();
+    }
+    MoveListModel Model;
+    MoveListView View;
+};
+
+// Each heading a raised button with edges of the pen's width, the text inside it.
+TEST(ScaledMoveList, HeadingsAreRaisedWithEdgesOfThePensWidth) {
+    MoveListPanel panel;
+    const QImage shown = Shown(&panel.View);
+    const char* headings[] = {"number", "crossing", "who", "time"};
+    for (int k = 0; k < 4; ++k) {
+        const QRect device = DeviceRectOf(&panel.View, panel.View.HeadingRect(k));
+        for (const std::string& fault : BevelFaults(shown, device, Raised))
+            ADD_FAILURE() << headings[k] << " heading " << fault;
+    }
+    // The list's own edge, lowered, down its left side beside the white rows.
+    for (const std::string& fault : BevelFaults(shown, DeviceRectOf(&panel.View, panel.View.rect()),
+                                                {{}, {Grey}, {}, {}, White}))
+        ADD_FAILURE() << "list " << fault;
+}
+
+// At every scale the widest fields and the headings are shown whole, not cut short.
+TEST(ScaledMoveList, WidestFieldsAndHeadingsFitTheirColumns) {
+    MoveListPanel panel;
+    const QFontMetrics rows(panel.View.Rows()->font());
+    const QFontMetrics headings(panel.View.font());
+    const struct {
+        const char* Widest;
+        const char* Heading;
+    } columns[] = {{"441", "No."}, {"W21", "Move"}, {"Computer", "Who"}, {"00:00:00", "Time"}};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_LE(rows.horizontalAdvance(columns[k].Widest), panel.View.ColumnTextWidth(k))
+            << columns[k].Widest;
+        EXPECT_LE(headings.horizontalAdvance(columns[k].Heading), panel.View.ColumnTextWidth(k))
+            << columns[k].Heading;
+    }
+    // Rows stand apart: no row shorter than its text.
+    EXPECT_GE(MoveListView::RowHeight, rows.height());
+}
+
+// The highlighted row fills its whole height in the highlight's navy at the screen's
+// resolution, edge to edge: no row of pixels between it and the next is left half-painted.
+TEST(ScaledMoveList, HighlightedRowIsNavyFromItsTopToItsBottom) {
+    MoveListPanel panel;
+    QListView* list = panel.View.Rows();
+    const QImage shown = Shown(&panel.View);
+    const QRect row = list->visualRect(panel.Model.index(1));
+    const QRect device = DeviceRectOf(list->viewport(), row);
+    int navy = 0;
+    for (int y = device.top() - 2; y <= device.bottom() + 2; ++y)
+        navy += (shown.pixel(device.left() + Pen(), y) & 0xFFFFFF) == 0x000080;
+    EXPECT_EQ(navy, device.height());
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ namespace {
 const char* const ClassicSheet =
     "QDialog, QWidget[classicFace=\"grey\"] { background-color: #c0c0c0; }"
     "QWidget[classicFace=\"olive\"] { background-color: #808000; }"
+    // A list's white field, behind and below its rows.
+    "QAbstractScrollArea[classicFace=\"field\"] { background-color: #ffffff; }"
     "QLabel { color: #000000; background: transparent; }"
     "QRadioButton { color: #000000; background-color: #c0c0c0; }"
     // A sheet's background also lands in the round of a choice: the classic round drawn.

@@ -15,7 +15,8 @@ QPalette ClassicPalette();
 
 // Keeps the classic grey faces, black texts and bevels in `root` and the widgets in it, the ones
 // made later too, while the desktop gives the application a style sheet. A panel of another face
-// than grey sets its "classicFace" property to "olive" before it is shown.
+// than grey sets its "classicFace" property to "olive" before it is shown, a list with a white
+// field to "field".
 void KeepClassicLook(QWidget* root);
 
 class DevicePixels;

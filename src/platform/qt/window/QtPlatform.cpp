@@ -14,12 +14,15 @@
 #include <QMenuBar>
 #include <QObject>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/board/BoardAccessible.h"
@@ -36,6 +39,8 @@
 #include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/look/BitmapImage.h"
 #include "platform/qt/look/DialogLook.h"
+#include "platform/qt/movelist/MoveListModel.h"
+#include "platform/qt/movelist/MoveListView.h"
 #include "platform/qt/statusline/FaceButton.h"
 #include "platform/qt/statusline/StatusLine.h"
 #include "platform/qt/system/QtChildProcess.h"
@@ -79,6 +84,19 @@ private:
 constexpr int ClientWidth = BoardPictureWidth;
 constexpr int ClientHeight = BoardPictureHeight + StatusLine::Height;
 
+// A window grown to the right moves left as far as it must to stay on its screen, and no
+// further than the screen's left edge.
+void KeepOnScreen(QWidget* window) {
+    if (!window->isVisible()) return;
+    QScreen* screen = window->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int over = frame.right() - room.right();
+    if (over <= 0) return;
+    window->move(std::max(room.left(), frame.left() - over), frame.top());
+}
+
 QColor ToQColor(TColor c) {
     return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
@@ -90,6 +108,7 @@ TColor ToTColor(const QColor& c) {
 
 QtPlatform::QtPlatform(const std::string& applicationTitle)
     : title_(QString::fromStdString(applicationTitle)),
+      moveRows_(std::make_unique<MoveListModel>()),
       timer1_(std::make_unique<QTimer>()),
       timerContext_(std::make_unique<QObject>()),
       reaper_(std::make_unique<ProcessReaper>()) {
@@ -101,6 +120,7 @@ QtPlatform::QtPlatform(const std::string& applicationTitle)
 }
 
 QtPlatform::~QtPlatform() {
+    delete hiddenList_.data();
     help_.reset();
     idle_.reset();
     timer1_.reset();
@@ -643,6 +663,43 @@ void QtPlatform::SetAccessibleName(const std::string& controlName, const std::st
     QWidget* control = window_->findChild<QWidget*>(QString::fromStdString(controlName));
     const QString name = QString::fromStdString(text);
     if (control && control->accessibleName() != name) control->setAccessibleName(name);
+}
+
+void QtPlatform::ShowMoveList(bool shown) {
+    if (!client_ || shown == (moveList_ != nullptr)) return;
+    if (shown) {
+        client_->setFixedSize(ClientWidth + MoveListView::Width, ClientHeight);
+        // Made last, so that it comes after the board in the order Tab goes round.
+        moveList_ = new MoveListView(*moveRows_, client_);
+        moveList_->setGeometry(ClientWidth, 0, MoveListView::Width, ClientHeight);
+        moveList_->OnRowChosen = [this](int row) {
+            RunGuarded([this, row] { form_->MoveListRowChosen(row); });
+            // The move chosen shows on the board, where the keys go on, and a screen reader
+            // says it from there.
+            if (board_ && window_ && window_->isVisible()) board_->setFocus(Qt::OtherFocusReason);
+        };
+        moveList_->show();
+        moveList_->ShowCurrent();
+    } else {
+        MoveListView* list = std::exchange(moveList_, nullptr);
+        if (list->isAncestorOf(QApplication::focusWidget())) board_->setFocus(Qt::OtherFocusReason);
+        list->hide();
+        list->setParent(nullptr);
+        // Later: this may run from one of the list's own clicks.
+        list->deleteLater();
+        delete hiddenList_.data();
+        hiddenList_ = list;
+        client_->setFixedSize(ClientWidth, ClientHeight);
+    }
+    // The window takes its new size now, not when Qt next lays it out.
+    window_->layout()->activate();
+    if (shown) KeepOnScreen(window_.get());
+}
+
+void QtPlatform::SetMoveList(const std::vector<MoveListRow>& rows, int current) {
+    moveRows_->SetRows(rows);
+    moveRows_->SetCurrent(current);
+    if (moveList_) moveList_->ShowCurrent();
 }
 
 }  // namespace quintrix

@@ -7,12 +7,14 @@
 // and moves), and the board is scheduled for a repaint when its picture was drawn on.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "draw/Bitmap.h"
 #include "draw/BoardSurface.h"
@@ -32,6 +34,8 @@ class QWidget;
 namespace quintrix {
 
 class BoardWidget;
+class MoveListModel;
+class MoveListView;
 class EditNumberDialog;
 class IdleNotifier;
 class MainWindow;
@@ -88,6 +92,8 @@ public:
     QWidget* LicenseBox() const;
     OpponentDialog* OpponentBox() const { return opponentDialog_; }
     HelpWindow* Help() const { return help_.get(); }
+    // The move list beside the board while it is shown (nullptr while it is hidden).
+    MoveListView* MoveList() const { return moveList_; }
     // Where the help window draws the pages' pictures on a scaled screen (HelpWindow.h).
     void SetHelpPictures(std::function<Bitmap(const std::string& file, double ratio)> pictures) {
         helpPictures_ = std::move(pictures);
@@ -138,6 +144,8 @@ public:
     bool SayingNews() override;
     void SetLabelText(const std::string& controlName, const std::string& text) override;
     void SetAccessibleName(const std::string& controlName, const std::string& text) override;
+    void ShowMoveList(bool shown) override;
+    void SetMoveList(const std::vector<MoveListRow>& rows, int current) override;
 
 private:
     // The help at `topic`, from a menu's F1 or a message box's Help button; nothing for "".
@@ -163,6 +171,13 @@ private:
     std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
+    // The move list's rows, kept while the list is hidden; the list itself exists only while it
+    // is shown, so that a hidden list leaves nothing of itself in the window.
+    std::unique_ptr<MoveListModel> moveRows_;
+    MoveListView* moveList_ = nullptr;
+    // A list hidden from one of its own clicks, waiting to be deleted: it goes with the platform
+    // at the latest, before the rows it shows.
+    QPointer<MoveListView> hiddenList_;
     std::unique_ptr<PlainBoardSurface> plainBoard_;  // for a window given a fixed picture
     StatusLine status_;
     MenuBinder* menus_ = nullptr;
