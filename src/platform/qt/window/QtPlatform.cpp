@@ -23,6 +23,7 @@
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/board/BoardAccessible.h"
+#include "platform/qt/board/BoardNews.h"
 #include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/dialogs/AboutBoxDialog.h"
 #include "platform/qt/dialogs/ColorDialog.h"
@@ -46,15 +47,6 @@
 namespace quintrix {
 
 namespace {
-
-// How long a screen reader takes to say the focused cell and the news that the window goes,
-// per character, as espeak-ng speaks at its default rate ("J12, empty." and the 43 characters of
-// the news take 5 s). A reader stops speaking the moment the window is deactivated, so the window
-// stays that long when one is listening.
-constexpr int SpeechMsPerCharacter = 90;
-constexpr int CellNameCharacters = 12;
-// The longest that news waits behind a hold.
-constexpr int HoldLimitMs = 2000;
 
 // Hands the keyboard back to the board when a modal window closes, so that the first thing a
 // screen reader then says is where the pointer is. A window manager gives the main window back
@@ -91,6 +83,7 @@ TColor ToTColor(const QColor& c) {
 QtPlatform::QtPlatform(const std::string& applicationTitle)
     : title_(QString::fromStdString(applicationTitle)),
       timer1_(std::make_unique<QTimer>()),
+      news_(std::make_unique<BoardNews>([this] { return GetTickCount(); }, AccessibleEventsHeard)),
       timerContext_(std::make_unique<QObject>()),
       reaper_(std::make_unique<ProcessReaper>()) {
     timer1_->setInterval(100);
@@ -147,18 +140,22 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface
     // The widget's own focus, which Qt tells a screen reader after this, names only the board:
     // the pointer's cell follows it.
     board_->OnFocusIn = [this] {
-        focusNews_ = true;
-        if (focusInPending_) return;
-        focusInPending_ = true;
-        QMetaObject::invokeMethod(
-            board_,
-            [this] {
-                focusInPending_ = false;
-                TellFocus();
-            },
-            Qt::QueuedConnection);
+        if (news_->FocusArrived())
+            QMetaObject::invokeMethod(
+                board_, [this] { news_->FocusSettled(); }, Qt::QueuedConnection);
     };
     board_->SetReader(&form);
+    news_->Attach({.Say =
+                       [this](const QString& news) {
+                           board_->SetLastSaid(news);
+                           NotifyBoardSaid(board_);
+                       },
+                   .Focus = [this] { NotifyBoardFocus(board_); },
+                   .After =
+                       [this](int ms, std::function<void()> then) {
+                           QTimer::singleShot(ms, window_.get(), std::move(then));
+                       },
+                   .Released = [this] { AfterHandler(false); }});
     InstallBoardAccessibility();
 
     status_.Build(client_);
@@ -229,8 +226,8 @@ void QtPlatform::ReportException(const std::string& message) {
 
 void QtPlatform::AfterHandler(bool menuMayChange) {
     if (menuMayChange) SyncMenu();
-    SayAnnounced();
-    TellFocus();
+    news_->SayAnnounced();
+    news_->TellFocus();
     // The form draws into the bitmap without telling anyone, as into an image control that
     // repaints itself when its canvas changes; the picture's count of drawings tells whether it
     // did.
@@ -264,9 +261,7 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
                                  const std::string& helpTopic) {
     // The box takes the focus at once, before a screen reader has read the news on the board:
     // the box says it instead, and the board's cell does not keep it for later.
-    newsHeld_ = false;
-    const QString news = announced_;
-    SayAnnounced();
+    const QString news = news_->SayBeforeModal();
     if (!news.isEmpty()) NotifyBoardPointerMoved(board_);
     const RefocusAfterModal refocus(window_.get(), board_);
     return RunMessageBox(
@@ -326,18 +321,13 @@ void QtPlatform::SetWindowColor(TColor color) {
 
 void QtPlatform::MinimizeApplication() {
     if (!window_) return;
-    newsHeld_ = false;
-    if (!QAccessible::isActive() || announced_.isEmpty()) {
-        announced_.clear();
+    // The news that the window goes is told on the board's cell, and the window goes once a
+    // screen reader has had the time to say it: it reads nothing of a deactivated window.
+    const int wait = news_->SayBeforeWindowGoes(QAccessible::isActive());
+    if (wait == 0) {
         window_->showMinimized();
         return;
     }
-    // The news that the window goes is told on the board's cell, and the window goes once a
-    // screen reader has had the time to say it: it reads nothing of a deactivated window.
-    const auto wait =
-        static_cast<int>(announced_.size() + CellNameCharacters) * SpeechMsPerCharacter;
-    SayAnnounced();
-    TellFocus();
     QTimer::singleShot(wait, window_.get(), [this] {
         if (window_) window_->showMinimized();
     });
@@ -586,49 +576,19 @@ void QtPlatform::PointerOnCrossing(int x, int y) {
     if (!board_) return;
     board_->SetPointerCrossing(x, y);
     NotifyBoardPointerMoved(board_);
-    focusNews_ = true;
-    // The player moves on: what waited is said with the new crossing.
-    newsHeld_ = false;
+    news_->PointerMoved();
 }
 
 void QtPlatform::Announce(const std::string& text) {
-    if (!announced_.isEmpty()) announced_ += announced_.endsWith('.') ? " " : ". ";
-    announced_ += QString::fromStdString(text);
+    news_->Announce(text);
 }
 
 void QtPlatform::HoldNews(bool held) {
-    newsHeld_ = held;
-    if (!held || !window_) return;
-    // Whatever the game forgot to let go is said all the same, a moment late.
-    const unsigned hold = ++holdNumber_;
-    QTimer::singleShot(HoldLimitMs, window_.get(), [this, hold] {
-        if (!newsHeld_ || hold != holdNumber_) return;
-        newsHeld_ = false;
-        AfterHandler(false);
-    });
+    news_->Hold(held);
 }
 
 bool QtPlatform::SayingNews() {
-    if (newsHeld_) return true;
-    if (!AccessibleEventsHeard()) return false;
-    return GetTickCount() - saidAt_ < saidMs_;
-}
-
-void QtPlatform::SayAnnounced() {
-    if (newsHeld_ || announced_.isEmpty() || !board_) return;
-    board_->SetLastSaid(announced_);
-    saidAt_ = GetTickCount();
-    saidMs_ =
-        static_cast<std::uint32_t>(announced_.size() + CellNameCharacters) * SpeechMsPerCharacter;
-    announced_.clear();
-    NotifyBoardSaid(board_);
-    focusNews_ = true;
-}
-
-void QtPlatform::TellFocus() {
-    if (newsHeld_ || !focusNews_ || focusInPending_ || !board_) return;
-    focusNews_ = false;
-    NotifyBoardFocus(board_);
+    return news_->Saying();
 }
 
 void QtPlatform::SetLabelText(const std::string& controlName, const std::string& text) {

@@ -31,6 +31,7 @@ class QWidget;
 
 namespace quintrix {
 
+class BoardNews;
 class BoardWidget;
 class EditNumberDialog;
 class IdleNotifier;
@@ -142,12 +143,6 @@ public:
 private:
     // The help at `topic`, from a menu's F1 or a message box's Help button; nothing for "".
     void ShowHelpIfAny(const std::string& topic);
-    // Hands what was announced during a handler to the board in one piece, so that a screen
-    // reader says a move and its reply together; done after every handler and before a modal box.
-    void SayAnnounced();
-    // The pointer's cell takes the focus when the pointer moved or something was said.
-    void TellFocus();
-
     // The same, leaving the menu unsynced unless `menuMayChange`: for the handlers that only note
     // the pointer or set the clock's text.
     void RunGuarded(const std::function<void()>& handler, bool menuMayChange);
@@ -180,13 +175,9 @@ private:
     std::function<Bitmap(const std::string& file, double ratio)> helpPictures_;
     QString lastOpenName_;
     QString lastSaveName_;
-    QString announced_;            // what handlers announced since it was last handed to the board
-    bool focusNews_ = false;       // the pointer moved or news was handed to the board since
-    bool focusInPending_ = false;  // the board got the focus: its cell follows when Qt is done
-    bool newsHeld_ = false;        // HoldNews: the news and the focus wait
-    unsigned holdNumber_ = 0;      // which hold the time limit running belongs to
-    std::uint32_t saidAt_ = 0;     // when news was last handed to the board (GetTickCount)
-    std::uint32_t saidMs_ = 0;     // and how long a screen reader takes to say it
+    // What the handlers announced, handed to the board after every handler and before a modal
+    // box.
+    std::unique_ptr<BoardNews> news_;
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
     // The context of SingleShot's timers: a timer still pending when the platform is destroyed
