@@ -22,7 +22,6 @@
 
 class QAbstractButton;
 class QAction;
-class QFileDialog;
 class QMenu;
 class QMenuBar;
 class QObject;
@@ -33,16 +32,11 @@ namespace quintrix {
 
 class BoardNews;
 class BoardWidget;
-class EditNumberDialog;
+class ModalWindows;
 class IdleNotifier;
 class MainWindow;
 class MenuBinder;
-class NameOnlyIconProvider;
-class ColorDialog;
-class AboutBoxDialog;
 class HelpWindow;
-class LicenseDialog;
-class SlikiceBoxDialog;
 class OpponentDialog;
 class ProcessReaper;
 
@@ -87,7 +81,7 @@ public:
     QWidget* AboutBox() const;
     QWidget* SlikiceBox() const;
     QWidget* LicenseBox() const;
-    OpponentDialog* OpponentBox() const { return opponentDialog_; }
+    OpponentDialog* OpponentBox() const;
     HelpWindow* Help() const { return help_.get(); }
     // Where the help window draws the pages' pictures on a scaled screen (HelpWindow.h).
     void SetHelpPictures(std::function<Bitmap(const std::string& file, double ratio)> pictures) {
@@ -149,12 +143,11 @@ private:
     void ReportException(const std::string& message);
     void AfterHandler(bool menuMayChange);
     void ApplyWindowColor();
-    NameOnlyIconProvider* FileIcons();
 
     QString title_;
     FormEvents* form_ = nullptr;
-    // The file dialogs' icons; it outlives the window and the dialogs in it.
-    std::unique_ptr<NameOnlyIconProvider> fileIcons_;
+    // The modal windows; it outlives the window, since the file dialogs in it use its icons.
+    std::unique_ptr<ModalWindows> modals_;
     std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
@@ -163,18 +156,8 @@ private:
     MenuBinder* menus_ = nullptr;
     std::unique_ptr<QTimer> timer1_;
     std::unique_ptr<IdleNotifier> idle_;
-    EditNumberDialog* editNumber_ = nullptr;
-    ColorDialog* colorDialog_ = nullptr;
-    OpponentDialog* opponentDialog_ = nullptr;
-    QFileDialog* openDialog_ = nullptr;
-    QFileDialog* saveDialog_ = nullptr;
-    AboutBoxDialog* aboutBox_ = nullptr;
-    SlikiceBoxDialog* slikiceBox_ = nullptr;
-    LicenseDialog* licenseBox_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
     std::function<Bitmap(const std::string& file, double ratio)> helpPictures_;
-    QString lastOpenName_;
-    QString lastSaveName_;
     // What the handlers announced, handed to the board after every handler and before a modal
     // box.
     std::unique_ptr<BoardNews> news_;
