@@ -79,7 +79,7 @@ void BM_OpponentProgramRoundTrip(benchmark::State& state) {
     OpponentProgram::Events events;
     events.Moved = [&](int x, int y) { position.push_back(MakeMoveCode(x, y)); };
     events.Failed = [&](const std::string& why) { failed = why; };
-    OpponentProgram program(platform, STANDIN_PATH, 5000, events);
+    OpponentProgram program(ServicesOf(platform), STANDIN_PATH, 5000, events);
     // The human's stones fill the board from the far corner; the stand-in's from the near one.
     auto humanMove = [&] {
         for (int x = 21; x >= 1; --x)
@@ -233,7 +233,7 @@ void BM_FloodingProgramGivenUp(benchmark::State& state) {
         const long before = PeakMemoryKiB();
         const double cpuBefore = CpuSeconds();
         {
-            OpponentProgram program(platform, script, 200, events);
+            OpponentProgram program(ServicesOf(platform), script, 200, events);
             program.NewGame(15);
             if (!idle) program.RequestMove({});
             RunLoop(5000, [&] { return !failed.empty(); });

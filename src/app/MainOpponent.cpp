@@ -62,7 +62,7 @@ HostPosition TFormMain::PositionOfGame() const {
 
 std::unique_ptr<OpponentProgram> TFormMain::StartOpponent(const OpponentChoice& choice,
                                                           OpponentProgram::Events events) {
-    return std::make_unique<OpponentProgram>(platform_, choice.Program, choice.TurnTime,
+    return std::make_unique<OpponentProgram>(ServicesOf(platform_), choice.Program, choice.TurnTime,
                                              std::move(events));
 }
 

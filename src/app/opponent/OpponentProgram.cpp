@@ -5,12 +5,25 @@
 #include <filesystem>
 
 #include "platform/ChildProcess.h"
+#include "platform/Platform.h"
 
 namespace quintrix {
 
-OpponentProgram::OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
-                                 Events events)
-    : platform_(platform),
+OpponentServices ServicesOf(Platform& platform) {
+    return {.StartChildProcess =
+                [&platform](const std::vector<std::string>& arguments, ChildProcessEvents events) {
+                    return platform.StartChildProcess(arguments, std::move(events));
+                },
+            .GetTickCount = [&platform] { return platform.GetTickCount(); },
+            .SingleShot =
+                [&platform](std::uint32_t ms, std::function<void()> callback) {
+                    platform.SingleShot(ms, std::move(callback));
+                }};
+}
+
+OpponentProgram::OpponentProgram(OpponentServices services, std::string program,
+                                 std::uint32_t turnTimeMs, Events events)
+    : services_(std::move(services)),
       program_(std::move(program)),
       turnTimeMs_(turnTimeMs),
       events_(std::move(events)),
@@ -48,7 +61,7 @@ void OpponentProgram::StartProcess() {
     events.Ended = [weak](const std::string& how) {
         if (const auto self = weak.lock(); self && *self) (*self)->Ended(how);
     };
-    process_ = platform_.StartChildProcess({program_}, std::move(events));
+    process_ = services_.StartChildProcess({program_}, std::move(events));
 }
 
 void OpponentProgram::StopProcess() {
@@ -57,19 +70,19 @@ void OpponentProgram::StopProcess() {
 }
 
 void OpponentProgram::NewGame(int gridSize) {
-    Carry(host_.NewGame(gridSize, platform_.GetTickCount()));
+    Carry(host_.NewGame(gridSize, services_.GetTickCount()));
 }
 
 void OpponentProgram::RequestMove(const HostPosition& position) {
-    Carry(host_.RequestMove(position, platform_.GetTickCount()));
+    Carry(host_.RequestMove(position, services_.GetTickCount()));
 }
 
 void OpponentProgram::SetPosition(const HostPosition& position) {
-    Carry(host_.SetPosition(position, platform_.GetTickCount()));
+    Carry(host_.SetPosition(position, services_.GetTickCount()));
 }
 
 void OpponentProgram::About() {
-    Carry(host_.About(platform_.GetTickCount()));
+    Carry(host_.About(services_.GetTickCount()));
 }
 
 void OpponentProgram::Output(std::string_view bytes) {
@@ -78,20 +91,20 @@ void OpponentProgram::Output(std::string_view bytes) {
     // new one's.
     const unsigned starts = starts_;
     for (const std::string& line : splitter_.Feed(bytes)) {
-        if (!Carry(host_.LineReceived(line, platform_.GetTickCount()))) return;
+        if (!Carry(host_.LineReceived(line, services_.GetTickCount()))) return;
         if (starts_ != starts) return;
     }
 }
 
 bool OpponentProgram::Flooded(std::string_view bytes) {
-    if (!flood_.Arrived(bytes, host_.Asking(), platform_.GetTickCount())) return false;
+    if (!flood_.Arrived(bytes, host_.Asking(), services_.GetTickCount())) return false;
     Carry(host_.GiveUp("floods its output"));
     return true;
 }
 
 void OpponentProgram::Ended(const std::string& how) {
     process_.reset();
-    Carry(host_.ProgramEnded(how, platform_.GetTickCount()));
+    Carry(host_.ProgramEnded(how, services_.GetTickCount()));
 }
 
 bool OpponentProgram::Carry(const HostActions& actions) {
@@ -112,7 +125,7 @@ bool OpponentProgram::Carry(const HostActions& actions) {
             case HostAction::Kind::RestartProgram:
                 StopProcess();
                 StartProcess();
-                if (!Carry(host_.ProgramRestarted(platform_.GetTickCount()))) return false;
+                if (!Carry(host_.ProgramRestarted(services_.GetTickCount()))) return false;
                 break;
             case HostAction::Kind::Failed:
                 for (const HostAction& end : host_.End())
@@ -138,7 +151,7 @@ bool OpponentProgram::Carry(const HostActions& actions) {
 void OpponentProgram::ArmTimer() {
     const auto wake = host_.NextWake();
     if (!wake) return;
-    const std::uint32_t now = platform_.GetTickCount();
+    const std::uint32_t now = services_.GetTickCount();
     // A timer set for an earlier moment wakes us in time: the next one is set from there.
     if (armedFor_ && static_cast<std::int32_t>(*wake - *armedFor_) >= 0 &&
         static_cast<std::int32_t>(*armedFor_ - now) >= 0)
@@ -146,12 +159,12 @@ void OpponentProgram::ArmTimer() {
     const auto delay = static_cast<std::int32_t>(*wake - now);
     armedFor_ = *wake;
     std::weak_ptr<OpponentProgram*> weak = self_;
-    platform_.SingleShot(delay > 0 ? static_cast<std::uint32_t>(delay) : 0, [weak] {
+    services_.SingleShot(delay > 0 ? static_cast<std::uint32_t>(delay) : 0, [weak] {
         const auto self = weak.lock();
         if (!self || !*self) return;
         OpponentProgram& program = **self;
         program.armedFor_.reset();
-        program.Carry(program.host_.Tick(program.platform_.GetTickCount()));
+        program.Carry(program.host_.Tick(program.services_.GetTickCount()));
     });
 }
 

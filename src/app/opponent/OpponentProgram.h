@@ -1,7 +1,7 @@
 // An opponent program in play: the protocol's host driven by the program's output and by the
-// platform's timers, over a child process that the platform starts. The main window asks it for
-// moves and hears of them, or of the failure that ends the program's part in the game, through
-// two callbacks.
+// platform's clock and timers, over a child process that the platform starts. The main window asks
+// it for moves and hears of them, or of the failure that ends the program's part in the game,
+// through two callbacks.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/OptionDefaults.h"
 #include "host/EngineHost.h"
 #include "host/LineSplitter.h"
 #include "host/OutputFlood.h"
-#include "platform/Platform.h"
+#include "platform/ChildProcess.h"
 
 namespace quintrix {
 
@@ -26,6 +27,20 @@ struct OpponentChoice {
     bool operator==(const OpponentChoice&) const = default;
 };
 
+class Platform;
+
+// The three things an opponent program needs of the platform (Platform.h says what each does).
+struct OpponentServices {
+    std::function<std::unique_ptr<ChildProcess>(const std::vector<std::string>& arguments,
+                                                ChildProcessEvents events)>
+        StartChildProcess;
+    std::function<std::uint32_t()> GetTickCount;
+    std::function<void(std::uint32_t ms, std::function<void()> callback)> SingleShot;
+};
+
+// The platform's own; `platform` must outlive what they are given to.
+OpponentServices ServicesOf(Platform& platform);
+
 class OpponentProgram {
 public:
     struct Events {
@@ -35,7 +50,7 @@ public:
     };
 
     // Starts `program` at once; its failures arrive through events.Failed.
-    OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
+    OpponentProgram(OpponentServices services, std::string program, std::uint32_t turnTimeMs,
                     Events events);
     // Ends the program: END, a moment's grace, then it and every process it made are killed.
     ~OpponentProgram();
@@ -65,7 +80,7 @@ private:
     bool Flooded(std::string_view bytes);
     void Ended(const std::string& how);
 
-    Platform& platform_;
+    OpponentServices services_;
     std::string program_;
     std::uint32_t turnTimeMs_;
     Events events_;

@@ -82,7 +82,8 @@ public:
         events.Moved = [this](int x, int y) { Moves.emplace_back(x, y); };
         events.Failed = [this](const std::string& why) { Failure = why; };
         events.About = [this](const std::string& text) { AboutText = text; };
-        Program = std::make_unique<OpponentProgram>(Platform, program, turnTime, events);
+        Program =
+            std::make_unique<OpponentProgram>(ServicesOf(Platform), program, turnTime, events);
     }
     // Runs the event loop until `done` or `ms` pass.
     bool WaitFor(const std::function<bool()>& done, int ms = 10000) {

@@ -1,43 +1,25 @@
 // The Qt platform: the main window, its status line and the services behind Platform.
 #include "platform/qt/window/QtPlatform.h"
 
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
-#include <QClipboard>
-#include <QCompleter>
-#include <QCursor>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QObject>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <exception>
-#include <filesystem>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/board/BoardAccessible.h"
+#include "platform/qt/board/BoardNews.h"
 #include "platform/qt/board/BoardWidget.h"
-#include "platform/qt/dialogs/AboutBoxDialog.h"
-#include "platform/qt/dialogs/ColorDialog.h"
-#include "platform/qt/dialogs/EditNumberDialog.h"
-#include "platform/qt/dialogs/LicenseDialog.h"
-#include "platform/qt/dialogs/MessageBox.h"
-#include "platform/qt/dialogs/NameOnlyIconProvider.h"
-#include "platform/qt/dialogs/OpponentDialog.h"
-#include "platform/qt/dialogs/SlikiceBoxDialog.h"
+#include "platform/qt/dialogs/ModalWindows.h"
 #include "platform/qt/help/HelpWindow.h"
 #include "platform/qt/look/AccessibleEvents.h"
-#include "platform/qt/look/BitmapImage.h"
 #include "platform/qt/look/DialogLook.h"
 #include "platform/qt/movelist/MoveListModel.h"
 #include "platform/qt/movelist/MoveListView.h"
@@ -51,35 +33,6 @@
 namespace quintrix {
 
 namespace {
-
-// How long a screen reader takes to say the focused cell and the news that the window goes,
-// per character, as espeak-ng speaks at its default rate ("J12, empty." and the 43 characters of
-// the news take 5 s). A reader stops speaking the moment the window is deactivated, so the window
-// stays that long when one is listening.
-constexpr int SpeechMsPerCharacter = 90;
-constexpr int CellNameCharacters = 12;
-// The longest that news waits behind a hold.
-constexpr int HoldLimitMs = 2000;
-
-// Hands the keyboard back to the board when a modal window closes, so that the first thing a
-// screen reader then says is where the pointer is. A window manager gives the main window back
-// its activation by itself; without one (a bare X server) the focus would stay on the closed box
-// and the game's shortcuts would stop answering.
-class RefocusAfterModal {
-public:
-    RefocusAfterModal(QWidget* window, QWidget* board) : window_(window), board_(board) {}
-    ~RefocusAfterModal() {
-        if (!window_ || !window_->isVisible() || QApplication::activeModalWidget()) return;
-        window_->activateWindow();
-        if (board_) board_->setFocus(Qt::OtherFocusReason);
-    }
-    RefocusAfterModal(const RefocusAfterModal&) = delete;
-    RefocusAfterModal& operator=(const RefocusAfterModal&) = delete;
-
-private:
-    QWidget* window_;
-    QWidget* board_;
-};
 
 constexpr int ClientWidth = BoardPictureWidth;
 constexpr int ClientHeight = BoardPictureHeight + StatusLine::Height;
@@ -109,7 +62,9 @@ TColor ToTColor(const QColor& c) {
 QtPlatform::QtPlatform(const std::string& applicationTitle)
     : title_(QString::fromStdString(applicationTitle)),
       moveRows_(std::make_unique<MoveListModel>()),
+      modals_(std::make_unique<ModalWindows>()),
       timer1_(std::make_unique<QTimer>()),
+      news_(std::make_unique<BoardNews>([this] { return GetTickCount(); }, AccessibleEventsHeard)),
       timerContext_(std::make_unique<QObject>()),
       reaper_(std::make_unique<ProcessReaper>()) {
     timer1_->setInterval(100);
@@ -167,18 +122,23 @@ void QtPlatform::CreateMainWindow(FormEvents& form, MainMenu& menu, BoardSurface
     // The widget's own focus, which Qt tells a screen reader after this, names only the board:
     // the pointer's cell follows it.
     board_->OnFocusIn = [this] {
-        focusNews_ = true;
-        if (focusInPending_) return;
-        focusInPending_ = true;
-        QMetaObject::invokeMethod(
-            board_,
-            [this] {
-                focusInPending_ = false;
-                TellFocus();
-            },
-            Qt::QueuedConnection);
+        if (news_->FocusArrived())
+            QMetaObject::invokeMethod(
+                board_, [this] { news_->FocusSettled(); }, Qt::QueuedConnection);
     };
     board_->SetReader(&form);
+    modals_->SetOwner(window_.get(), board_);
+    news_->Attach({.Say =
+                       [this](const QString& news) {
+                           board_->SetLastSaid(news);
+                           NotifyBoardSaid(board_);
+                       },
+                   .Focus = [this] { NotifyBoardFocus(board_); },
+                   .After =
+                       [this](int ms, std::function<void()> then) {
+                           QTimer::singleShot(ms, window_.get(), std::move(then));
+                       },
+                   .Released = [this] { AfterHandler(false); }});
     InstallBoardAccessibility();
 
     status_.Build(client_);
@@ -249,8 +209,8 @@ void QtPlatform::ReportException(const std::string& message) {
 
 void QtPlatform::AfterHandler(bool menuMayChange) {
     if (menuMayChange) SyncMenu();
-    SayAnnounced();
-    TellFocus();
+    news_->SayAnnounced();
+    news_->TellFocus();
     // The form draws into the bitmap without telling anyone, as into an image control that
     // repaints itself when its canvas changes; the picture's count of drawings tells whether it
     // did.
@@ -284,41 +244,10 @@ MsgButton QtPlatform::MessageDlg(const std::string& text, MsgType type, MsgButto
                                  const std::string& helpTopic) {
     // The box takes the focus at once, before a screen reader has read the news on the board:
     // the box says it instead, and the board's cell does not keep it for later.
-    newsHeld_ = false;
-    const QString news = announced_;
-    SayAnnounced();
+    const QString news = news_->SayBeforeModal();
     if (!news.isEmpty()) NotifyBoardPointerMoved(board_);
-    const RefocusAfterModal refocus(window_.get(), board_);
-    return RunMessageBox(
-        window_.get(), title_, text, type, buttons, [this, helpTopic] { ShowHelpIfAny(helpTopic); },
-        news);
-}
-
-std::uint32_t QtPlatform::GetTickCount() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-}
-
-void QtPlatform::Delay(std::uint32_t ms) {
-    // Sleeping rather than spinning: the event loop stays blocked all the same, so the window
-    // queues the player's input and delivers it afterwards, but no core is held busy meanwhile.
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-ScreenPoint QtPlatform::GetCursorPos() {
-    // Over the board, positions are those of the board picture, whatever the screen's scale.
-    const QPoint p = board_ ? board_->PictureOnScreen(QCursor::pos()) : QCursor::pos();
-    return {p.x(), p.y()};
-}
-
-void QtPlatform::SetCursorPos(ScreenPoint p) {
-    const QPoint picture(p.X, p.Y);
-    QCursor::setPos(board_ ? board_->ScreenOfPicture(picture) : picture);
-}
-
-void QtPlatform::Beep() {
-    QApplication::beep();
+    return modals_->Message(
+        title_, text, type, buttons, [this, helpTopic] { ShowHelpIfAny(helpTopic); }, news);
 }
 
 WindowFrame QtPlatform::GetWindowFrame() {
@@ -346,18 +275,13 @@ void QtPlatform::SetWindowColor(TColor color) {
 
 void QtPlatform::MinimizeApplication() {
     if (!window_) return;
-    newsHeld_ = false;
-    if (!QAccessible::isActive() || announced_.isEmpty()) {
-        announced_.clear();
+    // The news that the window goes is told on the board's cell, and the window goes once a
+    // screen reader has had the time to say it: it reads nothing of a deactivated window.
+    const int wait = news_->SayBeforeWindowGoes(QAccessible::isActive());
+    if (wait == 0) {
         window_->showMinimized();
         return;
     }
-    // The news that the window goes is told on the board's cell, and the window goes once a
-    // screen reader has had the time to say it: it reads nothing of a deactivated window.
-    const auto wait =
-        static_cast<int>(announced_.size() + CellNameCharacters) * SpeechMsPerCharacter;
-    SayAnnounced();
-    TellFocus();
     QTimer::singleShot(wait, window_.get(), [this] {
         if (window_) window_->showMinimized();
     });
@@ -377,10 +301,6 @@ void QtPlatform::SetTimerEnabled(bool enabled) {
 
 void QtPlatform::RepaintBoard() {
     if (board_) board_->RepaintIfChanged();
-}
-
-void QtPlatform::CopyToClipboard(const Bitmap& picture) {
-    QGuiApplication::clipboard()->setImage(ImageOf(picture));
 }
 
 void QtPlatform::SetStatusColors(TColor human, TColor computer) {
@@ -405,145 +325,26 @@ void QtPlatform::SetScalableFace(const Bitmap& strip, int numGlyphs, const FaceD
 
 bool QtPlatform::EditNumber(const std::string& caption, const std::string& prompt,
                             std::string& text) {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!editNumber_) editNumber_ = new EditNumberDialog(window_.get());
-    QString value = QString::fromStdString(text);
-    if (!editNumber_->Run(QString::fromStdString(caption), QString::fromStdString(prompt), value))
-        return false;
-    text = value.toStdString();
-    return true;
+    return modals_->EditNumber(caption, prompt, text);
 }
 
 bool QtPlatform::ChooseOpponent(OpponentContent& state, const OpponentTester& test) {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!opponentDialog_) opponentDialog_ = new OpponentDialog(window_.get());
-    return opponentDialog_->Run(state, test);
+    return modals_->ChooseOpponent(state, test);
 }
 
 bool QtPlatform::ChooseColor(TColor& color) {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!colorDialog_) colorDialog_ = new ColorDialog(window_.get());
     QRgb chosen = ToQColor(color).rgb();
-    if (!colorDialog_->Run(chosen)) return false;
+    if (!modals_->ChooseColor(chosen)) return false;
     color = ToTColor(QColor(chosen));
     return true;
 }
 
-NameOnlyIconProvider* QtPlatform::FileIcons() {
-    if (!fileIcons_) fileIcons_ = std::make_unique<NameOnlyIconProvider>();
-    return fileIcons_.get();
-}
-
-namespace {
-
-const QString SavedGameFilter = QStringLiteral("Quintrix files (*.qtx)");
-const QString GomocupRecordFilter = QStringLiteral("Gomocup record (*.psq)");
-
-QString SuffixOfFilter(const QString& filter) {
-    return filter == GomocupRecordFilter ? QStringLiteral("psq") : QStringLiteral("qtx");
-}
-
-// The name field's list of completions is a window of its own, which the dialog's closing on
-// Enter leaves up over the board; it goes with the dialog.
-void HideCompletionsOnClose(QFileDialog* dialog) {
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog] {
-        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
-            if (QAbstractItemView* list = completer->popup()) list->hide();
-    });
-}
-
-}  // namespace
-
 std::optional<std::string> QtPlatform::OpenFileName() {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!openDialog_) {
-        openDialog_ = new QFileDialog(window_.get());
-        openDialog_->setOption(QFileDialog::DontUseNativeDialog);
-        openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        openDialog_->setFileMode(QFileDialog::ExistingFile);
-        // Listing a folder must never read the files in it (see NameOnlyIconProvider).
-        openDialog_->setIconProvider(FileIcons());
-        // Both spellings, since this file system tells them apart and older copies wrote .QTX.
-        openDialog_->setNameFilters(
-            {"Quintrix file (*.qtx *.QTX)", "Gomocup record (*.psq *.PSQ)", "All files (*)"});
-        openDialog_->setDefaultSuffix("qtx");
-        HideCompletionsOnClose(openDialog_);
-    }
-    if (!lastOpenName_.isEmpty()) openDialog_->selectFile(lastOpenName_);
-    if (openDialog_->exec() != QDialog::Accepted || openDialog_->selectedFiles().isEmpty())
-        return std::nullopt;
-    lastOpenName_ = openDialog_->selectedFiles().first();
-    return lastOpenName_.toStdString();
+    return modals_->OpenFileName();
 }
 
 std::optional<SaveFileChoice> QtPlatform::SaveFileName() {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!saveDialog_) {
-        saveDialog_ = new QFileDialog(window_.get());
-        saveDialog_->setOption(QFileDialog::DontUseNativeDialog);
-        saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setFileMode(QFileDialog::AnyFile);
-        saveDialog_->setIconProvider(FileIcons());
-        HideCompletionsOnClose(saveDialog_);
-        saveDialog_->setNameFilters({SavedGameFilter, GomocupRecordFilter});
-        // The dialog adds the suffix before it asks about replacing a file, so the question
-        // names the file that will be written; it follows the kind of file chosen.
-        saveDialog_->setDefaultSuffix("qtx");
-        QObject::connect(saveDialog_, &QFileDialog::filterSelected, saveDialog_,
-                         [dialog = saveDialog_](const QString& filter) {
-                             dialog->setDefaultSuffix(SuffixOfFilter(filter));
-                         });
-    }
-    if (!lastSaveName_.isEmpty()) saveDialog_->selectFile(lastSaveName_);
-    if (saveDialog_->exec() != QDialog::Accepted || saveDialog_->selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString filter = saveDialog_->selectedNameFilter();
-    QString name = saveDialog_->selectedFiles().first();
-    if (QFileInfo(name).suffix().isEmpty()) name += "." + SuffixOfFilter(filter);
-    lastSaveName_ = name;
-    return SaveFileChoice(name.toStdString(), filter == GomocupRecordFilter);
-}
-
-std::string QtPlatform::OwnExecutablePath() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) return self.string();
-    return QCoreApplication::applicationFilePath().toStdString();
-}
-
-void QtPlatform::RunDesktopTool(const std::vector<std::string>& arguments) {
-    // Detached, so the window goes on painting and answering while the tool works, and no
-    // finished tool is left for this process to reap.
-    if (arguments.empty()) return;
-    QStringList rest;
-    for (auto argument = arguments.begin() + 1; argument != arguments.end(); ++argument)
-        rest.push_back(QString::fromStdString(*argument));
-    QProcess::startDetached(QString::fromStdString(arguments.front()), rest);
-}
-
-std::unique_ptr<ChildProcess> QtPlatform::StartChildProcess(
-    const std::vector<std::string>& arguments, ChildProcessEvents events) {
-    // The program's events run as the window's own handlers do.
-    ChildProcessEvents guarded;
-    if (events.Output)
-        guarded.Output = [this, output = std::move(events.Output)](std::string_view bytes) {
-            RunGuarded([&] { output(bytes); });
-        };
-    if (events.ErrorOutput)
-        guarded.ErrorOutput = [this, output = std::move(events.ErrorOutput)](
-                                  std::string_view bytes) { RunGuarded([&] { output(bytes); }); };
-    if (events.Ended)
-        guarded.Ended = [this, ended = std::move(events.Ended)](const std::string& how) {
-            RunGuarded([&] { ended(how); });
-        };
-    return StartQtChildProcess(arguments, std::move(guarded), *reaper_);
-}
-
-void QtPlatform::SingleShot(std::uint32_t ms, std::function<void()> callback) {
-    // A precise timer: Qt's default for two seconds and more is a coarse one, which may wake
-    // up to 5 % early or late, and a deadline of a few seconds would be kept 150 ms late.
-    QTimer::singleShot(static_cast<int>(ms), Qt::PreciseTimer, timerContext_.get(),
-                       [this, callback = std::move(callback)] { RunGuarded(callback); });
+    return modals_->SaveFileName();
 }
 
 std::string QtPlatform::ApplicationTitle() {
@@ -551,39 +352,32 @@ std::string QtPlatform::ApplicationTitle() {
 }
 
 QWidget* QtPlatform::AboutBox() const {
-    return aboutBox_;
+    return modals_->AboutBox();
 }
 QWidget* QtPlatform::SlikiceBox() const {
-    return slikiceBox_;
+    return modals_->SlikiceBox();
 }
 QWidget* QtPlatform::LicenseBox() const {
-    return licenseBox_;
+    return modals_->LicenseBox();
+}
+OpponentDialog* QtPlatform::OpponentBox() const {
+    return modals_->OpponentBox();
 }
 
 void QtPlatform::ShowAboutBox(const AboutBoxContent& box,
                               const std::function<void()>& bitBtn1Click) {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!aboutBox_) aboutBox_ = new AboutBoxDialog(window_.get());
     // The box's own button runs a handler of the program: guarded like every other one.
-    aboutBox_->Run(box, [this, bitBtn1Click] {
+    modals_->ShowAboutBox(box, [this, bitBtn1Click] {
         if (bitBtn1Click) RunGuarded(bitBtn1Click);
     });
 }
 
 void QtPlatform::ShowSlikiceBox(const SlikiceBoxContent& box) {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!slikiceBox_) {
-        // Made over the About box, so that it stands above it and closes back to it.
-        QWidget* parent = aboutBox_ ? static_cast<QWidget*>(aboutBox_) : window_.get();
-        slikiceBox_ = new SlikiceBoxDialog(parent);
-    }
-    slikiceBox_->Run(box);
+    modals_->ShowSlikiceBox(box);
 }
 
 void QtPlatform::ShowLicenseBox(const LicenseContent& box) {
-    const RefocusAfterModal refocus(window_.get(), board_);
-    if (!licenseBox_) licenseBox_ = new LicenseDialog(window_.get());
-    licenseBox_->Run(box);
+    modals_->ShowLicenseBox(box);
 }
 
 bool QtPlatform::ShowHelpTopic(const std::string& topic) {
@@ -606,49 +400,19 @@ void QtPlatform::PointerOnCrossing(int x, int y) {
     if (!board_) return;
     board_->SetPointerCrossing(x, y);
     NotifyBoardPointerMoved(board_);
-    focusNews_ = true;
-    // The player moves on: what waited is said with the new crossing.
-    newsHeld_ = false;
+    news_->PointerMoved();
 }
 
 void QtPlatform::Announce(const std::string& text) {
-    if (!announced_.isEmpty()) announced_ += announced_.endsWith('.') ? " " : ". ";
-    announced_ += QString::fromStdString(text);
+    news_->Announce(text);
 }
 
 void QtPlatform::HoldNews(bool held) {
-    newsHeld_ = held;
-    if (!held || !window_) return;
-    // Whatever the game forgot to let go is said all the same, a moment late.
-    const unsigned hold = ++holdNumber_;
-    QTimer::singleShot(HoldLimitMs, window_.get(), [this, hold] {
-        if (!newsHeld_ || hold != holdNumber_) return;
-        newsHeld_ = false;
-        AfterHandler(false);
-    });
+    news_->Hold(held);
 }
 
 bool QtPlatform::SayingNews() {
-    if (newsHeld_) return true;
-    if (!AccessibleEventsHeard()) return false;
-    return GetTickCount() - saidAt_ < saidMs_;
-}
-
-void QtPlatform::SayAnnounced() {
-    if (newsHeld_ || announced_.isEmpty() || !board_) return;
-    board_->SetLastSaid(announced_);
-    saidAt_ = GetTickCount();
-    saidMs_ =
-        static_cast<std::uint32_t>(announced_.size() + CellNameCharacters) * SpeechMsPerCharacter;
-    announced_.clear();
-    NotifyBoardSaid(board_);
-    focusNews_ = true;
-}
-
-void QtPlatform::TellFocus() {
-    if (newsHeld_ || !focusNews_ || focusInPending_ || !board_) return;
-    focusNews_ = false;
-    NotifyBoardFocus(board_);
+    return news_->Saying();
 }
 
 void QtPlatform::SetLabelText(const std::string& controlName, const std::string& text) {

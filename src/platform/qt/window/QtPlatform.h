@@ -24,7 +24,6 @@
 
 class QAbstractButton;
 class QAction;
-class QFileDialog;
 class QMenu;
 class QMenuBar;
 class QObject;
@@ -33,19 +32,15 @@ class QWidget;
 
 namespace quintrix {
 
+class BoardNews;
 class BoardWidget;
+class ModalWindows;
 class MoveListModel;
 class MoveListView;
-class EditNumberDialog;
 class IdleNotifier;
 class MainWindow;
 class MenuBinder;
-class NameOnlyIconProvider;
-class ColorDialog;
-class AboutBoxDialog;
 class HelpWindow;
-class LicenseDialog;
-class SlikiceBoxDialog;
 class OpponentDialog;
 class ProcessReaper;
 
@@ -90,7 +85,7 @@ public:
     QWidget* AboutBox() const;
     QWidget* SlikiceBox() const;
     QWidget* LicenseBox() const;
-    OpponentDialog* OpponentBox() const { return opponentDialog_; }
+    OpponentDialog* OpponentBox() const;
     HelpWindow* Help() const { return help_.get(); }
     // The move list beside the board while it is shown (nullptr while it is hidden).
     MoveListView* MoveList() const { return moveList_; }
@@ -150,24 +145,17 @@ public:
 private:
     // The help at `topic`, from a menu's F1 or a message box's Help button; nothing for "".
     void ShowHelpIfAny(const std::string& topic);
-    // Hands what was announced during a handler to the board in one piece, so that a screen
-    // reader says a move and its reply together; done after every handler and before a modal box.
-    void SayAnnounced();
-    // The pointer's cell takes the focus when the pointer moved or something was said.
-    void TellFocus();
-
     // The same, leaving the menu unsynced unless `menuMayChange`: for the handlers that only note
     // the pointer or set the clock's text.
     void RunGuarded(const std::function<void()>& handler, bool menuMayChange);
     void ReportException(const std::string& message);
     void AfterHandler(bool menuMayChange);
     void ApplyWindowColor();
-    NameOnlyIconProvider* FileIcons();
 
     QString title_;
     FormEvents* form_ = nullptr;
-    // The file dialogs' icons; it outlives the window and the dialogs in it.
-    std::unique_ptr<NameOnlyIconProvider> fileIcons_;
+    // The modal windows; it outlives the window, since the file dialogs in it use its icons.
+    std::unique_ptr<ModalWindows> modals_;
     std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
@@ -183,25 +171,11 @@ private:
     MenuBinder* menus_ = nullptr;
     std::unique_ptr<QTimer> timer1_;
     std::unique_ptr<IdleNotifier> idle_;
-    EditNumberDialog* editNumber_ = nullptr;
-    ColorDialog* colorDialog_ = nullptr;
-    OpponentDialog* opponentDialog_ = nullptr;
-    QFileDialog* openDialog_ = nullptr;
-    QFileDialog* saveDialog_ = nullptr;
-    AboutBoxDialog* aboutBox_ = nullptr;
-    SlikiceBoxDialog* slikiceBox_ = nullptr;
-    LicenseDialog* licenseBox_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
     std::function<Bitmap(const std::string& file, double ratio)> helpPictures_;
-    QString lastOpenName_;
-    QString lastSaveName_;
-    QString announced_;            // what handlers announced since it was last handed to the board
-    bool focusNews_ = false;       // the pointer moved or news was handed to the board since
-    bool focusInPending_ = false;  // the board got the focus: its cell follows when Qt is done
-    bool newsHeld_ = false;        // HoldNews: the news and the focus wait
-    unsigned holdNumber_ = 0;      // which hold the time limit running belongs to
-    std::uint32_t saidAt_ = 0;     // when news was last handed to the board (GetTickCount)
-    std::uint32_t saidMs_ = 0;     // and how long a screen reader takes to say it
+    // What the handlers announced, handed to the board after every handler and before a modal
+    // box.
+    std::unique_ptr<BoardNews> news_;
 
     TColor windowColor_ = 0x00C0C0C0;  // given before the window exists, applied when it is built
     // The context of SingleShot's timers: a timer still pending when the platform is destroyed
