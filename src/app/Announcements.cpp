@@ -113,6 +113,21 @@ std::string UndoStoneAnnouncement(const GameRecord& game) {
            NameOfMove(game, game.MoveNumber);
 }
 
+std::string RedoAnnouncement(const GameRecord& game, int first) {
+    std::string text = "Put back:";
+    for (int k = first; k < game.MoveNumber; ++k) {
+        text += k == first ? " " : " and ";
+        text += HumanMoved(game, k) ? "your " : "the computer's ";
+        text += NameOfMove(game, k);
+    }
+    return text;
+}
+
+std::string RedoRefusedAnnouncement(const GameRecord& game) {
+    if (!game.GameRunning) return "The game is over: nothing to put back.";
+    return "Nothing to put back.";
+}
+
 std::string HintAnnouncement(const GameRecord& game, int x, int y) {
     return "Hint: " + PointName(x, y, game.GridSize);
 }

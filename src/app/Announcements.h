@@ -48,6 +48,12 @@ std::string UndoAnnouncement(const GameRecord& game);
 // After the human's stone alone has been taken back: "Taken back: your L8".
 std::string UndoStoneAnnouncement(const GameRecord& game);
 
+// After a redo put back the moves from `first` on: "Put back: your L8 and the computer's M7", or
+// the player's stone alone.
+std::string RedoAnnouncement(const GameRecord& game, int first);
+// Why Redo put nothing back.
+std::string RedoRefusedAnnouncement(const GameRecord& game);
+
 // "Hint: K10".
 std::string HintAnnouncement(const GameRecord& game, int x, int y);
 

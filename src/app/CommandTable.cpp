@@ -33,6 +33,7 @@ constexpr CommandRow Rows[] = {
     {"Escape1",                "Game1",           "Escape",                       "Esc",    0,   "",                                    Hidden, false, &F::Escape1Click},
     {"Edit1",                  "",                "&Edit",                        "",       0,   "",                                    Shown,  false, nullptr},
     {"Undomove1",              "Edit1",           "&Undo move",                   "BkSp",   30,  "edit_menu#undo",                      Shown,  false, &F::Undomove1Click},
+    {"Redomove1",              "Edit1",           "&Redo move",                   "Ctrl+Y", 32,  "edit_menu#redo",                      Shown,  false, &F::Redomove1Click},
     {"Copy1",                  "Edit1",           "&Copy",                        "Ctrl+C", 31,  "edit_menu#copy",                      Shown,  false, &F::Copy1Click},
     {"Moves1",                 "",                "&Moves",                       "",       0,   "",                                    Hidden, false, nullptr},
     {"Left1",                  "Moves1",          "Left",                         "Left",   0,   "",                                    Shown,  false, &F::Left1Click},

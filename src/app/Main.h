@@ -71,6 +71,7 @@ public:
     void Escape1Click();
     // Edit menu.
     void Undomove1Click();
+    void Redomove1Click();
     void Copy1Click();
     // The hidden Moves menu: keyboard play.
     void Left1Click() { MoveCursor(-1, 0); }

@@ -7,6 +7,7 @@
 #include "engine/ComputerMove.h"
 #include "game/GameEnd.h"
 #include "game/PointName.h"
+#include "game/Review.h"
 #include "game/Undo.h"
 #include "view/FacePictures.h"
 
@@ -177,6 +178,7 @@ void TFormMain::AnnounceStone(int k, bool byAutoplay) {
 }
 
 void TFormMain::PlaceNewStone(bool byAutoplay) {
+    ForgetRedo(Game);
     StampMoveTick(Game, platform_.GetTickCount());
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
     AnnounceStone(Game.MoveNumber, byAutoplay);

@@ -730,3 +730,58 @@ TEST_F(OpponentTest, AutoplayTellsEachPairTogether) {
 }  // namespace
 
 }  // namespace quintrix
+
+namespace quintrix {
+namespace {
+
+// After a redo the program has heard two takebacks; the next move request gives it the whole
+// position again, the pair put back included.
+TEST_F(OpponentTest, RedoGivesTheProgramThePositionWithThePairPutBack) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Form->Undomove1Click();
+    for (int i = 0; i < 2; ++i) {
+        Platform.Advance(20);
+        ASSERT_EQ(LastLine().rfind("TAKEBACK", 0), 0u);
+        Child().Say("OK\r\n");
+    }
+    Platform.Advance(20);
+    Form->Redomove1Click();
+    EXPECT_EQ(Platform.Beeps, 0);
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_FALSE(Form->OpponentThinking()) << "the reply comes back, the program is not asked";
+    Platform.Advance(20);
+    ClickPoint(5, 5);
+    Platform.Advance(20);
+    const auto lines = Child().Lines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::vector<std::string> board(lines.end() - 5, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
+}
+
+// The player's stone taken back while the program thought comes back alone, and the program is
+// asked for its reply to it.
+TEST_F(OpponentTest, RedoOfTheAwaitedStoneAsksTheProgramAgain) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ClickPoint(5, 5);
+    Platform.Advance(20);
+    Form->Undomove1Click();
+    Handshake();
+    Form->Redomove1Click();
+    EXPECT_EQ(Game().MoveNumber, 4);
+    EXPECT_EQ(Game().BoardCells.at(5, 5), Form->ZnakHuman());
+    EXPECT_TRUE(Form->OpponentThinking());
+    Platform.Advance(20);
+    const auto lines = Child().Lines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::vector<std::string> board(lines.end() - 5, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
+    Child().Say("4,5\r\n");
+    EXPECT_EQ(Game().MoveNumber, 5);
+}
+
+}  // namespace
+}  // namespace quintrix

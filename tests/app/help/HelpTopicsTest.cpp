@@ -42,6 +42,7 @@ const HelpTopicRow PinnedTopics[] = {
     {25,  "game_menu#exit"},
     {30,  "edit_menu#undo"},
     {31,  "edit_menu#copy"},
+    {32,  "edit_menu#redo"},
     {40,  "options_game#beginner"},
     {41,  "options_game#intermediate"},
     {42,  "options_game#expert"},
