@@ -35,6 +35,7 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     }
     const OpenedGame& opened = std::get<OpenedGame>(read);
     const std::uint16_t oldSize = Game.GridSize;
+    ForgetReview();
     ApplySavedGame(Game, opened.Game, platform_.GetTickCount());
     PointerAfterNewSize(oldSize);
     PrepareOpponent();

@@ -101,7 +101,9 @@ void TFormMain::Computersdelay1Click() {
 
 void TFormMain::Marklaststone1Click() {
     MarkLastStone = !MarkLastStone;
-    if (Game.MoveNumber > 1) PrikazKamnov(Game.MoveList, Game.MoveNumber - 1, true, MarkLastStone);
+    // A step shown keeps its ring whatever the option.
+    if (Game.MoveNumber > 1 && !Reviewing())
+        PrikazKamnov(Game.MoveList, Game.MoveNumber - 1, true, MarkLastStone);
 }
 
 void TFormMain::Humanizestones1Click() {

@@ -18,6 +18,7 @@ namespace quintrix {
 void TFormMain::StartGame() {
     NormalizeSmilie();
     platform_.SetTimerEnabled(true);
+    ForgetReview();
     ResetForNewGame(Game, platform_.GetTickCount());
     PaintGrid();
     platform_.BoardChanged();
@@ -80,6 +81,11 @@ void TFormMain::BoardClick() {
     WhereOnBoard(g, Game.MouseDownX, Game.MouseDownY, x, y);
     if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
     // A press that places nothing says why, or a player who cannot see the board hears nothing.
+    if (Reviewing()) {
+        platform_.Beep();
+        platform_.Announce(ReviewClickAnnouncement(ShownMoves(), Game.MoveNumber - 1));
+        return;
+    }
     if (awaitingOpponent_) {
         platform_.Beep();
         platform_.Announce(ComputerThinkingAnnouncement());
@@ -160,6 +166,7 @@ void TFormMain::ShowComputerStone() {
 
 std::string TFormMain::AccessibleCellName(int x, int y) {
     // After the end the five stays marked for a reader, as the crosses mark it on the board.
+    if (Reviewing()) return ShownCrossingText(Game, ShownMoves(), x, y);
     if (!Game.GameRunning) return CrossingTextAfterEnd(Game, LastResult, x, y);
     return CrossingText(Game, x, y);
 }
@@ -178,6 +185,9 @@ void TFormMain::AnnounceStone(int k, bool byAutoplay) {
 }
 
 void TFormMain::PlaceNewStone(bool byAutoplay) {
+    // A stone that comes while the player looks back (an opponent program's reply) is shown in
+    // the game's own position.
+    LeaveReview();
     ForgetRedo(Game);
     StampMoveTick(Game, platform_.GetTickCount());
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
@@ -223,6 +233,7 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
         platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
     if (outcome != GameOutcome::Draw) {
+        crossedFive_ = WinResult{WinX, WinY, WinDX, WinDY};
         CrossOutFive(board_, Scene(Game.MoveList), WinResult{WinX, WinY, WinDX, WinDY});
         // The five's crossings are named as in the five from now on.
         platform_.BoardChanged();
@@ -240,6 +251,7 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
 // ---- Undo, hint, autoplay ----
 
 void TFormMain::Undomove1Click() {
+    LeaveReview();
     if (awaitingOpponent_) {
         UndoAwaitedStone();
         return;
@@ -319,7 +331,9 @@ void TFormMain::Autoplay1Click() {
 
 void TFormMain::AppIdle() {
     // A step waits until a screen reader has said the last one, so that every move is heard.
-    if (!Game.AutoplayOn || !Game.GameRunning || awaitingOpponent_ || platform_.SayingNews())
+    // Nor does it go on while the player looks back at an earlier move.
+    if (!Game.AutoplayOn || !Game.GameRunning || awaitingOpponent_ || platform_.SayingNews() ||
+        Reviewing())
         return;
     // As after the player's own move, a program's reply is said with the move made for them.
     if (UseOpponent()) platform_.HoldNews(true);

@@ -783,5 +783,51 @@ TEST_F(OpponentTest, RedoOfTheAwaitedStoneAsksTheProgramAgain) {
     EXPECT_EQ(Game().MoveNumber, 5);
 }
 
+// Playing on from an earlier move takes the later stones back in the program, as undo does.
+TEST_F(OpponentTest, PlayFromHereTakesTheLaterStonesBackInTheProgram) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Platform.Advance(20);
+    ClickPoint(5, 5);
+    Child().Say("4,5\r\n");
+    Platform.Advance(20);
+    Form->Item("Previousmove1").Click();
+    Form->Item("Previousmove1").Click();
+    Form->Item("Playfromhere1").Click();
+    EXPECT_EQ(Game().MoveNumber, 3);
+    for (const char* line : {"TAKEBACK 4,5", "TAKEBACK 4,4"}) {
+        Platform.Advance(20);
+        EXPECT_EQ(LastLine(), line);
+        Child().Say("OK\r\n");
+    }
+    Platform.Advance(20);
+    ClickPoint(7, 7);
+    EXPECT_EQ(LastLine(), "TURN 6,6");
+}
+
+// At the computer's turn the program is asked for its move on the position shown.
+TEST_F(OpponentTest, PlayFromHereAtTheProgramsTurnAsksItForAMove) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Platform.Advance(20);
+    Form->Item("Previousmove1").Click();
+    Form->Item("Playfromhere1").Click();
+    EXPECT_EQ(Game().MoveNumber, 2);
+    EXPECT_TRUE(Form->OpponentThinking());
+    Platform.Advance(20);
+    Child().Say("OK\r\n");
+    Platform.Advance(20);
+    const auto lines = Child().Lines();
+    EXPECT_TRUE(Sent("TAKEBACK 10,10"));
+    ASSERT_GE(lines.size(), 3u);
+    const std::vector<std::string> board(lines.end() - 3, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "DONE"}));
+    Child().Say("3,3\r\n");
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Game().BoardCells.at(4, 4), Form->ZnakComputer());
+}
+
 }  // namespace
 }  // namespace quintrix

@@ -64,6 +64,288 @@ TEST_F(FormTest, Redo_AfterANewGameHasNothingToPutBack) {
     EXPECT_EQ(Stones(), 0);
 }
 
+// ---- Stepping through the moves ----
+
+class StepTest : public FormTest {
+protected:
+    // Four moves, the human's at J10 and C17, each answered by the built-in player.
+    void FourMoves() {
+        Form->StartGame();
+        ClickPoint(10, 10);
+        afterPair_ = Form->BoardPicture();
+        ClickPoint(3, 3);
+        ASSERT_EQ(Game().MoveNumber, 5);
+    }
+    // A human's five at (5..9, 5) on move 9, the new game declined.
+    void WonGame() {
+        Form->StartGame();
+        Play({505, 1501, 605, 1503, 705, 1701, 805, 1703});
+        Form->BoardRepaint(false);
+        Platform.Answers = {MsgButton::No};
+        ClickPoint(9, 5);
+        ASSERT_FALSE(Game().GameRunning);
+    }
+    void Run(const char* commands) {
+        for (const char* c = commands; *c; ++c) {
+            switch (*c) {
+                case 'F':
+                    Form->Item("Firstmove1").Click();
+                    break;
+                case 'P':
+                    Form->Item("Previousmove1").Click();
+                    break;
+                case 'N':
+                    Form->Item("Nextmove1").Click();
+                    break;
+                case 'L':
+                    Form->Item("Lastmove1").Click();
+                    break;
+            }
+        }
+    }
+    Bitmap afterPair_;
+};
+
+struct StepCase {
+    const char* Name;
+    const char* Commands;  // F first, P previous, N next, L last
+    int Shown;             // the stones shown after them
+    int Beeps;
+    const char* Status;  // what the clock's place shows
+};
+
+// clang-format off
+const StepCase StepCases[] = {
+    // name                      commands  shown beeps status
+    {"PreviousShowsOneLess",     "P",      3,    0,    "Move 3 of 4"},
+    {"FirstShowsTheEmptyBoard",  "F",      0,    0,    "Move 0 of 4"},
+    {"NextFromFirst",            "FN",     1,    0,    "Move 1 of 4"},
+    {"PreviousPastTheStartBeeps","FP",     0,    1,    "Move 0 of 4"},
+    {"NextAtTheEndBeeps",        "N",      4,    1,    "00:00:00"},
+    {"LastAtTheEndBeeps",        "L",      4,    1,    "00:00:00"},
+    {"LastReturnsToTheGame",     "PPL",    4,    0,    "00:00:00"},
+    {"NextBackToTheEndReturns",  "PN",     4,    0,    "00:00:00"},
+    {"StepsBothWays",            "FNNNP",  2,    0,    "Move 2 of 4"},
+};
+// clang-format on
+
+class Steps : public StepTest, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(Steps, ShowTheMoveReached) {
+    const StepCase& c = GetParam();
+    FourMoves();
+    const GameRecord before = Game();
+    Run(c.Commands);
+    EXPECT_EQ(Form->ShownMoves(), c.Shown);
+    EXPECT_EQ(Form->Reviewing(), c.Shown < 4);
+    EXPECT_EQ(Platform.Beeps, c.Beeps);
+    EXPECT_EQ(Platform.ElapsedText, c.Status);
+    // Stepping shows; the game itself does not change.
+    EXPECT_EQ(Game().MoveNumber, before.MoveNumber);
+    EXPECT_EQ(Game().BoardCells, before.BoardCells);
+    EXPECT_EQ(Game().MoveList, before.MoveList);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Steps, testing::ValuesIn(StepCases),
+                         [](const testing::TestParamInfo<StepCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST_F(StepTest, ThePositionShownHasItsLastStoneRinged) {
+    FourMoves();
+    Run("PP");
+    EXPECT_EQ(Form->BoardPicture(), afterPair_) << "the position after move 2, as it was played";
+}
+
+TEST_F(StepTest, TheRingIsShownEvenWithMarkLastStoneOff) {
+    FourMoves();
+    Form->Item("Marklaststone1").Click();
+    Run("PP");
+    EXPECT_EQ(Form->BoardPicture(), afterPair_);
+}
+
+TEST_F(StepTest, LastGivesBackTheGamesPictureExactly) {
+    FourMoves();
+    const Bitmap game = Form->BoardPicture();
+    Run("FNL");
+    EXPECT_EQ(Form->BoardPicture(), game);
+}
+
+TEST_F(StepTest, LastGivesBackTheCrossesOfAWonGame) {
+    WonGame();
+    const Bitmap end = Form->BoardPicture();
+    Run("PPP");
+    EXPECT_NE(Form->BoardPicture(), end);
+    Run("L");
+    EXPECT_EQ(Form->BoardPicture(), end);
+}
+
+TEST_F(StepTest, AFinishedGameStepsThroughAllItsMoves) {
+    WonGame();
+    Run("F");
+    EXPECT_EQ(Platform.ElapsedText, "Move 0 of 9");
+    Run("NNNNNNNNN");
+    EXPECT_FALSE(Form->Reviewing());
+    EXPECT_EQ(Platform.Beeps, 0);
+}
+
+TEST_F(StepTest, TheClockGoesOnAfterReturning) {
+    FourMoves();
+    Platform.Advance(65000);
+    Form->Timer1Timer();
+    Run("P");
+    Platform.Advance(1000);
+    Form->Timer1Timer();
+    EXPECT_EQ(Platform.ElapsedText, "Move 3 of 4") << "the tick does not write over the step";
+    Run("L");
+    EXPECT_EQ(Platform.ElapsedText, "00:01:06");
+}
+
+TEST_F(StepTest, APressOnTheBoardPlacesNoStoneWhileStepping) {
+    FourMoves();
+    Run("P");
+    ClickPoint(15, 15);
+    Platform.Cursor = Platform.ScreenOf(PixelOf(16, 16).first, PixelOf(16, 16).second);
+    Form->Item("Placestone1").Click();
+    EXPECT_EQ(Game().MoveNumber, 5);
+    EXPECT_EQ(Game().BoardCells.at(15, 15), EmptyCell);
+    EXPECT_EQ(Game().BoardCells.at(16, 16), EmptyCell);
+    EXPECT_EQ(Platform.Beeps, 2);
+    EXPECT_EQ(Platform.Announcements.back(),
+              "Move 3 of 4 is shown. Last move goes back to the game, Play from here plays on "
+              "from it.");
+}
+
+TEST_F(StepTest, EachStepSaysTheMove) {
+    FourMoves();
+    const MoveCode reply = Game().MoveList[4];
+    const std::string replyName = PointName(MoveX(reply), MoveY(reply), 19);
+    Run("P");
+    EXPECT_EQ(Platform.Announcements.back(), "Move 3 of 4: black, C17.");
+    Run("F");
+    EXPECT_EQ(Platform.Announcements.back(), "Move 0 of 4: the empty board.");
+    Run("L");
+    EXPECT_EQ(Platform.Announcements.back(),
+              "Move 4 of 4: white, " + replyName + ". Back to the game.");
+}
+
+TEST_F(StepTest, TheScreenReaderNamesTheCrossingsOfThePositionShown) {
+    FourMoves();
+    Run("PP");
+    EXPECT_EQ(Form->AccessibleCellName(10, 10), "J10, black stone");
+    EXPECT_EQ(Form->AccessibleCellName(3, 3), "C17, empty") << "move 3 is not shown yet";
+    Run("L");
+    EXPECT_EQ(Form->AccessibleCellName(3, 3), "C17, black stone");
+}
+
+TEST_F(StepTest, UndoWhileSteppingTakesBackFromTheGame) {
+    FourMoves();
+    Run("F");
+    Form->Item("Undomove1").Click();
+    EXPECT_FALSE(Form->Reviewing());
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Platform.ElapsedText, "00:00:00");
+}
+
+TEST_F(StepTest, AutoplayWaitsWhileAnEarlierMoveIsShown) {
+    FourMoves();
+    Platform.Answers = {MsgButton::Ok};
+    Form->Item("Autoplay1").Click();
+    Run("P");
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 5);
+    Run("L");
+    Form->AppIdle();
+    EXPECT_EQ(Game().MoveNumber, 7);
+}
+
+TEST_F(StepTest, ANewGameEndsTheStepping) {
+    FourMoves();
+    Run("P");
+    Form->Item("New1").Click();
+    EXPECT_FALSE(Form->Reviewing());
+    EXPECT_EQ(Platform.ElapsedText, "00:00:00");
+    ClickPoint(10, 10);
+    EXPECT_EQ(Game().MoveNumber, 3);
+}
+
+// ---- Playing on from the move shown ----
+
+TEST_F(StepTest, PlayFromHereAtTheHumansTurnDropsTheLaterMoves) {
+    FourMoves();
+    Run("PP");
+    Form->Item("Playfromhere1").Click();
+    EXPECT_FALSE(Form->Reviewing());
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Stones(), 2);
+    EXPECT_EQ(Form->BoardPicture(), afterPair_);
+    EXPECT_EQ(Platform.Announcements.back(), "Playing on from move 2: your move.");
+    ClickPoint(15, 15);
+    EXPECT_EQ(Game().MoveNumber, 5) << "the game goes on from there";
+    EXPECT_EQ(Game().BoardCells.at(3, 3), EmptyCell);
+}
+
+TEST_F(StepTest, PlayFromHereAtTheComputersTurnLetsItAnswer) {
+    FourMoves();
+    Run("FN");
+    const std::size_t draws = Random.Calls.size();
+    Form->Item("Playfromhere1").Click();
+    EXPECT_EQ(Game().MoveNumber, 3) << "the computer answered move 1";
+    EXPECT_EQ(Stones(), 2);
+    EXPECT_GT(Random.Calls.size(), draws) << "the computer player chose anew";
+}
+
+TEST_F(StepTest, PlayFromHereRevivesAFinishedGame) {
+    WonGame();
+    Run("PPP");
+    Form->Item("Playfromhere1").Click();
+    EXPECT_TRUE(Game().GameRunning);
+    EXPECT_TRUE(Platform.TimerEnabled);
+    EXPECT_EQ(Game().MoveNumber, 7);
+    EXPECT_EQ(Platform.Face, &Form->ImageSmilieNormal());
+    EXPECT_EQ(Platform.AccessibleNames["ButtonStartGame"], "New game");
+    EXPECT_EQ(Game().BoardCells.at(8, 5), EmptyCell);
+}
+
+TEST_F(StepTest, PlayFromHereOnTheGamesOwnPositionDoesNothing) {
+    FourMoves();
+    const GameRecord before = Game();
+    Form->Item("Playfromhere1").Click();
+    EXPECT_EQ(Platform.Beeps, 1);
+    EXPECT_EQ(Game().MoveNumber, before.MoveNumber);
+    EXPECT_EQ(Game().BoardCells, before.BoardCells);
+}
+
+TEST_F(StepTest, PlayFromHereLeavesTheDroppedMovesToRedo) {
+    FourMoves();
+    const GameRecord before = Game();
+    Run("PP");
+    Form->Item("Playfromhere1").Click();
+    Form->Item("Redomove1").Click();
+    EXPECT_EQ(Game().MoveNumber, before.MoveNumber);
+    EXPECT_EQ(Game().BoardCells, before.BoardCells);
+}
+
+// A record that went on after a five (other rules): playing on from a move after the five would
+// play a decided game.
+TEST_F(StepTest, PlayFromHereAfterAFiveIsRefused) {
+    Form->StartGame();
+    Play({505, 1501, 605, 1503, 705, 1701, 805, 1703, 905, 1705, 1212});
+    Game().GameRunning = false;
+    Form->BoardRepaint(false);
+    Run("P");
+    ASSERT_EQ(Form->ShownMoves(), 10);
+    Form->Item("Playfromhere1").Click();
+    EXPECT_EQ(Platform.Beeps, 1);
+    EXPECT_FALSE(Game().GameRunning);
+    EXPECT_EQ(Game().MoveNumber, 12);
+    EXPECT_EQ(Platform.Announcements.back(), "The game was already decided at move 10.");
+    Run("PP");
+    Form->Item("Playfromhere1").Click();
+    EXPECT_TRUE(Game().GameRunning) << "before the five the game can go on";
+    EXPECT_EQ(Game().MoveNumber, 9);
+}
+
 }  // namespace
 
 }  // namespace quintrix
