@@ -73,6 +73,7 @@ constexpr CommandRow Rows[] = {
     {"Opponentprogram1",       "Game2",           "&Opponent program...",         "",       62,  "opponent_program",                    Shown,  false, &F::Opponentprogram1Click},
     {"Interface1",             "Option1",         "&Interface",                   "",       0,   "",                                    Shown,  false, &F::Interface1Click},
     {"Computersdelay1",        "Interface1",      "Computer's &delay",            "",       71,  "options_interface#delay",             Shown,  false, &F::Computersdelay1Click},
+    {"Movelist1",              "Interface1",      "&Move list",                   "",       72,  "options_interface#move_list",         Shown,  false, &F::Movelist1Click},
     {"Stones1",                "Interface1",      "&Stones",                      "",       0,   "",                                    Shown,  false, nullptr},
     {"Marklaststone1",         "Stones1",         "&Mark last stone",             "",       120, "options_interface#mark_last_stone",   Shown,  false, &F::Marklaststone1Click},
     {"Humanizestones1",        "Stones1",         "&Humanize stones",             "",       121, "options_interface#humanize_stones",   Shown,  false, &F::Humanizestones1Click},

@@ -61,6 +61,8 @@ public:
     std::string AccessibleCellName(int x, int y) override;
     std::string AccessibleColumnName(int x) override;
     std::string AccessibleRowName(int y) override;
+    // A row of the move list was chosen: the position after that move is shown.
+    void MoveListRowChosen(int row) override;
 
     // Game menu.
     void New1Click();
@@ -107,6 +109,7 @@ public:
     void Computersdelay1Click();
     void Marklaststone1Click();
     void Humanizestones1Click();
+    void Movelist1Click();
     void BangtheBoard1Click();
     void Straightenstones1Click();
     void Default1Click();
@@ -205,6 +208,7 @@ public:
     GameRecord Game;
     BoardColors Colors;
     bool MarkLastStone = DefaultMarkLastStone;
+    bool ShowMoveList = false;  // the list of moves beside the board
     std::uint8_t EscAction = DefaultEscAction;
     WinResult LastResult;  // what the last IsGameOver reported
     std::unique_ptr<TDlgEditNumber> DlgEditNumber;
@@ -277,6 +281,8 @@ private:
     void LeaveReview();
     // A new or opened game: nothing of the last one is shown or remembered.
     void ForgetReview();
+    // The move list, while it is shown, gets the game's moves and the one shown.
+    void UpdateMoveList();
 
     Platform& platform_;
     RandomSource& random_;

@@ -40,6 +40,7 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     PointerAfterNewSize(oldSize);
     PrepareOpponent();
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
+    UpdateMoveList();
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(LoadedGameAnnouncement(Game));

@@ -93,6 +93,14 @@ void TFormMain::WhatEsckeydoes1Click() {
 
 void TFormMain::Interface1Click() {
     Item("Marklaststone1").Checked = MarkLastStone;
+    Item("Movelist1").Checked = ShowMoveList;
+}
+
+void TFormMain::Movelist1Click() {
+    ShowMoveList = !ShowMoveList;
+    Item("Movelist1").Checked = ShowMoveList;
+    platform_.ShowMoveList(ShowMoveList);
+    UpdateMoveList();
 }
 
 void TFormMain::Computersdelay1Click() {

@@ -24,6 +24,7 @@ void TFormMain::StartGame() {
     platform_.BoardChanged();
     platform_.SetAccessibleName("ButtonStartGame", StartButtonName);
     PrepareOpponent();
+    UpdateMoveList();
     platform_.Announce(NewGameAnnouncement(Game, UseOpponent() ? opponent_->Name() : ""));
     if (Game.WhoStarts == ComputerStarts) {
         if (UseOpponent()) {
@@ -193,6 +194,7 @@ void TFormMain::PlaceNewStone(bool byAutoplay) {
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
     AnnounceStone(Game.MoveNumber, byAutoplay);
     ++Game.MoveNumber;
+    UpdateMoveList();
 }
 
 void TFormMain::ShowNewStone() {
@@ -262,6 +264,7 @@ void TFormMain::Undomove1Click() {
         return;
     }
     TakeBackPair(Game);
+    UpdateMoveList();
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(UndoAnnouncement(Game));
@@ -278,6 +281,7 @@ void TFormMain::UndoAwaitedStone() {
     }
     StopAwaiting();
     TakeBackStone(Game);
+    UpdateMoveList();
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(UndoStoneAnnouncement(Game));

@@ -5,6 +5,7 @@
 #include "app/Announcements.h"
 #include "app/Main.h"
 #include "app/StatusText.h"
+#include "game/PointName.h"
 #include "game/Review.h"
 #include "game/WinRule.h"
 
@@ -28,6 +29,7 @@ void TFormMain::Redomove1Click() {
     const int first = Game.MoveNumber;
     // The same moves come back: the computer does not choose its reply again.
     PutBackMoves(Game, count);
+    UpdateMoveList();
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(RedoAnnouncement(Game, first));
@@ -72,6 +74,7 @@ void TFormMain::ShowMove(int shown, bool stepped) {
         BoardRepaint(false);
         platform_.SetElapsedText(ReviewText(shown, Game.MoveNumber - 1));
     }
+    UpdateMoveList();
     platform_.BoardChanged();
     platform_.Announce(StepAnnouncement(Game, shown));
 }
@@ -120,6 +123,7 @@ void TFormMain::Playfromhere1Click() {
     DropMovesAfter(Game, shown);
     shownMoves_ = -1;
     crossedFive_.reset();
+    UpdateMoveList();
     if (wasOver) {
         NormalizeSmilie();
         platform_.SetTimerEnabled(true);
@@ -132,6 +136,32 @@ void TFormMain::Playfromhere1Click() {
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
     // The computer's turn at the move chosen: it answers as it would have then.
     if (!Game.AutoplayOn && CellOfMove(Game.MoveNumber) == ZnakComputer()) ComputerReply();
+}
+
+// ---- The move list ----
+
+void TFormMain::UpdateMoveList() {
+    if (!ShowMoveList) return;
+    const std::string computer = UseOpponent() ? opponent_->Name() : "Computer";
+    std::vector<MoveListRow> rows;
+    rows.reserve(Game.MoveNumber);
+    for (int k = 1; k < Game.MoveNumber; ++k) {
+        const MoveCode code = Game.MoveList[k];
+        rows.push_back({std::to_string(k), PointName(MoveX(code), MoveY(code), Game.GridSize),
+                        CellOfMove(k) == ZnakHuman() ? "Human" : computer,
+                        ElapsedText(static_cast<std::int32_t>(MoveMilliseconds(Game, k)))});
+    }
+    platform_.SetMoveList(rows, ShownMoves() - 1);
+}
+
+void TFormMain::MoveListRowChosen(int row) {
+    if (row < 0 || row >= Game.MoveNumber - 1) return;
+    // The row already shown is said again, not refused.
+    if (row + 1 == ShownMoves()) {
+        platform_.Announce(StepAnnouncement(Game, row + 1));
+        return;
+    }
+    ShowMove(row + 1, true);
 }
 
 }  // namespace quintrix

@@ -829,5 +829,16 @@ TEST_F(OpponentTest, PlayFromHereAtTheProgramsTurnAsksItForAMove) {
     EXPECT_EQ(Game().BoardCells.at(4, 4), Form->ZnakComputer());
 }
 
+// The move list names the program that played the computer's moves.
+TEST_F(OpponentTest, MoveListNamesTheProgram) {
+    CreatePlaying();
+    Form->Item("Movelist1").Click();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ASSERT_EQ(Platform.MoveListRows.size(), 2u);
+    EXPECT_EQ(Platform.MoveListRows[0].Who, "Human");
+    EXPECT_EQ(Platform.MoveListRows[1].Who, "pbrain-test");
+}
+
 }  // namespace
 }  // namespace quintrix

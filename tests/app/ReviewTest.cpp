@@ -346,6 +346,94 @@ TEST_F(StepTest, PlayFromHereAfterAFiveIsRefused) {
     EXPECT_EQ(Game().MoveNumber, 9);
 }
 
+// ---- The move list ----
+
+TEST_F(StepTest, MoveListOffTellsThePlatformNothing) {
+    FourMoves();
+    Run("PL");
+    Form->Undomove1Click();
+    EXPECT_TRUE(Platform.MoveListShown.empty());
+    EXPECT_EQ(Platform.MoveListUpdates, 0);
+    EXPECT_FALSE(Form->CurrentSettings().ShowMoveList);
+}
+
+TEST_F(StepTest, MoveListItemShowsTheListAndHidesItAgain) {
+    Form->Interface1Click();
+    EXPECT_FALSE(Form->Item("Movelist1").Checked);
+    Form->Item("Movelist1").Click();
+    Form->Interface1Click();
+    EXPECT_TRUE(Form->Item("Movelist1").Checked);
+    EXPECT_TRUE(Form->CurrentSettings().ShowMoveList);
+    Form->Item("Movelist1").Click();
+    EXPECT_EQ(Platform.MoveListShown, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Form->CurrentSettings().ShowMoveList);
+}
+
+TEST_F(StepTest, MoveListRowsSayNumberCrossingWhoAndTime) {
+    Form->Item("Movelist1").Click();
+    Form->StartGame();
+    Platform.Advance(5000);
+    ClickPoint(10, 10);
+    Platform.Advance(61000);
+    ClickPoint(3, 3);
+    const MoveCode reply = Game().MoveList[2];
+    const std::string replyName = PointName(MoveX(reply), MoveY(reply), 19);
+    ASSERT_EQ(Platform.MoveListRows.size(), 4u);
+    EXPECT_EQ(Platform.MoveListRows[0], (MoveListRow{"1", "J10", "Human", "00:00:05"}));
+    EXPECT_EQ(Platform.MoveListRows[1], (MoveListRow{"2", replyName, "Computer", "00:00:00"}));
+    EXPECT_EQ(Platform.MoveListRows[2], (MoveListRow{"3", "C17", "Human", "00:01:01"}));
+    EXPECT_EQ(Platform.MoveListCurrent, 3) << "the last move is the current one";
+}
+
+TEST_F(StepTest, MoveListFollowsUndoRedoAndTheSteps) {
+    Form->Item("Movelist1").Click();
+    FourMoves();
+    Run("P");
+    EXPECT_EQ(Platform.MoveListRows.size(), 4u) << "stepping shows every move";
+    EXPECT_EQ(Platform.MoveListCurrent, 2);
+    Run("F");
+    EXPECT_EQ(Platform.MoveListCurrent, -1) << "the empty board has no row";
+    Run("L");
+    Form->Undomove1Click();
+    EXPECT_EQ(Platform.MoveListRows.size(), 2u);
+    EXPECT_EQ(Platform.MoveListCurrent, 1);
+    Form->Redomove1Click();
+    EXPECT_EQ(Platform.MoveListRows.size(), 4u);
+    Form->StartGame();
+    EXPECT_TRUE(Platform.MoveListRows.empty());
+    EXPECT_EQ(Platform.MoveListCurrent, -1);
+}
+
+TEST_F(StepTest, AChosenRowShowsThePositionAfterIt) {
+    Form->Item("Movelist1").Click();
+    FourMoves();
+    Form->MoveListRowChosen(1);
+    EXPECT_EQ(Form->ShownMoves(), 2);
+    EXPECT_EQ(Form->BoardPicture(), afterPair_);
+    EXPECT_EQ(Platform.MoveListCurrent, 1);
+    EXPECT_EQ(Platform.ElapsedText, "Move 2 of 4");
+    Form->MoveListRowChosen(3);
+    EXPECT_FALSE(Form->Reviewing()) << "the last row returns to play";
+    const int beeps = Platform.Beeps;
+    Form->MoveListRowChosen(3);
+    Form->MoveListRowChosen(4);
+    Form->MoveListRowChosen(-1);
+    EXPECT_EQ(Platform.Beeps, beeps) << "the row shown, or none, changes nothing";
+    EXPECT_FALSE(Form->Reviewing());
+}
+
+TEST_F(StepTest, MoveListSettingShowsTheListAtStart) {
+    Settings settings;
+    settings.ShowMoveList = true;
+    Create(settings);
+    EXPECT_EQ(Platform.MoveListShown, std::vector<bool>{true});
+    Form->FormShow();
+    EXPECT_EQ(Platform.MoveListUpdates, 1);
+    Form->Interface1Click();
+    EXPECT_TRUE(Form->Item("Movelist1").Checked);
+    EXPECT_TRUE(Form->CurrentSettings().ShowMoveList);
+}
+
 }  // namespace
 
 }  // namespace quintrix

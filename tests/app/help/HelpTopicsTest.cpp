@@ -61,6 +61,7 @@ const HelpTopicRow PinnedTopics[] = {
     {61,  "options_game#computer"},
     {62,  "opponent_program"},
     {71,  "options_interface#delay"},
+    {72,  "options_interface#move_list"},
     {80,  "options_interface#default_colors"},
     {81,  "options_interface#grid_lines"},
     {82,  "options_interface#black_stones"},
