@@ -228,6 +228,8 @@ bool TFormMain::CheckForGameOver() {
 
 void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX,
                            std::int16_t WinDY) {
+    // The end is shown on the game's own position.
+    LeaveReview();
     const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
     if (outcome == GameOutcome::ComputerWon)
         platform_.SetScalableFace(smilieLoose_, 3, SmilieLoosePictureAt);

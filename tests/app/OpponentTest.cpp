@@ -840,5 +840,22 @@ TEST_F(OpponentTest, MoveListNamesTheProgram) {
     EXPECT_EQ(Platform.MoveListRows[1].Who, "pbrain-test");
 }
 
+// The program's reply that comes while the player looks back is shown in the game's own
+// position.
+TEST_F(OpponentTest, AReplyWhileSteppingReturnsToTheGame) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ClickPoint(5, 5);
+    Platform.Advance(20);
+    ASSERT_EQ(LastLine(), "TURN 4,4");
+    Form->Item("Firstmove1").Click();
+    ASSERT_TRUE(Form->Reviewing());
+    Child().Say("4,5\r\n");
+    EXPECT_FALSE(Form->Reviewing());
+    EXPECT_EQ(Game().MoveNumber, 5);
+    EXPECT_EQ(Platform.ElapsedText.rfind("Move", 0), std::string::npos);
+}
+
 }  // namespace
 }  // namespace quintrix

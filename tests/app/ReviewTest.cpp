@@ -2,6 +2,7 @@
 // on from an earlier one, and the move list.
 #include "app/FormFixture.h"
 #include "game/PointName.h"
+#include "support/FileBytes.h"
 
 namespace quintrix {
 
@@ -432,6 +433,37 @@ TEST_F(StepTest, MoveListSettingShowsTheListAtStart) {
     Form->Interface1Click();
     EXPECT_TRUE(Form->Item("Movelist1").Checked);
     EXPECT_TRUE(Form->CurrentSettings().ShowMoveList);
+}
+
+TEST_F(StepTest, SaveAsSavesTheWholeGameWhateverIsShown) {
+    FourMoves();
+    const std::filesystem::path whole = Folder.Path() / "whole.qtx";
+    const std::filesystem::path stepped = Folder.Path() / "stepped.qtx";
+    Platform.SaveAnswers = {whole.string()};
+    Form->SaveAs1Click();
+    Run("FN");
+    Platform.SaveAnswers = {stepped.string()};
+    Form->SaveAs1Click();
+    EXPECT_EQ(ReadBytes(stepped), ReadBytes(whole));
+    EXPECT_EQ(ReadBytes(stepped).size(), 18u + 2 * 4);
+    EXPECT_TRUE(Form->Reviewing()) << "saving does not end the look back";
+}
+
+// Autoplay's last five is judged when autoplay is switched off; the crosses go on the game's own
+// position, not over the earlier move shown.
+TEST_F(StepTest, AGameEndedWhileSteppingIsShownAtItsEnd) {
+    Form->StartGame();
+    Play({505, 1501, 605, 1503, 705, 1701, 805, 1703, 905});
+    Form->BoardRepaint(false);
+    Platform.Answers = {MsgButton::Ok, MsgButton::Ok, MsgButton::No};
+    Form->Item("Autoplay1").Click();
+    Run("P");
+    Form->Item("Autoplay1").Click();
+    ASSERT_FALSE(Game().GameRunning);
+    EXPECT_FALSE(Form->Reviewing());
+    const Bitmap end = Form->BoardPicture();
+    Run("PL");
+    EXPECT_EQ(Form->BoardPicture(), end);
 }
 
 }  // namespace
