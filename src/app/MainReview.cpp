@@ -134,8 +134,9 @@ void TFormMain::Playfromhere1Click() {
     platform_.BoardChanged();
     platform_.Announce(PlayFromHereAnnouncement(Game));
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
-    // The computer's turn at the move chosen: it answers as it would have then.
-    if (!Game.AutoplayOn && CellOfMove(Game.MoveNumber) == ZnakComputer()) ComputerReply();
+    // The computer's turn at the move chosen: it answers as it would have then. So does it under
+    // autoplay, whose steps begin with the human's side.
+    if (CellOfMove(Game.MoveNumber) == ZnakComputer()) ComputerReply();
 }
 
 // ---- The move list ----

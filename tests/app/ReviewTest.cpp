@@ -466,6 +466,23 @@ TEST_F(StepTest, AGameEndedWhileSteppingIsShownAtItsEnd) {
     EXPECT_EQ(Form->BoardPicture(), end);
 }
 
+// Autoplay's steps begin with the human's side: at the computer's turn the computer answers
+// first, so every stone keeps its side's colour.
+TEST_F(StepTest, PlayFromHereAtTheComputersTurnUnderAutoplayKeepsTheSides) {
+    FourMoves();
+    Platform.Answers = {MsgButton::Ok};
+    Form->Item("Autoplay1").Click();
+    Run("FN");
+    Form->Item("Playfromhere1").Click();
+    ASSERT_EQ(Game().MoveNumber, 3);
+    Form->AppIdle();
+    ASSERT_EQ(Game().MoveNumber, 5);
+    for (int k = 1; k < Game().MoveNumber; ++k) {
+        const MoveCode code = Game().MoveList[k];
+        EXPECT_EQ(Game().BoardCells.at(MoveX(code), MoveY(code)), CellOfMove(k)) << "move " << k;
+    }
+}
+
 }  // namespace
 
 }  // namespace quintrix
