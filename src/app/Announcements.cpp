@@ -113,6 +113,58 @@ std::string UndoStoneAnnouncement(const GameRecord& game) {
            NameOfMove(game, game.MoveNumber);
 }
 
+std::string RedoAnnouncement(const GameRecord& game, int first) {
+    std::string text = "Put back:";
+    for (int k = first; k < game.MoveNumber; ++k) {
+        text += k == first ? " " : " and ";
+        text += HumanMoved(game, k) ? "your " : "the computer's ";
+        text += NameOfMove(game, k);
+    }
+    return text;
+}
+
+std::string RedoRefusedAnnouncement(const GameRecord& game) {
+    if (!game.GameRunning) return "The game is over: nothing to put back.";
+    return "Nothing to put back.";
+}
+
+std::string StepAnnouncement(const GameRecord& game, int shown) {
+    const int moves = game.MoveNumber - 1;
+    std::string text = "Move " + std::to_string(shown) + " of " + std::to_string(moves) + ": ";
+    if (shown == 0) {
+        text += "the empty board.";
+    } else {
+        text += ColourOfCell(CellOfMove(shown)) + ", " + NameOfMove(game, shown) + ".";
+    }
+    if (shown == moves) text += " Back to the game.";
+    return text;
+}
+
+std::string ReviewClickAnnouncement(int shown, int moves) {
+    return "Move " + std::to_string(shown) + " of " + std::to_string(moves) +
+           " is shown. Last move goes back to the game, Play from here plays on from it.";
+}
+
+std::string ShownCrossingText(const GameRecord& game, int shown, int x, int y) {
+    const MoveCode here = MakeMoveCode(x, y);
+    for (int k = 1; k <= shown && k < game.MoveNumber; ++k) {
+        if (game.MoveList[k] == here)
+            return PointName(x, y, game.GridSize) + ", " + ColourOfCell(CellOfMove(k)) + " stone";
+    }
+    return PointName(x, y, game.GridSize) + ", empty";
+}
+
+std::string PlayFromHereAnnouncement(const GameRecord& game) {
+    const int from = game.MoveNumber - 1;
+    return "Playing on from move " + std::to_string(from) + ": " +
+           (HumanMoved(game, game.MoveNumber) ? "your move." : "the computer's move.");
+}
+
+std::string PlayFromHereRefusedAnnouncement(int shown, bool decided) {
+    if (decided) return "The game was already decided at move " + std::to_string(shown) + ".";
+    return "This is the game's own position: step back to an earlier move first.";
+}
+
 std::string HintAnnouncement(const GameRecord& game, int x, int y) {
     return "Hint: " + PointName(x, y, game.GridSize);
 }

@@ -48,6 +48,25 @@ std::string UndoAnnouncement(const GameRecord& game);
 // After the human's stone alone has been taken back: "Taken back: your L8".
 std::string UndoStoneAnnouncement(const GameRecord& game);
 
+// After a redo put back the moves from `first` on: "Put back: your L8 and the computer's M7", or
+// the player's stone alone.
+std::string RedoAnnouncement(const GameRecord& game, int first);
+// Why Redo put nothing back.
+std::string RedoRefusedAnnouncement(const GameRecord& game);
+
+// A step through the moves: "Move 12 of 45: white, K9.", "Move 0 of 45: the empty board."; the
+// game's own last move adds how play goes on.
+std::string StepAnnouncement(const GameRecord& game, int shown);
+// Why a press on the board placed no stone while an earlier move is shown.
+std::string ReviewClickAnnouncement(int shown, int moves);
+// A crossing's words in the position after move `shown`: later stones are not on it yet.
+std::string ShownCrossingText(const GameRecord& game, int shown, int x, int y);
+// After the game went on from an earlier move: "Playing on from move 12: your move."
+std::string PlayFromHereAnnouncement(const GameRecord& game);
+// Why Play from here did nothing: the game's own position is shown, or the game was already
+// decided at the move shown.
+std::string PlayFromHereRefusedAnnouncement(int shown, bool decided);
+
 // "Hint: K10".
 std::string HintAnnouncement(const GameRecord& game, int x, int y);
 

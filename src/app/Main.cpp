@@ -28,6 +28,7 @@ void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
     visit(settings.ComputerDelay, form.computersDelay_->Checked);
     visit(settings.EscAction, form.EscAction);
     visit(settings.GridSize, form.Game.GridSize);
+    visit(settings.ShowMoveList, form.ShowMoveList);
     visit(settings.OpponentProgram, form.Opponent.Program);
     visit(settings.TurnTime, form.Opponent.TurnTime);
     visit(settings.LastOpponentProgram, form.LastOpponentProgram);
@@ -84,6 +85,8 @@ void TFormMain::FormCreate() {
     Game.AutoplayOn = false;
     NormalizeSmilie();
     ClearGrid();
+    // Off, the window is exactly as without the list: it is not even told.
+    if (ShowMoveList) platform_.ShowMoveList(true);
 }
 
 void TFormMain::FormShow() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ public:
     std::string AccessibleCellName(int x, int y) override;
     std::string AccessibleColumnName(int x) override;
     std::string AccessibleRowName(int y) override;
+    // A row of the move list was chosen: the position after that move is shown.
+    void MoveListRowChosen(int row) override;
 
     // Game menu.
     void New1Click();
@@ -69,8 +72,15 @@ public:
     void SaveAs1Click();
     void Exit1Click();
     void Escape1Click();
+    // Game ▸ Review: stepping through the moves, and playing on from the move shown.
+    void Firstmove1Click();
+    void Previousmove1Click();
+    void Nextmove1Click();
+    void Lastmove1Click();
+    void Playfromhere1Click();
     // Edit menu.
     void Undomove1Click();
+    void Redomove1Click();
     void Copy1Click();
     // The hidden Moves menu: keyboard play.
     void Left1Click() { MoveCursor(-1, 0); }
@@ -99,6 +109,7 @@ public:
     void Computersdelay1Click();
     void Marklaststone1Click();
     void Humanizestones1Click();
+    void Movelist1Click();
     void BangtheBoard1Click();
     void Straightenstones1Click();
     void Default1Click();
@@ -120,6 +131,12 @@ public:
     void Howtoplay1Click();
     void License1Click();
     void About1Click();
+
+    // The number of stones shown on the board: the game's own, or fewer while the player steps
+    // back through the moves.
+    int ShownMoves() const { return shownMoves_ < 0 ? Game.MoveNumber - 1 : shownMoves_; }
+    // An earlier position than the game's is shown: the board takes no stone meanwhile.
+    bool Reviewing() const { return shownMoves_ >= 0; }
 
     // The opponent program's answers.
     void OpponentMoved(int x, int y);
@@ -191,6 +208,7 @@ public:
     GameRecord Game;
     BoardColors Colors;
     bool MarkLastStone = DefaultMarkLastStone;
+    bool ShowMoveList = false;  // the list of moves beside the board
     std::uint8_t EscAction = DefaultEscAction;
     WinResult LastResult;  // what the last IsGameOver reported
     std::unique_ptr<TDlgEditNumber> DlgEditNumber;
@@ -256,6 +274,15 @@ private:
     // No reply is awaited any more; what waited is said.
     void StopAwaiting();
     void SayOpponentThinks(unsigned wait);
+    // Shows the position after move `shown` (0 = the empty board); the game's own last move
+    // returns to play.
+    void ShowMove(int shown, bool stepped);
+    // Back to the game's own position, its picture as it was, the clock in the status line.
+    void LeaveReview();
+    // A new or opened game: nothing of the last one is shown or remembered.
+    void ForgetReview();
+    // The move list, while it is shown, gets the game's moves and the one shown.
+    void UpdateMoveList();
 
     Platform& platform_;
     RandomSource& random_;
@@ -276,6 +303,10 @@ private:
     std::shared_ptr<TFormMain*> self_ = std::make_shared<TFormMain*>(this);
     bool opponentOut_ = false;  // the built-in player has taken over for the rest of the game
     std::unique_ptr<OpponentProgram> tester_;  // the opponent dialog's Test
+    int shownMoves_ = -1;  // the stones shown while stepping back; -1: the game's own position
+    // The five crossed out at the game's end, drawn again when the player returns to the end.
+    std::optional<WinResult> crossedFive_;
+    std::string clockText_ = "00:00:00";  // what the clock showed last, while steps are shown
 };
 
 }  // namespace quintrix

@@ -35,10 +35,12 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     }
     const OpenedGame& opened = std::get<OpenedGame>(read);
     const std::uint16_t oldSize = Game.GridSize;
+    ForgetReview();
     ApplySavedGame(Game, opened.Game, platform_.GetTickCount());
     PointerAfterNewSize(oldSize);
     PrepareOpponent();
     if (UseOpponent()) opponent_->SetPosition(PositionOfGame());
+    UpdateMoveList();
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(LoadedGameAnnouncement(Game));

@@ -93,6 +93,14 @@ void TFormMain::WhatEsckeydoes1Click() {
 
 void TFormMain::Interface1Click() {
     Item("Marklaststone1").Checked = MarkLastStone;
+    Item("Movelist1").Checked = ShowMoveList;
+}
+
+void TFormMain::Movelist1Click() {
+    ShowMoveList = !ShowMoveList;
+    Item("Movelist1").Checked = ShowMoveList;
+    platform_.ShowMoveList(ShowMoveList);
+    UpdateMoveList();
 }
 
 void TFormMain::Computersdelay1Click() {
@@ -101,7 +109,9 @@ void TFormMain::Computersdelay1Click() {
 
 void TFormMain::Marklaststone1Click() {
     MarkLastStone = !MarkLastStone;
-    if (Game.MoveNumber > 1) PrikazKamnov(Game.MoveList, Game.MoveNumber - 1, true, MarkLastStone);
+    // A step shown keeps its ring whatever the option.
+    if (Game.MoveNumber > 1 && !Reviewing())
+        PrikazKamnov(Game.MoveList, Game.MoveNumber - 1, true, MarkLastStone);
 }
 
 void TFormMain::Humanizestones1Click() {

@@ -27,7 +27,10 @@ void TFormMain::UpdateStatusLine() {
 
 void TFormMain::Timer1Timer() {
     const auto elapsed = static_cast<std::int32_t>(platform_.GetTickCount() - Game.StartTick);
-    platform_.SetElapsedText(ElapsedText(elapsed));
+    clockText_ = ElapsedText(elapsed);
+    // While the player steps through the moves the clock's place says which one is shown.
+    platform_.SetElapsedText(Reviewing() ? ReviewText(ShownMoves(), Game.MoveNumber - 1)
+                                         : clockText_);
 }
 
 // ---- The board picture ----
@@ -55,7 +58,13 @@ BoardScene TFormMain::Scene(const MoveArray& moves) {
 void TFormMain::BoardRepaint(bool Refresh) {
     // ClearGrid, then the grid and every stone as the scene paints them.
     ClearGrid();
-    PaintScene(board_, Scene(Game.MoveList), random_, [&] {
+    BoardScene scene = Scene(Game.MoveList);
+    // An earlier position, its last stone always ringed so that the step is seen.
+    if (Reviewing()) {
+        scene.MoveNumber = ShownMoves() + 1;
+        scene.MarkLastStone = true;
+    }
+    PaintScene(board_, scene, random_, [&] {
         if (Refresh) platform_.RepaintBoard();
     });
     UpdateStatusLine();

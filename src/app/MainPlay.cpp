@@ -7,6 +7,7 @@
 #include "engine/ComputerMove.h"
 #include "game/GameEnd.h"
 #include "game/PointName.h"
+#include "game/Review.h"
 #include "game/Undo.h"
 #include "view/FacePictures.h"
 
@@ -17,11 +18,13 @@ namespace quintrix {
 void TFormMain::StartGame() {
     NormalizeSmilie();
     platform_.SetTimerEnabled(true);
+    ForgetReview();
     ResetForNewGame(Game, platform_.GetTickCount());
     PaintGrid();
     platform_.BoardChanged();
     platform_.SetAccessibleName("ButtonStartGame", StartButtonName);
     PrepareOpponent();
+    UpdateMoveList();
     platform_.Announce(NewGameAnnouncement(Game, UseOpponent() ? opponent_->Name() : ""));
     if (Game.WhoStarts == ComputerStarts) {
         if (UseOpponent()) {
@@ -79,6 +82,11 @@ void TFormMain::BoardClick() {
     WhereOnBoard(g, Game.MouseDownX, Game.MouseDownY, x, y);
     if (x < 1 || x > Game.GridSize || y < 1 || y > Game.GridSize) return;
     // A press that places nothing says why, or a player who cannot see the board hears nothing.
+    if (Reviewing()) {
+        platform_.Beep();
+        platform_.Announce(ReviewClickAnnouncement(ShownMoves(), Game.MoveNumber - 1));
+        return;
+    }
     if (awaitingOpponent_) {
         platform_.Beep();
         platform_.Announce(ComputerThinkingAnnouncement());
@@ -159,6 +167,7 @@ void TFormMain::ShowComputerStone() {
 
 std::string TFormMain::AccessibleCellName(int x, int y) {
     // After the end the five stays marked for a reader, as the crosses mark it on the board.
+    if (Reviewing()) return ShownCrossingText(Game, ShownMoves(), x, y);
     if (!Game.GameRunning) return CrossingTextAfterEnd(Game, LastResult, x, y);
     return CrossingText(Game, x, y);
 }
@@ -177,10 +186,15 @@ void TFormMain::AnnounceStone(int k, bool byAutoplay) {
 }
 
 void TFormMain::PlaceNewStone(bool byAutoplay) {
+    // A stone that comes while the player looks back (an opponent program's reply) is shown in
+    // the game's own position.
+    LeaveReview();
+    ForgetRedo(Game);
     StampMoveTick(Game, platform_.GetTickCount());
     PrikazKamnov(Game.MoveList, Game.MoveNumber, true, MarkLastStone);
     AnnounceStone(Game.MoveNumber, byAutoplay);
     ++Game.MoveNumber;
+    UpdateMoveList();
 }
 
 void TFormMain::ShowNewStone() {
@@ -214,6 +228,8 @@ bool TFormMain::CheckForGameOver() {
 
 void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX,
                            std::int16_t WinDY) {
+    // The end is shown on the game's own position.
+    LeaveReview();
     const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
     if (outcome == GameOutcome::ComputerWon)
         platform_.SetScalableFace(smilieLoose_, 3, SmilieLoosePictureAt);
@@ -221,6 +237,7 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
         platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
     if (outcome != GameOutcome::Draw) {
+        crossedFive_ = WinResult{WinX, WinY, WinDX, WinDY};
         CrossOutFive(board_, Scene(Game.MoveList), WinResult{WinX, WinY, WinDX, WinDY});
         // The five's crossings are named as in the five from now on.
         platform_.BoardChanged();
@@ -238,6 +255,7 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
 // ---- Undo, hint, autoplay ----
 
 void TFormMain::Undomove1Click() {
+    LeaveReview();
     if (awaitingOpponent_) {
         UndoAwaitedStone();
         return;
@@ -248,6 +266,7 @@ void TFormMain::Undomove1Click() {
         return;
     }
     TakeBackPair(Game);
+    UpdateMoveList();
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(UndoAnnouncement(Game));
@@ -264,6 +283,7 @@ void TFormMain::UndoAwaitedStone() {
     }
     StopAwaiting();
     TakeBackStone(Game);
+    UpdateMoveList();
     BoardRepaint(false);
     platform_.BoardChanged();
     platform_.Announce(UndoStoneAnnouncement(Game));
@@ -317,7 +337,9 @@ void TFormMain::Autoplay1Click() {
 
 void TFormMain::AppIdle() {
     // A step waits until a screen reader has said the last one, so that every move is heard.
-    if (!Game.AutoplayOn || !Game.GameRunning || awaitingOpponent_ || platform_.SayingNews())
+    // Nor does it go on while the player looks back at an earlier move.
+    if (!Game.AutoplayOn || !Game.GameRunning || awaitingOpponent_ || platform_.SayingNews() ||
+        Reviewing())
         return;
     // As after the player's own move, a program's reply is said with the move made for them.
     if (UseOpponent()) platform_.HoldNews(true);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace quintrix {
 
@@ -10,6 +11,10 @@ std::string SizeText(int gridSize) {
     char text[32];
     std::snprintf(text, sizeof text, "%dx%d", gridSize, gridSize);
     return text;
+}
+
+std::string ReviewText(int shown, int moves) {
+    return "Move " + std::to_string(shown) + " of " + std::to_string(moves);
 }
 
 std::string ElapsedText(std::int32_t elapsedMs) {

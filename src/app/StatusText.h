@@ -14,4 +14,7 @@ std::string SizeText(int gridSize);
 // 100 h reads "100:00:00".
 std::string ElapsedText(std::int32_t elapsedMs);
 
+// Shown in the clock's place while the player steps through the moves: "Move 12 of 45".
+std::string ReviewText(int shown, int moves);
+
 }  // namespace quintrix

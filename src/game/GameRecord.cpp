@@ -12,6 +12,7 @@ void ClearBoardAndMoves(GameRecord& game, std::uint32_t tick) {
         for (int y = 1; y <= game.GridSize; ++y)
             game.BoardCells.at(x, y) = EmptyCell;
     game.MoveList = MoveArray{};
+    game.RedoMoveNumber = 1;
     game.MoveTicks.fill(tick);
 }
 

@@ -29,6 +29,10 @@ struct GameRecord {
     bool NoOneCanWin = false;
     std::uint16_t MoveNumber = 1;         // the number of the next move
     std::uint16_t HighestMoveNumber = 1;  // the furthest the game has come (not by autoplay)
+    // Where the game stood before the moves taken back since the last new stone: redo puts
+    // moves MoveNumber .. RedoMoveNumber - 1 back. Nothing is to be redone while it is not above
+    // MoveNumber.
+    std::uint16_t RedoMoveNumber = 1;
     // The tick at which move k was placed, k = 1 .. MoveNumber - 1; entry 0 is the tick the first
     // move's time counts from. Moves that came from a file carry the tick of the load, so their
     // times are 0.
@@ -55,9 +59,9 @@ constexpr std::uint8_t WhoStartsCode(unsigned value) {
 // Raises HighestMoveNumber to MoveNumber.
 void RaiseHighestMoveNumber(GameRecord& game);
 
-// Empties the square 1..GridSize of BoardCells and the whole move list, and sets every move's
-// tick to `tick`: where a new game and a loaded one both start from. Cells outside the square
-// keep what they hold; nothing else changes.
+// Empties the square 1..GridSize of BoardCells and the whole move list, so nothing is left to
+// redo, and sets every move's tick to `tick`: where a new game and a loaded one both start from.
+// Cells outside the square keep what they hold; nothing else changes.
 void ClearBoardAndMoves(GameRecord& game, std::uint32_t tick);
 
 // Clears the board and the moves, forgets the stone records, and starts the counters and the

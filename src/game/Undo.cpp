@@ -20,7 +20,17 @@ bool UndoStoneAllowed(const GameRecord& game) {
     return depth < limit;
 }
 
+namespace {
+
+// The moves about to be taken back stay in the move list, and redo may put them back.
+void KeepForRedo(GameRecord& game) {
+    if (game.RedoMoveNumber < game.MoveNumber) game.RedoMoveNumber = game.MoveNumber;
+}
+
+}  // namespace
+
 void TakeBackStone(GameRecord& game) {
+    KeepForRedo(game);
     const int k = game.MoveNumber - 1;
     const MoveCode code = game.MoveList[k];
     game.BoardCells.at(MoveX(code), MoveY(code)) = EmptyCell;
@@ -29,6 +39,7 @@ void TakeBackStone(GameRecord& game) {
 }
 
 void TakeBackPair(GameRecord& game) {
+    KeepForRedo(game);
     for (int k : {game.MoveNumber - 1, game.MoveNumber - 2}) {
         const MoveCode code = game.MoveList[k];
         game.BoardCells.at(MoveX(code), MoveY(code)) = EmptyCell;

@@ -12,7 +12,8 @@ namespace quintrix {
 bool UndoAllowed(const GameRecord& game);
 
 // Clears the last two stones (the computer's, then the human's) and their drawing records and
-// steps MoveNumber back by two. The two move-list entries keep their codes.
+// steps MoveNumber back by two. The two move-list entries keep their codes, and redo may put
+// them back (RedoMoveNumber).
 void TakeBackPair(GameRecord& game);
 
 // While the computer's reply is still to come, the human's stone that awaits it may be taken back
@@ -21,7 +22,7 @@ void TakeBackPair(GameRecord& game);
 bool UndoStoneAllowed(const GameRecord& game);
 
 // Clears the last stone and its drawing record and steps MoveNumber back by one; its move-list
-// entry keeps its code.
+// entry keeps its code, for redo.
 void TakeBackStone(GameRecord& game);
 
 }  // namespace quintrix

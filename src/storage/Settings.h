@@ -27,6 +27,7 @@ struct Settings {
     bool ComputerDelay{};
     std::uint8_t EscAction{};  // 0 Esc exits, 1 minimizes, 2 does nothing
     std::uint16_t GridSize{};
+    bool ShowMoveList{};  // the list of moves beside the board
     // [Opponent]: the program that plays the computer's side, empty for the built-in player,
     // and its time per move in milliseconds.
     std::string OpponentProgram;

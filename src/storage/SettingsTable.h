@@ -39,6 +39,10 @@ struct SettingRow {
     std::int64_t Lowest = 0;
     std::int64_t Highest = 0;
     std::int64_t Fallback = 0;
+    // A key added after the section's first keys: written only once it differs from its default
+    // or the file has it already, so that a file written with the option at its default has the
+    // section exactly as before the option came.
+    bool WrittenWhenSet = false;
 };
 
 // A new option is its field in Settings and one row here. WinMarksColor comes before BoardColor
@@ -63,6 +67,8 @@ inline constexpr auto SettingsTable = std::to_array<SettingRow>({
     {"MarkLastStone",  &Settings::MarkLastStone,  DefaultMarkLastStone,  SettingMapping::Switch},
     {"HumanizeStones", &Settings::HumanizeStones, false,                 SettingMapping::Switch},
     {"ComputerDelay",  &Settings::ComputerDelay,  false,                 SettingMapping::Switch},
+    {"MoveList",       &Settings::ShowMoveList,   false,                 SettingMapping::Switch,
+                       0,           0,                      0,           true},
 });
 // clang-format on
 

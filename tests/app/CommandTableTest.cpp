@@ -26,7 +26,7 @@ TEST_F(FormTest, Menu_EveryShortcutBelongsToOneItemOnly) {
         EXPECT_TRUE(owners.emplace(item.ShortCut, item.Name).second)
             << item.ShortCut << " on " << item.Name << " and " << owners[item.ShortCut];
     });
-    EXPECT_EQ(owners.size(), 16u);
+    EXPECT_EQ(owners.size(), 21u);
 }
 
 TEST_F(FormTest, Menu_PlaceStoneItemsShareTheirHandler) {

@@ -730,3 +730,132 @@ TEST_F(OpponentTest, AutoplayTellsEachPairTogether) {
 }  // namespace
 
 }  // namespace quintrix
+
+namespace quintrix {
+namespace {
+
+// After a redo the program has heard two takebacks; the next move request gives it the whole
+// position again, the pair put back included.
+TEST_F(OpponentTest, RedoGivesTheProgramThePositionWithThePairPutBack) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Form->Undomove1Click();
+    for (int i = 0; i < 2; ++i) {
+        Platform.Advance(20);
+        ASSERT_EQ(LastLine().rfind("TAKEBACK", 0), 0u);
+        Child().Say("OK\r\n");
+    }
+    Platform.Advance(20);
+    Form->Redomove1Click();
+    EXPECT_EQ(Platform.Beeps, 0);
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_FALSE(Form->OpponentThinking()) << "the reply comes back, the program is not asked";
+    Platform.Advance(20);
+    ClickPoint(5, 5);
+    Platform.Advance(20);
+    const auto lines = Child().Lines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::vector<std::string> board(lines.end() - 5, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
+}
+
+// The player's stone taken back while the program thought comes back alone, and the program is
+// asked for its reply to it.
+TEST_F(OpponentTest, RedoOfTheAwaitedStoneAsksTheProgramAgain) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ClickPoint(5, 5);
+    Platform.Advance(20);
+    Form->Undomove1Click();
+    Handshake();
+    Form->Redomove1Click();
+    EXPECT_EQ(Game().MoveNumber, 4);
+    EXPECT_EQ(Game().BoardCells.at(5, 5), Form->ZnakHuman());
+    EXPECT_TRUE(Form->OpponentThinking());
+    Platform.Advance(20);
+    const auto lines = Child().Lines();
+    ASSERT_GE(lines.size(), 5u);
+    const std::vector<std::string> board(lines.end() - 5, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
+    Child().Say("4,5\r\n");
+    EXPECT_EQ(Game().MoveNumber, 5);
+}
+
+// Playing on from an earlier move takes the later stones back in the program, as undo does.
+TEST_F(OpponentTest, PlayFromHereTakesTheLaterStonesBackInTheProgram) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Platform.Advance(20);
+    ClickPoint(5, 5);
+    Child().Say("4,5\r\n");
+    Platform.Advance(20);
+    Form->Item("Previousmove1").Click();
+    Form->Item("Previousmove1").Click();
+    Form->Item("Playfromhere1").Click();
+    EXPECT_EQ(Game().MoveNumber, 3);
+    for (const char* line : {"TAKEBACK 4,5", "TAKEBACK 4,4"}) {
+        Platform.Advance(20);
+        EXPECT_EQ(LastLine(), line);
+        Child().Say("OK\r\n");
+    }
+    Platform.Advance(20);
+    ClickPoint(7, 7);
+    EXPECT_EQ(LastLine(), "TURN 6,6");
+}
+
+// At the computer's turn the program is asked for its move on the position shown.
+TEST_F(OpponentTest, PlayFromHereAtTheProgramsTurnAsksItForAMove) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    Platform.Advance(20);
+    Form->Item("Previousmove1").Click();
+    Form->Item("Playfromhere1").Click();
+    EXPECT_EQ(Game().MoveNumber, 2);
+    EXPECT_TRUE(Form->OpponentThinking());
+    Platform.Advance(20);
+    Child().Say("OK\r\n");
+    Platform.Advance(20);
+    const auto lines = Child().Lines();
+    EXPECT_TRUE(Sent("TAKEBACK 10,10"));
+    ASSERT_GE(lines.size(), 3u);
+    const std::vector<std::string> board(lines.end() - 3, lines.end());
+    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "DONE"}));
+    Child().Say("3,3\r\n");
+    EXPECT_EQ(Game().MoveNumber, 3);
+    EXPECT_EQ(Game().BoardCells.at(4, 4), Form->ZnakComputer());
+}
+
+// The move list names the program that played the computer's moves.
+TEST_F(OpponentTest, MoveListNamesTheProgram) {
+    CreatePlaying();
+    Form->Item("Movelist1").Click();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ASSERT_EQ(Platform.MoveListRows.size(), 2u);
+    EXPECT_EQ(Platform.MoveListRows[0].Who, "Human");
+    EXPECT_EQ(Platform.MoveListRows[1].Who, "pbrain-test");
+}
+
+// The program's reply that comes while the player looks back is shown in the game's own
+// position.
+TEST_F(OpponentTest, AReplyWhileSteppingReturnsToTheGame) {
+    CreatePlaying();
+    ClickPoint(10, 10);
+    Child().Say("10,10\r\n");
+    ClickPoint(5, 5);
+    Platform.Advance(20);
+    ASSERT_EQ(LastLine(), "TURN 4,4");
+    Form->Item("Firstmove1").Click();
+    ASSERT_TRUE(Form->Reviewing());
+    Child().Say("4,5\r\n");
+    EXPECT_FALSE(Form->Reviewing());
+    EXPECT_EQ(Game().MoveNumber, 5);
+    EXPECT_EQ(Platform.ElapsedText.rfind("Move", 0), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quintrix

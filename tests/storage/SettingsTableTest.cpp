@@ -82,6 +82,10 @@ const Edge Edges[] = {
     {"ComputerDelayLowestInt32IsOn",       "ComputerDelay",  "-2147483648", 1},
     {"ComputerDelay0IsOff",                "ComputerDelay",  "0",           0},
     {"ComputerDelayNoNumberIsOff",         "ComputerDelay",  "x",           0},
+    {"MoveList1IsOn",                      "MoveList",       "1",           1},
+    {"MoveList65536IsOn",                  "MoveList",       "65536",       1},
+    {"MoveList0IsOff",                     "MoveList",       "0",           0},
+    {"MoveListNoNumberIsOff",              "MoveList",       "x",           0},
 };
 // clang-format on
 

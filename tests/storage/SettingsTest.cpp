@@ -52,6 +52,7 @@ Settings EveryOptionChanged() {
     s.ComputerDelay = true;
     s.EscAction = 0;
     s.GridSize = 7;
+    s.ShowMoveList = true;
     return s;
 }
 
@@ -60,9 +61,56 @@ TEST(SettingsText, EveryOptionChangedIsWrittenInItsPlaceByteForByte) {
     EXPECT_EQ(text,
               "[Quintrix]\nWhiteColor=1122867\nBlackColor=4478310\nGridColor=7833753\n"
               "WinMarksColor=-16777215\nBoardColor=11189196\nWhoStarts=2\nEscAction=0\n"
-              "GridSize=7\nMarkLastStone=0\nHumanizeStones=1\nComputerDelay=1\n");
+              "GridSize=7\nMarkLastStone=0\nHumanizeStones=1\nComputerDelay=1\nMoveList=1\n");
     EXPECT_EQ(ParseSettings(text), EveryOptionChanged());
 }
+
+// The options added after the section's first keys are written only once set, so a file written
+// with them off has the section byte for byte as before; once in the file, turning one off writes
+// it off in its place.
+struct LaterKey {
+    const char* Name;
+    void (*Set)(Settings&, bool);
+    const char* Key;
+};
+
+// clang-format off
+const LaterKey LaterKeys[] = {
+    {"MoveList", [](Settings& s, bool on) { s.ShowMoveList = on; }, "MoveList"},
+};
+// clang-format on
+
+class SettingsLaterKey : public testing::TestWithParam<LaterKey> {};
+
+TEST_P(SettingsLaterKey, OffWritesTheSectionAsBefore) {
+    Settings s;
+    GetParam().Set(s, false);
+    EXPECT_EQ(WriteSettings("", s), DefaultSettingsText);
+    // Nor is a file without the key given one at close.
+    EXPECT_EQ(WriteSettings(DefaultSettingsText, s), DefaultSettingsText);
+}
+
+TEST_P(SettingsLaterKey, OnIsWrittenAfterTheFirstKeysAndReadBack) {
+    Settings s;
+    GetParam().Set(s, true);
+    const std::string text = WriteSettings("", s);
+    EXPECT_EQ(text, std::string(DefaultSettingsText) + GetParam().Key + "=1\n");
+    EXPECT_EQ(ParseSettings(text), s);
+}
+
+TEST_P(SettingsLaterKey, OffAfterOnIsWrittenOff) {
+    Settings on, off;
+    GetParam().Set(on, true);
+    GetParam().Set(off, false);
+    const std::string text = WriteSettings(WriteSettings("", on), off);
+    EXPECT_EQ(text, std::string(DefaultSettingsText) + GetParam().Key + "=0\n");
+    EXPECT_EQ(ParseSettings(text), off);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SettingsLaterKey, testing::ValuesIn(LaterKeys),
+                         [](const testing::TestParamInfo<LaterKey>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // One option changed alone: the default text with only that key's line different, so that two
 // options of one type and one default (the switches, black and the grid) cannot trade fields.

@@ -107,6 +107,11 @@ public:
     int BoardChanges = 0;
     std::vector<std::pair<int, int>> PointerCrossings;
     std::map<std::string, std::string> AccessibleNames;
+    // The move list: every ShowMoveList call in order, and the rows and the current row last set.
+    std::vector<bool> MoveListShown;
+    std::vector<MoveListRow> MoveListRows;
+    int MoveListCurrent = -1;
+    int MoveListUpdates = 0;
     // Every program started, in order; an empty path is refused as the real platform would.
     std::vector<std::shared_ptr<ScriptedChild>> Children;
     // The single-shot timers not fired yet, by the tick they are due at.
@@ -254,6 +259,12 @@ public:
     }
     void SetAccessibleName(const std::string& control, const std::string& text) override {
         AccessibleNames[control] = text;
+    }
+    void ShowMoveList(bool shown) override { MoveListShown.push_back(shown); }
+    void SetMoveList(const std::vector<MoveListRow>& rows, int current) override {
+        MoveListRows = rows;
+        MoveListCurrent = current;
+        ++MoveListUpdates;
     }
 
     // The next scripted answer of a dialog; nothing (Cancel) once the script has run out.

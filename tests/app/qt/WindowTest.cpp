@@ -39,9 +39,14 @@ struct Entry {
 // clang-format off
 const Entry VisibleEntries[] = {
     {"Game1", "&New", "F2"}, {"Game1", "-", ""}, {"Game1", "&Hint", "H"},
-    {"Game1", "A&utoplay", ""}, {"Game1", "-", ""}, {"Game1", "&Open...", ""},
+    {"Game1", "A&utoplay", ""}, {"Game1", "&Review", ""}, {"Game1", "-", ""},
+    {"Game1", "&Open...", ""},
     {"Game1", "Save &As...", ""}, {"Game1", "-", ""}, {"Game1", "E&xit", ""},
-    {"Edit1", "&Undo move", "Backspace"}, {"Edit1", "&Copy", "Ctrl+C"},
+    {"Edit1", "&Undo move", "Backspace"}, {"Edit1", "&Redo move", "Ctrl+Y"},
+    {"Edit1", "&Copy", "Ctrl+C"},
+    {"Review1", "&First move", "Ctrl+Home"}, {"Review1", "&Previous move", "Ctrl+Left"},
+    {"Review1", "&Next move", "Ctrl+Right"}, {"Review1", "&Last move", "Ctrl+End"},
+    {"Review1", "-", ""}, {"Review1", "Play from &here", ""},
     {"Option1", "&Game", ""}, {"Option1", "&Interface", ""}, {"Option1", "-", ""},
     {"Option1", "Register QTX &extension...", ""},
     {"Game2", "&Skill", ""}, {"Game2", "&Grid size", ""}, {"Game2", "&Who starts?", ""},
@@ -51,7 +56,8 @@ const Entry VisibleEntries[] = {
     {"Gridsize1", "&Original", ""}, {"Gridsize1", "&Largest", ""}, {"Gridsize1", "&Medium", ""},
     {"Gridsize1", "&Smallest", ""}, {"Gridsize1", "&Custom...", ""},
     {"Whostarts1", "&Human", ""}, {"Whostarts1", "&Computer", ""},
-    {"Interface1", "Computer's &delay", ""}, {"Interface1", "&Stones", ""},
+    {"Interface1", "Computer's &delay", ""}, {"Interface1", "&Move list", ""},
+    {"Interface1", "&Stones", ""},
     {"Interface1", "&Colors", ""}, {"Interface1", "&What Esc key does?", ""},
     {"Stones1", "&Mark last stone", ""}, {"Stones1", "&Humanize stones", ""},
     {"Stones1", "&Bang the board!", ""}, {"Stones1", "&Straighten stones", ""},
@@ -167,6 +173,30 @@ TEST_F(ProgramWindow, KeyboardPlay_ArrowsThenEnterPlacesTheStone) {
     QTest::keyClick(window_, Qt::Key_Home);
     QTest::keyClick(window_, Qt::Key_Space);
     EXPECT_EQ(form_->Game.MoveList[3], 1010);
+}
+
+// Ctrl with an arrow, Home or End steps through the moves; the same keys without it still move
+// the pointer, on the board and in the window alike.
+TEST_F(ProgramWindow, CtrlArrowsStepThroughTheMovesAndPlainArrowsMoveThePointer) {
+    QCursor::setPos(ScreenOf(10, 10));
+    QTest::keyClick(window_, Qt::Key_Return);
+    ASSERT_EQ(form_->Game.MoveNumber, 3);
+    for (QWidget* target : {static_cast<QWidget*>(window_), platform_->Board()}) {
+        QCursor::setPos(ScreenOf(10, 10));
+        QTest::keyClick(target, Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(form_->ShownMoves(), 1);
+        EXPECT_EQ(QCursor::pos(), ScreenOf(10, 10)) << "the pointer stays";
+        QTest::keyClick(target, Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(form_->ShownMoves(), 0);
+        QTest::keyClick(target, Qt::Key_Right, Qt::ControlModifier);
+        EXPECT_EQ(form_->ShownMoves(), 1);
+        EXPECT_EQ(Label("LabelElapsedTime"), "Move 1 of 2");
+        QTest::keyClick(target, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_FALSE(form_->Reviewing());
+        QTest::keyClick(target, Qt::Key_Left);
+        EXPECT_EQ(QCursor::pos(), ScreenOf(9, 10));
+        EXPECT_FALSE(form_->Reviewing());
+    }
 }
 
 // With no screen reader listening there is nothing to wait for: Esc minimizes at once, and the
