@@ -11,15 +11,23 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quintrix {
 
 struct ZipEntry {
+    ZipEntry(std::string name, std::string bytes, unsigned type = AE_IFREG, unsigned mode = 0644,
+             std::string link = "")
+        : Name(std::move(name)),
+          Bytes(std::move(bytes)),
+          Type(type),
+          Mode(mode),
+          Link(std::move(link)) {}
     std::string Name;
     std::string Bytes;
-    unsigned Type = AE_IFREG;  // AE_IFDIR or AE_IFLNK (with Link) too
-    unsigned Mode = 0644;
+    unsigned Type;  // AE_IFREG, AE_IFDIR, or AE_IFLNK with Link
+    unsigned Mode;
     std::string Link;
 };
 
