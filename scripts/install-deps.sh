@@ -8,9 +8,10 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 declare -A group
 # Configuring and building the programs (run.sh and package.sh configure without the tests).
-group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev"
-# Running the game: Qt brings no font of its own; the desktop's tools register the saved-game type.
-group[run]="fonts-dejavu-core
+group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libarchive-dev"
+# Running the game: Qt brings no font of its own; the desktop's tools register the saved-game type;
+# engine packages are unpacked with libarchive.
+group[run]="fonts-dejavu-core libarchive13
     libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
 # Building and running the suite: the test and benchmark libraries; the end-to-end tests drive the
 # program on their own X server; the screen reader tests add the session and accessibility buses,

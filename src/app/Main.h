@@ -21,6 +21,7 @@
 #include "game/WinRule.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
+#include "storage/EnginePackage.h"
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
 #include "view/BoardDrawing.h"
@@ -248,6 +249,9 @@ private:
     void TestOpponent(const std::string& program,
                       const std::function<void(const std::string&)>& report);
     // Starts the program of `choice`, its answers coming to this window.
+    // The engine the player picks of a package that holds several, or nothing after saying why
+    // none can be picked or when the player cancels.
+    std::optional<std::string> PickPackagedEngine(const OpenedPackage& opened);
     std::unique_ptr<OpponentProgram> StartOpponent(const OpponentChoice& choice,
                                                    OpponentProgram::Events events);
     // The program is asked for a move: what was said waits for its reply, and a polite word

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -398,6 +399,26 @@ bool QtPlatform::ChooseOpponent(OpponentContent& state, const OpponentTester& te
     const RefocusAfterModal refocus(window_.get(), board_);
     if (!opponentDialog_) opponentDialog_ = new OpponentDialog(window_.get());
     return opponentDialog_->Run(state, test);
+}
+
+std::optional<std::size_t> QtPlatform::ChooseItem(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::vector<std::string>& items) {
+    const RefocusAfterModal refocus(window_.get(), board_);
+    QStringList list;
+    for (const std::string& item : items)
+        list << QString::fromStdString(item);
+    QInputDialog dialog(window_.get());
+    dialog.setObjectName("ChooseItem");
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setComboBoxItems(list);
+    dialog.setComboBoxEditable(false);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const qsizetype chosen = list.indexOf(dialog.textValue());
+    if (chosen < 0) return std::nullopt;
+    return static_cast<std::size_t>(chosen);
 }
 
 bool QtPlatform::ChooseColor(TColor& color) {
