@@ -17,9 +17,9 @@ group[run]="fonts-dejavu-core libarchive13
 # program on their own X server; the screen reader tests add the session and accessibility buses,
 # a reader's library, ps to find what they started, and the screen reader Orca with its speech
 # server and voice, heard through libao; xdg-open outside a named desktop tells a file's type with
-# File::MimeInfo.
+# File::MimeInfo; engine packages are made with zip as players make them.
 group[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick zip unzip
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
     libao4 libfile-mimeinfo-perl"
