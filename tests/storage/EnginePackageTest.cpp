@@ -34,6 +34,11 @@ struct NameCase {
     std::string Complaint;  // a part of the refusal's words
 };
 
+// A failing case is named by its label, not dumped byte by byte.
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.Label;
+}
+
 class EntryNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(EntryNames, AreMadePlainOrRefused) {
@@ -97,6 +102,10 @@ struct KindCase {
     std::string Head;
     ProgramKind Kind;
 };
+
+void PrintTo(const KindCase& c, std::ostream* out) {
+    *out << c.Label;
+}
 
 class ProgramKinds : public testing::TestWithParam<KindCase> {};
 
@@ -368,6 +377,10 @@ std::string WithMode(std::uint32_t mode) {
     std::string zip = ZipBytes({{"pbrain-x", Elf64}, {"dev", "x"}});
     SetCentralMode(zip, 1, mode);
     return zip;
+}
+
+void PrintTo(const HostileCase& c, std::ostream* out) {
+    *out << c.Label;
 }
 
 class HostilePackage : public testing::TestWithParam<HostileCase> {};
