@@ -280,6 +280,7 @@ private:
     std::shared_ptr<TFormMain*> self_ = std::make_shared<TFormMain*>(this);
     bool opponentOut_ = false;  // the built-in player has taken over for the rest of the game
     std::unique_ptr<OpponentProgram> tester_;  // the opponent dialog's Test
+    std::string opponentVersion_;  // the engine package's version opponent_ was started from
 };
 
 }  // namespace quintrix

@@ -105,6 +105,7 @@ void TFormMain::PrepareOpponent() {
     StopAwaiting();
     opponentOut_ = false;
     OpponentChoice run = RunOpponent;
+    std::string version;
     if (IsEnginePackagePath(run.Program)) {
         const OpenedPackage opened = OpenEnginePackage(folders_, run.Program);
         if (!opened.Program) {
@@ -114,9 +115,11 @@ void TFormMain::PrepareOpponent() {
             return;
         }
         run.Program = opened.Program->string();
+        // An updated package keeps its engine's path; the program running is the old version.
+        version = opened.Version;
     }
-    const bool same = opponent_ && !opponent_->HasFailed() && opponent_->Path() == run.Program &&
-                      opponent_->TurnTime() == run.TurnTime;
+    const bool same = opponent_ && !opponent_->HasFailed() && opponentVersion_ == version &&
+                      opponent_->Path() == run.Program && opponent_->TurnTime() == run.TurnTime;
     if (!same) {
         opponent_.reset();
         if (run.Program.empty()) return;
@@ -124,6 +127,7 @@ void TFormMain::PrepareOpponent() {
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
         opponent_ = StartOpponent(run, std::move(events));
+        opponentVersion_ = version;
     }
     opponent_->NewGame(Game.GridSize);
 }

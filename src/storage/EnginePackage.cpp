@@ -559,7 +559,9 @@ OpenedPackage OpenEnginePackage(const UserFolders& folders, const fs::path& pack
             fs::remove_all(fresh, error);
             return fail("was refused: " + problem + ". Nothing of it was unpacked");
         }
+        opened.Unpacked = true;
     }
+    opened.Version = stamp;
 
     const std::vector<PackageProgram> engineFiles = EnginesIn(opened.Folder);
     if (const auto chosen = ChooseEngine(engineFiles)) {

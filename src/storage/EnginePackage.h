@@ -82,6 +82,10 @@ struct OpenedPackage {
     // when there is none).
     std::vector<std::filesystem::path> Choices;
     std::string Problem;  // why no engine was chosen, naming the package; "" with Program
+    // Which bytes the folder holds: another version of the package gives another text, also
+    // where it keeps every name, so a program started from the old one is not taken for it.
+    std::string Version;
+    bool Unpacked = false;  // the folder was unpacked by this call, not reused
 };
 
 // Whether `path` is taken for an engine package: its name ends in ".zip", in any case.

@@ -87,6 +87,24 @@ TEST_F(PackageOpponent, DialogKeepsThePackageAndAnUpdatedOneIsPlayedFromTheNextG
     EXPECT_FALSE(fs::exists(Inside("x", "pbrain-x"))) << "the old version is gone whole";
 }
 
+TEST_F(PackageOpponent, UpdatedPackageOfTheSameNamesStartsItsEngineAnew) {
+    const auto zip = Package("x.zip", {{"pbrain-x", Linux}});
+    CreateWith({"--opponent", zip});
+    Form->New1Click();
+    EXPECT_EQ(Platform.Children.size(), 1u) << "an unchanged package keeps its program";
+    Package("x.zip", {{"pbrain-x", Linux + "v2"}});
+    // The dialog's Test unpacks the new version first; the game's program is still the old one.
+    Platform.DuringOpponentDialog = [&](const OpponentContent&, const OpponentTester& test) {
+        test(zip, [](const std::string&) {});
+    };
+    Form->Opponentprogram1Click();
+    Form->New1Click();
+    // The game's program, the Test's, and the new version for the new game.
+    ASSERT_EQ(Started(), std::vector<std::string>(3, Inside("x", "pbrain-x")));
+    EXPECT_TRUE(Platform.Children[0]->Ended) << "the old version still plays";
+    EXPECT_FALSE(Platform.Children[2]->Ended);
+}
+
 TEST_F(PackageOpponent, DialogLetsThePlayerPickOneOfSeveralEngines) {
     const auto zip = Package("two.zip", {{"pbrain-a", Linux}, {"b/pbrain-b", Linux}});
     CreateWith({});

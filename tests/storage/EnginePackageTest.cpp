@@ -278,6 +278,8 @@ TEST_F(PackageFolder, SamePackageAgainReusesItsFolder) {
     WriteBytes(first.Folder / "learned.dat", "kept");
     const OpenedPackage again = OpenEnginePackage(Temp.Folders(), zip);
     EXPECT_EQ(again.Program, first.Program);
+    EXPECT_TRUE(first.Unpacked);
+    EXPECT_FALSE(again.Unpacked);
     EXPECT_TRUE(fs::exists(first.Folder / "learned.dat"));
 }
 
@@ -287,6 +289,7 @@ TEST_F(PackageFolder, ChangedPackageReplacesTheFolderWhole) {
     Package("x.zip", ZipBytes({{"pbrain-x", Elf64 + "v2"}, {"new.dat", "new"}}));
     const OpenedPackage opened = OpenEnginePackage(Temp.Folders(), zip);
     ASSERT_TRUE(opened.Program) << opened.Problem;
+    EXPECT_TRUE(opened.Unpacked);
     EXPECT_FALSE(fs::exists(opened.Folder / "old.dat"));
     EXPECT_TRUE(fs::exists(opened.Folder / "new.dat"));
     EXPECT_EQ(fs::file_size(*opened.Program), Elf64.size() + 2);
