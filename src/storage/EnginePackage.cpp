@@ -292,11 +292,19 @@ std::string HeadOf(const fs::path& file) {
     return head;
 }
 
-// The engines of an unpacked package: files named pbrain-* in its folder or one folder down.
+// The engines of an unpacked package: files named pbrain-* in its folder or one folder down. A
+// package that holds nothing but one folder (a folder zipped whole) is searched from there.
 std::vector<PackageProgram> EnginesIn(const fs::path& folder) {
     std::vector<PackageProgram> found;
     std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(folder, error);
+    fs::path top = folder;
+    std::vector<fs::path> entries;
+    for (auto it = fs::directory_iterator(folder, error);
+         !error && it != fs::directory_iterator() && entries.size() < 2; it.increment(error))
+        if (it->path().filename() != StampName) entries.push_back(it->path());
+    if (entries.size() == 1 && fs::is_directory(fs::symlink_status(entries[0], error)))
+        top = entries[0];
+    for (auto it = fs::recursive_directory_iterator(top, error);
          !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
         if (it.depth() >= 1) it.disable_recursion_pending();
         if (!it->is_regular_file(error) || it->is_symlink(error)) continue;

@@ -223,13 +223,24 @@ TEST_F(PackageFolder, LinuxEngineOneFolderDownIsChosenAndMadeRunnable) {
     // Made on Windows: backslashes, and no mode that would let the Linux build run.
     const auto zip = Package("x.zip", ZipBytes({{"x\\pbrain-x.exe", Pe64},
                                                 {"x\\pbrain-x", Elf64, AE_IFREG, 0644},
-                                                {"x\\deeper\\pbrain-y", Elf64}}));
+                                                {"x\\deeper\\still\\pbrain-y", Elf64}}));
     const OpenedPackage opened = OpenEnginePackage(Temp.Folders(), zip);
     ASSERT_EQ(opened.Program, Engines() / "x" / "x" / "pbrain-x") << opened.Problem;
     struct stat info {};
     ASSERT_EQ(::stat(opened.Program->c_str(), &info), 0);
     EXPECT_NE(info.st_mode & S_IXUSR, 0u);
     EXPECT_EQ(info.st_mode & (S_ISUID | S_ISGID | S_IWOTH), 0u);
+}
+
+// A folder zipped whole, with its builds in folders of their own.
+TEST_F(PackageFolder, WrappingFolderIsSearchedAsTheTop) {
+    if (!OnX86_64) GTEST_SKIP() << "the package holds x86 builds";
+    const auto zip = Package("embryo.zip", ZipBytes({{"Embryo/x86/pbrain-embryo.exe", Pe32},
+                                                     {"Embryo/x64/pbrain-embryo.exe", Pe64},
+                                                     {"Embryo/readme.txt", "read me"}}));
+    const OpenedPackage opened = OpenEnginePackage(Temp.Folders(), zip);
+    EXPECT_EQ(opened.Program, Engines() / "embryo" / "Embryo" / "x64" / "pbrain-embryo.exe")
+        << opened.Problem;
 }
 
 TEST_F(PackageFolder, SeveralEnginesAreListedToPickFrom) {
