@@ -387,6 +387,14 @@ std::string Damaged() {
     return zip;
 }
 
+// 3 MiB of data that the central directory says is 100 bytes: the bytes unpacked are what count.
+std::string LyingSize() {
+    std::string zip = ZipBytes({{"pbrain-x", std::string(3 << 20, 'a')}});
+    const std::size_t central = zip.find(std::string("PK\x01\x02", 4));
+    zip.replace(central + 24, 4, std::string("\x64\0\0\0", 4));
+    return zip;
+}
+
 std::string WithMode(std::uint32_t mode) {
     std::string zip = ZipBytes({{"pbrain-x", Elf64}, {"dev", "x"}});
     SetCentralMode(zip, 1, mode);
@@ -471,6 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return ZipBytes({{"pbrain-x", std::string(3 << 20, '\0')}});
                     },
                     "more than 2 MiB", PackageLimits{2u << 20, 10000}},
+        HostileCase{"TooMuchDataBehindALyingSize", LyingSize, "more than 2 MiB",
+                    PackageLimits{2u << 20, 10000}},
         HostileCase{"TooManyEntries",
                     [] {
                         std::vector<ZipEntry> entries;
