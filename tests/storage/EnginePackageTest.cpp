@@ -243,6 +243,14 @@ TEST_F(PackageFolder, WrappingFolderIsSearchedAsTheTop) {
         << opened.Problem;
 }
 
+TEST_F(PackageFolder, NonAsciiNamesAreUnpackedAsWritten) {
+    const auto zip =
+        Package("x.zip", ZipBytes({{"pbrain-x", Elf64}, {"d\xC3\xA1ta/\xE6\xA3\x8B.txt", "go"}}));
+    const OpenedPackage opened = OpenEnginePackage(Temp.Folders(), zip);
+    ASSERT_TRUE(opened.Program) << opened.Problem;
+    EXPECT_TRUE(fs::exists(opened.Folder / "d\xC3\xA1ta" / "\xE6\xA3\x8B.txt"));
+}
+
 TEST_F(PackageFolder, SeveralEnginesAreListedToPickFrom) {
     if (!OnX86_64) GTEST_SKIP() << "the package holds x86 builds";
     const auto zip = Package(
