@@ -8,17 +8,18 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 
 declare -A group
 # Configuring and building the programs (run.sh and package.sh configure without the tests).
-group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev"
-# Running the game: Qt brings no font of its own; the desktop's tools register the saved-game type.
-group[run]="fonts-dejavu-core
+group[build]="cmake ninja-build g++ make pkg-config qt6-base-dev libgl-dev libarchive-dev"
+# Running the game: Qt brings no font of its own; the desktop's tools register the saved-game type;
+# engine packages are unpacked with libarchive.
+group[run]="fonts-dejavu-core libarchive13
     libglib2.0-bin shared-mime-info desktop-file-utils xdg-utils"
 # Building and running the suite: the test and benchmark libraries; the end-to-end tests drive the
 # program on their own X server; the screen reader tests add the session and accessibility buses,
 # a reader's library, ps to find what they started, and the screen reader Orca with its speech
 # server and voice, heard through libao; xdg-open outside a named desktop tells a file's type with
-# File::MimeInfo.
+# File::MimeInfo; engine packages are made with zip as players make them.
 group[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick zip unzip
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
     libao4 libfile-mimeinfo-perl"

@@ -22,6 +22,7 @@
 #include "game/WinRule.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
+#include "storage/EnginePackage.h"
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
 #include "view/BoardDrawing.h"
@@ -266,6 +267,9 @@ private:
     void TestOpponent(const std::string& program,
                       const std::function<void(const std::string&)>& report);
     // Starts the program of `choice`, its answers coming to this window.
+    // The engine the player picks of a package that holds several, or nothing after saying why
+    // none can be picked or when the player cancels.
+    std::optional<std::string> PickPackagedEngine(const OpenedPackage& opened);
     std::unique_ptr<OpponentProgram> StartOpponent(const OpponentChoice& choice,
                                                    OpponentProgram::Events events);
     // The program is asked for a move: what was said waits for its reply, and a polite word
@@ -307,6 +311,7 @@ private:
     // The five crossed out at the game's end, drawn again when the player returns to the end.
     std::optional<WinResult> crossedFive_;
     std::string clockText_ = "00:00:00";  // what the clock showed last, while steps are shown
+    std::string opponentVersion_;  // the engine package's version opponent_ was started from
 };
 
 }  // namespace quintrix

@@ -2,6 +2,7 @@
 // hearing it during a game.
 #include "app/Announcements.h"
 #include "app/Main.h"
+#include "storage/EnginePackage.h"
 #include "storage/OpponentSettings.h"
 
 namespace quintrix {
@@ -21,6 +22,16 @@ void TFormMain::Opponentprogram1Click() {
     if (!ok) return;
     OpponentChoice choice = Opponent;
     choice.Program = state.UseProgram ? state.Program : "";
+    // A package is kept by its own path and unpacked anew at each start, so that one the player
+    // updates is picked up; when it holds several engines the one picked is kept instead.
+    if (IsEnginePackagePath(choice.Program)) {
+        const OpenedPackage opened = OpenEnginePackage(folders_, choice.Program);
+        if (!opened.Program) {
+            const auto picked = PickPackagedEngine(opened);
+            if (!picked) return;
+            choice.Program = *picked;
+        }
+    }
     if (const auto turnTime = TurnTimeOf(state.TurnTime))
         choice.TurnTime = *turnTime;
     else
@@ -42,11 +53,35 @@ void TFormMain::TestOpponent(const std::string& program,
         report("Type the program's path, or choose it with Browse.");
         return;
     }
+    std::string started = program;
+    if (IsEnginePackagePath(program)) {
+        const OpenedPackage opened = OpenEnginePackage(folders_, program);
+        if (!opened.Program) {
+            report(opened.Problem + (opened.Choices.empty() ? "" : " OK lets you pick one."));
+            return;
+        }
+        started = opened.Program->string();
+    }
     OpponentProgram::Events events;
     events.About = [report](const std::string& text) { report(AboutSummary(text)); };
     events.Failed = [report](const std::string& why) { report("The program " + why + "."); };
-    tester_ = StartOpponent({program, Opponent.TurnTime}, std::move(events));
+    tester_ = StartOpponent({started, Opponent.TurnTime}, std::move(events));
     tester_->About();
+}
+
+std::optional<std::string> TFormMain::PickPackagedEngine(const OpenedPackage& opened) {
+    if (opened.Choices.empty()) {
+        platform_.MessageDlg(opened.Problem + "\nChange will be ignored.", MsgType::Error, MbOk,
+                             "");
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const auto& choice : opened.Choices)
+        names.push_back(choice.lexically_relative(opened.Folder).generic_string());
+    const auto picked =
+        platform_.ChooseItem("Opponent program", opened.Problem + "\nWhich one shall play?", names);
+    if (!picked || *picked >= opened.Choices.size()) return std::nullopt;
+    return opened.Choices[*picked].string();
 }
 
 bool TFormMain::UseOpponent() const {
@@ -69,16 +104,30 @@ std::unique_ptr<OpponentProgram> TFormMain::StartOpponent(const OpponentChoice& 
 void TFormMain::PrepareOpponent() {
     StopAwaiting();
     opponentOut_ = false;
-    const bool same = opponent_ && !opponent_->HasFailed() &&
-                      opponent_->Path() == RunOpponent.Program &&
-                      opponent_->TurnTime() == RunOpponent.TurnTime;
+    OpponentChoice run = RunOpponent;
+    std::string version;
+    if (IsEnginePackagePath(run.Program)) {
+        const OpenedPackage opened = OpenEnginePackage(folders_, run.Program);
+        if (!opened.Program) {
+            opponent_.reset();
+            platform_.MessageDlg(opened.Problem + "\nThe built-in player plays.", MsgType::Error,
+                                 MbOk, "");
+            return;
+        }
+        run.Program = opened.Program->string();
+        // An updated package keeps its engine's path; the program running is the old version.
+        version = opened.Version;
+    }
+    const bool same = opponent_ && !opponent_->HasFailed() && opponentVersion_ == version &&
+                      opponent_->Path() == run.Program && opponent_->TurnTime() == run.TurnTime;
     if (!same) {
         opponent_.reset();
-        if (RunOpponent.Program.empty()) return;
+        if (run.Program.empty()) return;
         OpponentProgram::Events events;
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
-        opponent_ = StartOpponent(RunOpponent, std::move(events));
+        opponent_ = StartOpponent(run, std::move(events));
+        opponentVersion_ = version;
     }
     opponent_->NewGame(Game.GridSize);
 }

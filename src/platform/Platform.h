@@ -4,6 +4,7 @@
 // dialogs and records what was shown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -135,6 +136,13 @@ public:
     // The opponent dialog, modal: true on OK with `state` as the player left it. Its Test
     // button calls `test`.
     virtual bool ChooseOpponent(OpponentContent& state, const OpponentTester& test) = 0;
+    // A modal list of `items` under `prompt`, to pick one of: its index on OK, nothing on Cancel.
+    // A platform without one picks nothing.
+    virtual std::optional<std::size_t> ChooseItem(const std::string& /*caption*/,
+                                                  const std::string& /*prompt*/,
+                                                  const std::vector<std::string>& /*items*/) {
+        return std::nullopt;
+    }
     // The colour dialog; true when confirmed, with `color` the choice.
     virtual bool ChooseColor(TColor& color) = 0;
     // The file dialogs; the chosen full path (and for Save As the filter), or nothing on cancel.

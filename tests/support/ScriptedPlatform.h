@@ -59,6 +59,8 @@ public:
     std::deque<std::optional<OpponentContent>> OpponentAnswers;
     std::function<void(const OpponentContent& shown, const OpponentTester& test)>
         DuringOpponentDialog;
+    // The list choices' answers, oldest first: an index; nullopt or an empty queue: Cancel.
+    std::deque<std::optional<std::size_t>> ItemAnswers;
     // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<SaveFileChoice>> SaveAnswers;
@@ -94,6 +96,11 @@ public:
     std::vector<ScreenPoint> CursorMoves;
     int OpenDialogs = 0;
     std::vector<OpponentContent> OpponentDialogs;  // what each opponent dialog opened with
+    struct ShownList {
+        std::string Caption, Prompt;
+        std::vector<std::string> Items;
+    };
+    std::vector<ShownList> ItemLists;  // every list choice shown
     int SaveDialogs = 0;
     std::vector<std::vector<std::string>> ToolRuns;  // every desktop tool started, in order
     // Every showing of the About box, the picture window and the licence window, as shown.
@@ -185,6 +192,11 @@ public:
         const auto answer = Next(OpponentAnswers);
         if (answer) state = *answer;
         return answer.has_value();
+    }
+    std::optional<std::size_t> ChooseItem(const std::string& caption, const std::string& prompt,
+                                          const std::vector<std::string>& items) override {
+        ItemLists.push_back({caption, prompt, items});
+        return Next(ItemAnswers);
     }
     bool ChooseColor(TColor& color) override {
         const auto answer = Next(ColorAnswers);

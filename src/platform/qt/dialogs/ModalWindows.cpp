@@ -2,6 +2,8 @@
 #include "platform/qt/dialogs/ModalWindows.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/qt/dialogs/AboutBoxDialog.h"
@@ -65,6 +67,26 @@ bool ModalWindows::ChooseOpponent(OpponentContent& state, const OpponentTester& 
     const RefocusAfterModal refocus(window_, focus_);
     if (!opponentDialog_) opponentDialog_ = new OpponentDialog(window_);
     return opponentDialog_->Run(state, test);
+}
+
+std::optional<std::size_t> ModalWindows::ChooseItem(const std::string& caption,
+                                                    const std::string& prompt,
+                                                    const std::vector<std::string>& items) {
+    const RefocusAfterModal refocus(window_, focus_);
+    QStringList list;
+    for (const std::string& item : items)
+        list << QString::fromStdString(item);
+    QInputDialog dialog(window_);
+    dialog.setObjectName("ChooseItem");
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setComboBoxItems(list);
+    dialog.setComboBoxEditable(false);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const qsizetype chosen = list.indexOf(dialog.textValue());
+    if (chosen < 0) return std::nullopt;
+    return static_cast<std::size_t>(chosen);
 }
 
 bool ModalWindows::ChooseColor(QRgb& color) {

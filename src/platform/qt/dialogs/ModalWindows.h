@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/DialogContent.h"
 #include "platform/Platform.h"
@@ -40,6 +41,9 @@ public:
                       MsgButtons buttons, const std::function<void()>& onHelp, const QString& news);
     bool EditNumber(const std::string& caption, const std::string& prompt, std::string& text);
     bool ChooseOpponent(OpponentContent& state, const OpponentTester& test);
+    // A list to pick one of `items` from; its index, or nothing on Cancel.
+    std::optional<std::size_t> ChooseItem(const std::string& caption, const std::string& prompt,
+                                          const std::vector<std::string>& items);
     bool ChooseColor(QRgb& color);
     std::optional<std::string> OpenFileName();
     std::optional<SaveFileChoice> SaveFileName();

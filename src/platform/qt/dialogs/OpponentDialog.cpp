@@ -49,7 +49,8 @@ protected:
         const auto* files = dynamic_cast<const QFileSystemModel*>(sourceModel());
         if (!files) return true;
         const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
-        return info.isDir() || info.isExecutable();
+        return info.isDir() || info.isExecutable() ||
+               info.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
     }
 };
 
@@ -154,8 +155,9 @@ void OpponentDialog::Browse() {
     // Listing a folder such as /usr/bin must read none of its files (see NameOnlyIconProvider).
     if (!fileIcons_) fileIcons_ = std::make_unique<NameOnlyIconProvider>();
     dialog.setIconProvider(fileIcons_.get());
-    // Programs only: folders to move through, and the files that may be run. (The dialog's
-    // own permission filter would hide every readable file, so a proxy picks them.)
+    // Programs only: folders to move through, the files that may be run, and engine packages
+    // (.zip), which the game unpacks. (The dialog's own permission filter would hide every
+    // readable file, so a proxy picks them.)
     dialog.setProxyModel(new ProgramsOnly(&dialog));
     if (!program_->text().isEmpty()) dialog.selectFile(program_->text());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())

@@ -332,6 +332,12 @@ bool QtPlatform::ChooseOpponent(OpponentContent& state, const OpponentTester& te
     return modals_->ChooseOpponent(state, test);
 }
 
+std::optional<std::size_t> QtPlatform::ChooseItem(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::vector<std::string>& items) {
+    return modals_->ChooseItem(caption, prompt, items);
+}
+
 bool QtPlatform::ChooseColor(TColor& color) {
     QRgb chosen = ToQColor(color).rgb();
     if (!modals_->ChooseColor(chosen)) return false;

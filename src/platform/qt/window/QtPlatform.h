@@ -123,6 +123,8 @@ public:
     std::string OwnExecutablePath() override;
     void RunDesktopTool(const std::vector<std::string>& arguments) override;
     bool ChooseOpponent(OpponentContent& state, const OpponentTester& test) override;
+    std::optional<std::size_t> ChooseItem(const std::string& caption, const std::string& prompt,
+                                          const std::vector<std::string>& items) override;
     std::unique_ptr<ChildProcess> StartChildProcess(const std::vector<std::string>& arguments,
                                                     ChildProcessEvents events) override;
     void SingleShot(std::uint32_t ms, std::function<void()> callback) override;

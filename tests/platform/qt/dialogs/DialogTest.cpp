@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <bit>
@@ -383,6 +385,50 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
 TEST_F(Dialogs, OwnExecutablePathIsThisProcessFile) {
     EXPECT_EQ(std::filesystem::path(platform_->OwnExecutablePath()),
               std::filesystem::canonical("/proc/self/exe"));
+}
+
+// The list to pick one of several (an engine package's engines): the row picked is the index
+// given back, whatever the rows' texts; Cancel picks nothing.
+struct ItemListVisit {
+    QString Title, Prompt;
+    QStringList Rows;
+};
+
+std::function<bool(QWidget*)> PickRow(int row, bool ok, ItemListVisit& visit) {
+    return [row, ok, &visit](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        auto* list = modal->findChild<QListView*>();
+        if (!dialog || !list || !list->model()) return false;
+        visit.Title = dialog->windowTitle();
+        visit.Prompt = dialog->labelText();
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            visit.Rows << list->model()->index(r, 0).data().toString();
+        list->setCurrentIndex(list->model()->index(row, 0));
+        if (ok)
+            dialog->accept();
+        else
+            dialog->reject();
+        return true;
+    };
+}
+
+TEST_F(Dialogs, ItemListGivesBackTheRowPicked) {
+    ItemListVisit visit;
+    ModalAnswerer answerer(PickRow(2, true, visit));
+    const auto picked = platform_->ChooseItem("Opponent program", "Which one shall play?",
+                                              {"pbrain-a", "x64/pbrain-b", "pbrain-a "});
+    ASSERT_FALSE(answerer.TimedOut());
+    EXPECT_EQ(picked, std::optional<std::size_t>(2));
+    EXPECT_EQ(visit.Title, "Opponent program");
+    EXPECT_EQ(visit.Prompt, "Which one shall play?");
+    EXPECT_EQ(visit.Rows, (QStringList{"pbrain-a", "x64/pbrain-b", "pbrain-a "}));
+}
+
+TEST_F(Dialogs, ItemListCancelPicksNothing) {
+    ItemListVisit visit;
+    ModalAnswerer answerer(PickRow(1, false, visit));
+    EXPECT_EQ(platform_->ChooseItem("Opponent program", "Which?", {"a", "b"}), std::nullopt);
+    ASSERT_FALSE(answerer.TimedOut());
 }
 
 }  // namespace

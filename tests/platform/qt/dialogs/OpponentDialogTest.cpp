@@ -244,6 +244,8 @@ TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QFile(folder + "/notes.txt").open(QIODevice::WriteOnly);
+    // An engine package as the tournament hands it round: no program itself, but offered too.
+    QFile(folder + "/Embryo.ZIP").open(QIODevice::WriteOnly);
     QStringList offered;
     QString filled;
     bool browsing = false;
@@ -288,6 +290,7 @@ TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {
     EXPECT_EQ(filled, engine);
     EXPECT_TRUE(offered.contains("pbrain-x")) << offered.join(",").toStdString();
     EXPECT_FALSE(offered.contains("notes.txt")) << "only programs are offered";
+    EXPECT_TRUE(offered.contains("Embryo.ZIP")) << "engine packages are offered too";
     QDir(folder).removeRecursively();
 }
 
