@@ -311,7 +311,7 @@ private:
     // The five crossed out at the game's end, drawn again when the player returns to the end.
     std::optional<WinResult> crossedFive_;
     std::string clockText_ = "00:00:00";  // what the clock showed last, while steps are shown
-    std::string opponentVersion_;  // the engine package's version opponent_ was started from
+    std::string opponentVersion_;         // the engine package's version opponent_ was started from
 };
 
 }  // namespace quintrix
