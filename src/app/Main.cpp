@@ -28,6 +28,8 @@ void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
     visit(settings.ComputerDelay, form.computersDelay_->Checked);
     visit(settings.EscAction, form.EscAction);
     visit(settings.GridSize, form.Game.GridSize);
+    visit(settings.ShowMoveNumbers, form.ShowMoveNumbers);
+    visit(settings.ShowCoordinates, form.ShowCoordinates);
     visit(settings.OpponentProgram, form.Opponent.Program);
     visit(settings.TurnTime, form.Opponent.TurnTime);
     visit(settings.LastOpponentProgram, form.LastOpponentProgram);
@@ -84,6 +86,7 @@ void TFormMain::FormCreate() {
     Game.AutoplayOn = false;
     NormalizeSmilie();
     ClearGrid();
+    if (ShowCoordinates) ShowBoardMargin();
 }
 
 void TFormMain::FormShow() {

@@ -26,6 +26,7 @@
 #include "view/BoardDrawing.h"
 #include "view/BoardScene.h"
 #include "view/Colors.h"
+#include "view/CoordinateFrame.h"
 #include "view/Geometry.h"
 
 namespace quintrix {
@@ -101,6 +102,8 @@ public:
     void Humanizestones1Click();
     void BangtheBoard1Click();
     void Straightenstones1Click();
+    void Showmovenumbers1Click();
+    void Showcoordinates1Click();
     void Default1Click();
     void Gridlines1Click();
     void Blackstones1Click();
@@ -191,6 +194,9 @@ public:
     GameRecord Game;
     BoardColors Colors;
     bool MarkLastStone = DefaultMarkLastStone;
+    // The board's lettering: move numbers on the stones, coordinates around the board.
+    bool ShowMoveNumbers = false;
+    bool ShowCoordinates = false;
     std::uint8_t EscAction = DefaultEscAction;
     WinResult LastResult;  // what the last IsGameOver reported
     std::unique_ptr<TDlgEditNumber> DlgEditNumber;
@@ -216,6 +222,8 @@ private:
     static void BindOptions(Form& form, Options& settings, Visit visit);
 
     void SetGridSize(std::uint16_t size);
+    // Shows the coordinates around the board, or takes them away, as ShowCoordinates says.
+    void ShowBoardMargin();
     void SetWhoStarts(std::uint8_t whoStarts);
     void ColorChange(TColor& colour);
     // The board as the game and the options stand, with the stones of `moves`.
@@ -262,6 +270,8 @@ private:
     UserFolders folders_;
     std::vector<std::string> params_;
     BoardDrawing board_;
+    // The coordinates around the board, shown while ShowCoordinates is on.
+    CoordinateFrame frame_{board_};
     Bitmap smilieNormal_;
     Bitmap smilieWin_;
     Bitmap smilieLoose_;

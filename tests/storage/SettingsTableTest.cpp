@@ -82,6 +82,12 @@ const Edge Edges[] = {
     {"ComputerDelayLowestInt32IsOn",       "ComputerDelay",  "-2147483648", 1},
     {"ComputerDelay0IsOff",                "ComputerDelay",  "0",           0},
     {"ComputerDelayNoNumberIsOff",         "ComputerDelay",  "x",           0},
+    {"ShowMoveNumbers2IsOn",               "ShowMoveNumbers", "2",          1},
+    {"ShowMoveNumbers0IsOff",              "ShowMoveNumbers", "0",          0},
+    {"ShowMoveNumbersNoNumberIsOff",       "ShowMoveNumbers", "x",          0},
+    {"ShowCoordinatesMinusOneIsOn",        "ShowCoordinates", "-1",         1},
+    {"ShowCoordinates0IsOff",              "ShowCoordinates", "0",          0},
+    {"ShowCoordinatesNoNumberIsOff",       "ShowCoordinates", "x",          0},
 };
 // clang-format on
 

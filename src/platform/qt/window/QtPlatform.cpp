@@ -23,6 +23,7 @@
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/board/BoardAccessible.h"
+#include "platform/qt/board/BoardFrame.h"
 #include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/dialogs/AboutBoxDialog.h"
 #include "platform/qt/dialogs/ColorDialog.h"
@@ -235,6 +236,7 @@ void QtPlatform::AfterHandler(bool menuMayChange) {
     // repaints itself when its canvas changes; the picture's count of drawings tells whether it
     // did.
     if (board_) board_->UpdateIfChanged();
+    if (boardFrame_) boardFrame_->UpdateIfChanged();
 }
 
 void QtPlatform::SetMenuHelpHandler(std::function<void(const std::string&)> handler) {
@@ -361,6 +363,28 @@ void QtPlatform::RepaintBoard() {
 
 void QtPlatform::CopyToClipboard(const Bitmap& picture) {
     QGuiApplication::clipboard()->setImage(ImageOf(picture));
+}
+
+void QtPlatform::SetBoardFrame(BoardSurface* frame, int margin) {
+    if (!client_ || !board_) return;
+    delete boardFrame_;
+    boardFrame_ = nullptr;
+    const int m = frame ? margin : 0;
+    // The board keeps its own widget, so its pixels, the pointer's positions on it and what a
+    // screen reader reads of it are the same with the margin as without; it only moves.
+    if (frame) {
+        boardFrame_ = new BoardFrame(*frame, client_);
+        boardFrame_->setObjectName("BoardFrame");
+        boardFrame_->setGeometry(0, 0, BoardPictureWidth + 2 * m, BoardPictureHeight + 2 * m);
+        boardFrame_->lower();
+        boardFrame_->show();
+    }
+    board_->move(m, m);
+    client_->setFixedSize(ClientWidth + 2 * m, ClientHeight + 2 * m);
+    if (auto* status = client_->findChild<QWidget*>("Panel1", Qt::FindDirectChildrenOnly))
+        status->setGeometry(0, client_->height() - StatusLine::Height, client_->width(),
+                            StatusLine::Height);
+    if (window_) window_->adjustSize();
 }
 
 void QtPlatform::SetStatusColors(TColor human, TColor computer) {

@@ -32,6 +32,7 @@ class QWidget;
 namespace quintrix {
 
 class BoardWidget;
+class BoardFrame;
 class EditNumberDialog;
 class IdleNotifier;
 class MainWindow;
@@ -109,6 +110,7 @@ public:
     void SetTimerEnabled(bool enabled) override;
     void RepaintBoard() override;
     void CopyToClipboard(const Bitmap& picture) override;
+    void SetBoardFrame(BoardSurface* frame, int margin) override;
     void SetStatusColors(TColor human, TColor computer) override;
     void SetSizeText(const std::string& text) override;
     void SetElapsedText(const std::string& text) override;
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<quintrix::MainWindow> window_;
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
+    BoardFrame* boardFrame_ = nullptr;  // the coordinates around the board, while shown
     std::unique_ptr<PlainBoardSurface> plainBoard_;  // for a window given a fixed picture
     StatusLine status_;
     MenuBinder* menus_ = nullptr;
