@@ -43,16 +43,16 @@ void PlaceStone(StoneRecord& record, bool humanize, RandomSource& random) {
 // A numbered stone in its box: the disc, the last stone's ring just inside the outline (where
 // it leaves the number alone) and the number in the outline's colour.
 void DrawNumberedDisc(Canvas& canvas, const BoardColors& colors, int k, bool mark, int left,
-                      int top, int right, int bottom, int penWidth, int gridSize) {
+                      int top, int right, int bottom, int penWidth) {
     SetStoneColors(canvas, colors, k);
     canvas.SetPenWidth(penWidth);
     canvas.Ellipse(left, top, right, bottom);
-    const int inset = 2 * penWidth;
+    const NumberLook look = NumberLookFor(std::min(right - left, bottom - top), penWidth, k);
+    const int inset = look.RingInset;
     if (mark) canvas.Ellipse(left + inset, top + inset, right - inset, bottom - inset);
     canvas.SetPenWidth(1);
     canvas.SetBrushColor(canvas.PenColor());
-    const int size = std::min(right - left, bottom - top);
-    DrawNumberInBox(canvas, NumberLookFor(size, penWidth, gridSize), k, left, top, right, bottom);
+    DrawNumberInBox(canvas, look, k, left, top, right, bottom);
 }
 
 }  // namespace
@@ -120,7 +120,7 @@ void DrawNumberedStone(Canvas& canvas, const BoardGeometry& g, const BoardColors
     // The disc's box is the plain stone's.
     DrawNumberedDisc(canvas, colors, k, mark, Px(cx - sx / 2) + 1 + record.OffsetX,
                      Px(cy - sy / 2) + 1 + record.OffsetY, Px(cx + sx / 2) - 1 + record.OffsetX,
-                     Px(cy + sy / 2) - 1 + record.OffsetY, 1, g.GridSize);
+                     Px(cy + sy / 2) - 1 + record.OffsetY, 1);
 }
 
 void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox, int oy) {
@@ -233,7 +233,7 @@ void DrawNumberedStoneScaled(Canvas& canvas, const ScaledGrid& grid, const Board
     const RunStart run = StoneRun(grid, MoveX(code), MoveY(code), record.OffsetX, record.OffsetY);
     int left = 0, top = 0, right = 0, bottom = 0;
     RoundBox(run, SizeOnRun(step - 2 * grid.Ratio(), w), w, left, top, right, bottom);
-    DrawNumberedDisc(canvas, colors, k, mark, left, top, right, bottom, w, g.GridSize);
+    DrawNumberedDisc(canvas, colors, k, mark, left, top, right, bottom, w);
 }
 
 void DrawWinCrossScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g, int px,

@@ -26,8 +26,8 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
 
 // The stone of move k carrying its number, for a board that shows the move numbers: the disc as
 // DrawStone draws it, with k centred on it in the outline's colour instead of the highlight,
-// sized so that every number the board can hold fits, and with `mark` the last-stone ring just
-// inside the outline, clear of the number. Its offsets are chosen as DrawStone chooses them.
+// sized to fit inside the disc (StoneNumbers.h), and with `mark` the last-stone ring just inside
+// the outline, clear of the number. Its offsets are chosen as DrawStone chooses them.
 void DrawNumberedStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors,
                        MoveCode code, int k, StoneRecord& record, bool humanize, bool mark,
                        RandomSource& random);

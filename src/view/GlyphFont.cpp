@@ -68,7 +68,9 @@ constexpr std::array<Glyph, 36> LetteringGlyphs{{
 }};
 // clang-format on
 
-std::string_view CellsOf(const GlyphFont& font, char c) {
+}  // namespace
+
+std::string_view GlyphCells(const GlyphFont& font, char c) {
     const auto find = [c](const auto& glyphs) -> std::string_view {
         for (const Glyph& g : glyphs)
             if (g.Character == c) return g.Cells;
@@ -78,8 +80,6 @@ std::string_view CellsOf(const GlyphFont& font, char c) {
         return find(SmallDigitGlyphs);
     return find(LetteringGlyphs);
 }
-
-}  // namespace
 
 int TextWidth(const GlyphFont& font, std::string_view text, int cell) {
     if (text.empty()) return 0;
@@ -95,7 +95,7 @@ void DrawText(Canvas& canvas, const GlyphFont& font, std::string_view text, int 
               int cell) {
     int x = left;
     for (char c : text) {
-        const std::string_view cells = CellsOf(font, c);
+        const std::string_view cells = GlyphCells(font, c);
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (cells[i] != '#') continue;
             const int column = static_cast<int>(i) % font.Columns;

@@ -21,6 +21,9 @@ inline constexpr GlyphFont SmallDigits{3, 5};
 // Digits and capital letters, 5 x 7.
 inline constexpr GlyphFont Lettering{5, 7};
 
+// The glyph of `c`, row by row, '#' for a filled cell; empty when the font lacks it.
+std::string_view GlyphCells(const GlyphFont& font, char c);
+
 // The width and height in pixels of `text` drawn with cells of `cell` pixels.
 int TextWidth(const GlyphFont& font, std::string_view text, int cell);
 int TextHeight(const GlyphFont& font, int cell);

@@ -1,6 +1,7 @@
 // Sizing and placing the move numbers on the stones.
 #include "view/StoneNumbers.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quintrix {
@@ -21,22 +22,28 @@ bool FitsInCircle(int w, int h, double radius) {
 
 }  // namespace
 
-NumberLook NumberLookFor(int discSize, int penWidth, int gridSize) {
-    // The outline, a gap as wide as the pen and the last stone's ring of the pen's width.
-    const double radius = discSize / 2.0 - 3.0 * penWidth;
-    const std::string widest(static_cast<std::size_t>(DigitsOf(gridSize * gridSize)), '8');
-    NumberLook best;
-    int bestHeight = 0;
+NumberLook NumberLookFor(int discSize, int penWidth, int k) {
+    // One and two digits alike, so that the numbers of most games are all of one size.
+    const std::string widest(static_cast<std::size_t>(std::max(2, DigitsOf(k))), '8');
+    // Large enough to read at a glance, small enough to leave the stone a stone.
+    const int tallest = discSize / 2;
+    const auto tallestFitting = [&](const GlyphFont& font, double radius) {
+        int best = 0;
+        for (int cell = 1; TextHeight(font, cell) <= tallest; ++cell)
+            if (FitsInCircle(TextWidth(font, widest, cell), TextHeight(font, cell), radius))
+                best = cell;
+        return best;
+    };
+    // Inside the outline the last stone's ring of the pen's width, after a gap as wide or none;
+    // the finer lettering wherever it fits, else the small digits.
     for (const GlyphFont& font : {Lettering, SmallDigits}) {
-        for (int cell = 1; TextHeight(font, cell) <= discSize; ++cell) {
-            const int h = TextHeight(font, cell);
-            if (h <= bestHeight || !FitsInCircle(TextWidth(font, widest, cell), h, radius))
-                continue;
-            best = NumberLook{font, cell};
-            bestHeight = h;
+        for (const int gaps : {1, 0}) {
+            const double radius = discSize / 2.0 - (2.0 + gaps) * penWidth;
+            if (const int cell = tallestFitting(font, radius))
+                return NumberLook{font, cell, (1 + gaps) * penWidth};
         }
     }
-    return best;
+    return NumberLook{SmallDigits, 1, penWidth};
 }
 
 void DrawNumberInBox(Canvas& canvas, const NumberLook& look, int k, int left, int top, int right,

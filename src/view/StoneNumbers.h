@@ -10,14 +10,18 @@ namespace quintrix {
 struct NumberLook {
     GlyphFont Font = SmallDigits;
     int Cell = 1;
+    // How far inside the disc's box the last stone's ring lies: a gap of the pen's width inside
+    // the outline where the numbers leave room for it, else right against the outline.
+    int RingInset = 2;
 };
 
-// The tallest lettering in which every move number of a gridSize x gridSize board (up to
-// gridSize squared) fits, whole, inside a disc `discSize` pixels across drawn with a pen of
-// `penWidth`, leaving room for the last stone's ring inside the outline. Every stone of the board
-// gets the same size. When nothing fits, the smallest digits, which still stay inside the disc's
-// outline on every board from 5 x 5 to 21 x 21 at the designed size.
-NumberLook NumberLookFor(int discSize, int penWidth, int gridSize);
+// The lettering of the number `k` on a disc `discSize` pixels across drawn with a pen of
+// `penWidth`: the finer font where it fits, else the small digits, as tall as fits (up to half
+// the disc) with room for the last stone's ring inside the outline: a gap of the pen's width
+// before the ring where there is room for it, else none. Numbers of one and of two digits get the
+// same size. When nothing fits, the smallest digits, which still stay inside the disc's outline on
+// every board from 5 x 5 to 21 x 21 at the designed size.
+NumberLook NumberLookFor(int discSize, int penWidth, int k);
 
 // The number `k` centred in the box, in the brush colour.
 void DrawNumberInBox(Canvas& canvas, const NumberLook& look, int k, int left, int top, int right,

@@ -369,6 +369,7 @@ void QtPlatform::SetBoardFrame(BoardSurface* frame, int margin) {
     if (!client_ || !board_) return;
     delete boardFrame_;
     boardFrame_ = nullptr;
+    shownFrame_ = frame;
     const int m = frame ? margin : 0;
     // The board keeps its own widget, so its pixels, the pointer's positions on it and what a
     // screen reader reads of it are the same with the margin as without; it only moves.

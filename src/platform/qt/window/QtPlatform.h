@@ -78,6 +78,8 @@ public:
     // The window and its parts, for tests and for dialogs that need a parent.
     QWidget* MainWindow() const;
     QWidget* Board() const;
+    // The coordinates' frame shown around the board, none while they are off.
+    BoardSurface* ShownBoardFrame() const { return shownFrame_; }
     QAbstractButton* StartButton() const;
     QMenuBar* MenuBar() const;
     QAction* ActionOf(const std::string& itemName) const;
@@ -166,6 +168,7 @@ private:
     QWidget* client_ = nullptr;
     BoardWidget* board_ = nullptr;
     BoardFrame* boardFrame_ = nullptr;  // the coordinates around the board, while shown
+    BoardSurface* shownFrame_ = nullptr;
     std::unique_ptr<PlainBoardSurface> plainBoard_;  // for a window given a fixed picture
     StatusLine status_;
     MenuBinder* menus_ = nullptr;
