@@ -2,6 +2,7 @@
 #include "view/StoneNumbers.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace quintrix {
@@ -34,15 +35,26 @@ NumberLook NumberLookFor(int discSize, int penWidth, int k) {
                 best = cell;
         return best;
     };
-    // Inside the outline the last stone's ring of the pen's width, after a gap as wide or none;
-    // the finer lettering wherever it fits, else the small digits.
-    for (const GlyphFont& font : {Lettering, SmallDigits}) {
-        for (const int gaps : {1, 0}) {
-            const double radius = discSize / 2.0 - (2.0 + gaps) * penWidth;
-            if (const int cell = tallestFitting(font, radius))
-                return NumberLook{font, cell, (1 + gaps) * penWidth};
+    // Inside the outline the last stone's ring of the pen's width, after a gap as wide where
+    // that leaves the number as large, else right against the outline.
+    std::optional<NumberLook> best;
+    int bestHeight = 0;
+    for (const int gaps : {1, 0}) {
+        const double radius = discSize / 2.0 - (2.0 + gaps) * penWidth;
+        const int inset = (1 + gaps) * penWidth;
+        const int fine = tallestFitting(Lettering, radius);
+        const int small = tallestFitting(SmallDigits, radius);
+        // The finer lettering unless the small digits come out clearly taller.
+        NumberLook look{SmallDigits, small, inset};
+        if (fine && 5 * TextHeight(Lettering, fine) >= 4 * TextHeight(SmallDigits, small))
+            look = NumberLook{Lettering, fine, inset};
+        const int height = look.Cell ? TextHeight(look.Font, look.Cell) : 0;
+        if (height > bestHeight) {
+            best = look;
+            bestHeight = height;
         }
     }
+    if (best) return *best;
     return NumberLook{SmallDigits, 1, penWidth};
 }
 

@@ -16,8 +16,8 @@ struct NumberLook {
 };
 
 // The lettering of the number `k` on a disc `discSize` pixels across drawn with a pen of
-// `penWidth`: the finer font where it fits, else the small digits, as tall as fits (up to half
-// the disc) with room for the last stone's ring inside the outline: a gap of the pen's width
+// `penWidth`: the finer font, unless the small digits fit clearly taller, as tall as fits (up to
+// half the disc) with room for the last stone's ring inside the outline: a gap of the pen's width
 // before the ring where there is room for it, else none. Numbers of one and of two digits get the
 // same size. When nothing fits, the smallest digits, which still stay inside the disc's outline on
 // every board from 5 x 5 to 21 x 21 at the designed size.

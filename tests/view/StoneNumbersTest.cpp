@@ -151,27 +151,43 @@ TEST_P(StoneNumbers, TheLastStonesRingStaysBesideItsNumber) {
         EXPECT_GT(quadrants[q], 0) << "the ring goes round the stone, quadrant " << q;
 }
 
-// The screen's bitmap drawn as the stones come is the one drawn anew from the steps.
-TEST_P(StoneNumbers, DrawnLiveOrAnewAtTheRatioTheSame) {
-    const NumberCase& c = GetParam();
-    if (c.Ratio == 1) GTEST_SKIP() << "one picture only";
-    NumberedBoard anew(c, true);
-    MoveArray moves = FullBoard(c.GridSize);
-    StoneArray stones;
-    BoardDrawing live(393, 392);
-    live.PictureAt(c.Ratio);
-    ScriptedRandom random;
-    PaintScene(live,
-               BoardScene{BoardGeometry{393, 392, c.GridSize}, TestColors(), moves, stones,
-                          c.GridSize * c.GridSize + 1, true, false, true},
-               random);
-    EXPECT_TRUE(live.PictureAt(c.Ratio) == anew.Picture());
-}
-
 INSTANTIATE_TEST_SUITE_P(Boards, StoneNumbers, testing::ValuesIn(NumberCases),
                          [](const testing::TestParamInfo<NumberCase>& info) {
                              return std::string(info.param.Name);
                          });
+
+// The screen's bitmap drawn as the stones come is the one drawn anew from the steps.
+TEST(StoneNumbersAtARatio, DrawnLiveOrAnewTheSame) {
+    for (const NumberCase& c : NumberCases) {
+        if (c.Ratio == 1) continue;  // one picture only
+        NumberedBoard anew(c, true);
+        MoveArray moves = FullBoard(c.GridSize);
+        StoneArray stones;
+        BoardDrawing live(393, 392);
+        live.PictureAt(c.Ratio);
+        ScriptedRandom random;
+        PaintScene(live,
+                   BoardScene{BoardGeometry{393, 392, c.GridSize}, TestColors(), moves, stones,
+                              c.GridSize * c.GridSize + 1, true, false, true},
+                   random);
+        EXPECT_TRUE(live.PictureAt(c.Ratio) == anew.Picture()) << c.Name;
+    }
+}
+
+// Every board size from the smallest to the largest, at every ratio a screen is likely to have:
+// the numbers of one, two and three digits fit whole inside their stones.
+TEST(StoneNumbersFit, OnEveryBoardSizeAtEveryRatio) {
+    for (int n = MinGridSize; n <= MaxGridSize; ++n) {
+        for (double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+            NumberedBoard board(NumberCase{n, ratio, ""}, false);
+            for (int k : {7, 42, n * n}) {
+                if (k > n * n) continue;
+                EXPECT_TRUE(NumberOn(board, k, n, board.Pen() + 0.5))
+                    << "stone " << k << " on " << n << " x " << n << " at ratio " << ratio;
+            }
+        }
+    }
+}
 
 }  // namespace
 }  // namespace quintrix
