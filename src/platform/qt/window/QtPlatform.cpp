@@ -376,6 +376,8 @@ void QtPlatform::SetBoardFrame(BoardSurface* frame, int margin) {
     if (frame) {
         boardFrame_ = new BoardFrame(*frame, client_);
         boardFrame_->setObjectName("BoardFrame");
+        // The labels name the crossings as the board's cells already do for a screen reader.
+        boardFrame_->setAccessibleName("Coordinates");
         boardFrame_->setGeometry(0, 0, BoardPictureWidth + 2 * m, BoardPictureHeight + 2 * m);
         boardFrame_->lower();
         boardFrame_->show();
