@@ -44,7 +44,7 @@ struct SettingRow {
     bool OnlyWhenSet = false;
 };
 
-constexpr bool OnlyWhenSet = true;
+constexpr bool WrittenOnlyWhenSet = true;
 
 // A new option is its field in Settings and one row here, at the end, written only when set.
 // WinMarksColor comes before BoardColor and the switches last, as the files already written have
@@ -69,9 +69,9 @@ inline constexpr auto SettingsTable = std::to_array<SettingRow>({
     {"HumanizeStones", &Settings::HumanizeStones, false,                 SettingMapping::Switch},
     {"ComputerDelay",  &Settings::ComputerDelay,  false,                 SettingMapping::Switch},
     {"ShowMoveNumbers", &Settings::ShowMoveNumbers, false,               SettingMapping::Switch,
-                       0,           0,                      0,           OnlyWhenSet},
+                       0,           0,                      0,           WrittenOnlyWhenSet},
     {"ShowCoordinates", &Settings::ShowCoordinates, false,               SettingMapping::Switch,
-                       0,           0,                      0,           OnlyWhenSet},
+                       0,           0,                      0,           WrittenOnlyWhenSet},
 });
 // clang-format on
 
