@@ -31,9 +31,20 @@ void PrintTo(const FrameCase& c, std::ostream* os) {
 }
 
 const FrameCase FrameCases[] = {
-    {5, 1, "Grid5Ratio1"},   {5, 1.5, "Grid5Ratio1_5"},   {5, 2, "Grid5Ratio2"},
-    {19, 1, "Grid19Ratio1"}, {19, 1.5, "Grid19Ratio1_5"}, {19, 2, "Grid19Ratio2"},
-    {21, 1, "Grid21Ratio1"}, {21, 1.5, "Grid21Ratio1_5"}, {21, 2, "Grid21Ratio2"},
+    {5, 1, "Grid5Ratio1"},
+    {5, 1.5, "Grid5Ratio1_5"},
+    {5, 2, "Grid5Ratio2"},
+    {19, 1, "Grid19Ratio1"},
+    {19, 1.5, "Grid19Ratio1_5"},
+    {19, 2, "Grid19Ratio2"},
+    {21, 1, "Grid21Ratio1"},
+    {21, 1.5, "Grid21Ratio1_5"},
+    {21, 2, "Grid21Ratio2"},
+    // The other ratios a screen is likely to have, on the board with the most labels.
+    {21, 1.25, "Grid21Ratio1_25"},
+    {21, 1.75, "Grid21Ratio1_75"},
+    {21, 2.5, "Grid21Ratio2_5"},
+    {21, 3, "Grid21Ratio3"},
 };
 
 class CoordinateLabels : public testing::TestWithParam<FrameCase> {};
