@@ -23,8 +23,13 @@ void BoardFrame::paintEvent(QPaintEvent*) {
     paintedDrawings_ = picture_.Drawings();
     paintedRatio_ = ratio;
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    CopyBitmapInto(picture_.PictureAt(ratio), image_);
+    const Bitmap& shown = picture_.PictureAt(ratio);
+    CopyBitmapInto(shown, image_);
+    // A fractional ratio may leave the last device column or row of the widget uncovered: it
+    // takes the margin's own colour, as the picture's corner has it.
+    painter.fillRect(rect(), shown.Width() > 0 && shown.Height() > 0
+                                 ? QColor::fromRgb(image_.pixel(0, 0))
+                                 : QColor(Qt::black));
     image_.setDevicePixelRatio(ratio);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPointF(0, 0), image_);
