@@ -1,5 +1,5 @@
 // A full repaint of the board by the main window: grid and every stone of a full 21 x 21 board,
-// at the designed size and for a screen of device pixel ratio 2.
+// at the designed size and for a screen of device pixel ratio 2, also with the move numbers.
 #include <benchmark/benchmark.h>
 
 #include "app/Main.h"
@@ -13,7 +13,8 @@ namespace {
 // The main window on the largest board with all 441 stones, move k on the k-th point in X-major
 // order; nobody looks at fives here. `ratio` is the screen's, known before anything is drawn.
 struct FullBoard {
-    explicit FullBoard(double ratio) : Form(Platform, Random, Folder.Folders(), Settings{}) {
+    explicit FullBoard(double ratio, bool numbers = false)
+        : Form(Platform, Random, Folder.Folders(), SettingsWith(numbers)) {
         Form.Surface().PictureAt(ratio);
         Form.FormCreate();
         Form.Largest1Click();
@@ -23,6 +24,11 @@ struct FullBoard {
             Form.Game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
         }
         Form.Game.MoveNumber = MaxMoves + 1;
+    }
+    static Settings SettingsWith(bool numbers) {
+        Settings settings;
+        settings.ShowMoveNumbers = numbers;
+        return settings;
     }
     ScriptedPlatform Platform;
     ClockSeededRandom Random{7};
@@ -49,6 +55,16 @@ void BM_BoardRepaintFull21AtRatio2(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BoardRepaintFull21AtRatio2)->Unit(benchmark::kMicrosecond);
+
+// The same with every stone carrying its move number, 1 to 441 (target: under 4 ms too).
+void BM_BoardRepaintFull21AtRatio2WithNumbers(benchmark::State& state) {
+    FullBoard board(2, true);
+    for (auto _ : state) {
+        board.Form.BoardRepaint(false);
+        benchmark::DoNotOptimize(board.Form.Surface().PictureAt(2).data());
+    }
+}
+BENCHMARK(BM_BoardRepaintFull21AtRatio2WithNumbers)->Unit(benchmark::kMicrosecond);
 
 // Moving to a screen of another ratio: the screen's picture drawn anew from the steps of a full
 // 21 x 21 board, alternately at 2 and 1.5.

@@ -29,6 +29,8 @@ void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
     visit(settings.EscAction, form.EscAction);
     visit(settings.GridSize, form.Game.GridSize);
     visit(settings.ShowMoveList, form.ShowMoveList);
+    visit(settings.ShowMoveNumbers, form.ShowMoveNumbers);
+    visit(settings.ShowCoordinates, form.ShowCoordinates);
     visit(settings.OpponentProgram, form.Opponent.Program);
     visit(settings.TurnTime, form.Opponent.TurnTime);
     visit(settings.LastOpponentProgram, form.LastOpponentProgram);
@@ -87,6 +89,7 @@ void TFormMain::FormCreate() {
     ClearGrid();
     // Off, the window is exactly as without the list: it is not even told.
     if (ShowMoveList) platform_.ShowMoveList(true);
+    if (ShowCoordinates) ShowBoardMargin();
 }
 
 void TFormMain::FormShow() {

@@ -28,6 +28,7 @@
 #include "view/BoardDrawing.h"
 #include "view/BoardScene.h"
 #include "view/Colors.h"
+#include "view/CoordinateFrame.h"
 #include "view/Geometry.h"
 
 namespace quintrix {
@@ -113,6 +114,8 @@ public:
     void Movelist1Click();
     void BangtheBoard1Click();
     void Straightenstones1Click();
+    void Showmovenumbers1Click();
+    void Showcoordinates1Click();
     void Default1Click();
     void Gridlines1Click();
     void Blackstones1Click();
@@ -210,6 +213,9 @@ public:
     BoardColors Colors;
     bool MarkLastStone = DefaultMarkLastStone;
     bool ShowMoveList = false;  // the list of moves beside the board
+    // The board's lettering: move numbers on the stones, coordinates around the board.
+    bool ShowMoveNumbers = false;
+    bool ShowCoordinates = false;
     std::uint8_t EscAction = DefaultEscAction;
     WinResult LastResult;  // what the last IsGameOver reported
     std::unique_ptr<TDlgEditNumber> DlgEditNumber;
@@ -235,6 +241,8 @@ private:
     static void BindOptions(Form& form, Options& settings, Visit visit);
 
     void SetGridSize(std::uint16_t size);
+    // Shows the coordinates around the board, or takes them away, as ShowCoordinates says.
+    void ShowBoardMargin();
     void SetWhoStarts(std::uint8_t whoStarts);
     void ColorChange(TColor& colour);
     // The board as the game and the options stand, with the stones of `moves`.
@@ -293,6 +301,8 @@ private:
     UserFolders folders_;
     std::vector<std::string> params_;
     BoardDrawing board_;
+    // The coordinates around the board, shown while ShowCoordinates is on.
+    CoordinateFrame frame_{board_};
     Bitmap smilieNormal_;
     Bitmap smilieWin_;
     Bitmap smilieLoose_;

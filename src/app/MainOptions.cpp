@@ -94,6 +94,8 @@ void TFormMain::WhatEsckeydoes1Click() {
 void TFormMain::Interface1Click() {
     Item("Marklaststone1").Checked = MarkLastStone;
     Item("Movelist1").Checked = ShowMoveList;
+    Item("Showmovenumbers1").Checked = ShowMoveNumbers;
+    Item("Showcoordinates1").Checked = ShowCoordinates;
 }
 
 void TFormMain::Movelist1Click() {
@@ -130,6 +132,18 @@ void TFormMain::Straightenstones1Click() {
     for (int k = 1; k < Game.MoveNumber; ++k)
         Game.Stones[k].OffsetX = Game.Stones[k].OffsetY = 0;
     BoardRepaint(false);
+}
+
+void TFormMain::Showmovenumbers1Click() {
+    ShowMoveNumbers = !ShowMoveNumbers;
+    Item("Showmovenumbers1").Checked = ShowMoveNumbers;
+    BoardRepaint(false);
+}
+
+void TFormMain::Showcoordinates1Click() {
+    ShowCoordinates = !ShowCoordinates;
+    Item("Showcoordinates1").Checked = ShowCoordinates;
+    ShowBoardMargin();
 }
 
 // ---- Colours ----

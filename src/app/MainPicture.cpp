@@ -38,6 +38,13 @@ void TFormMain::Timer1Timer() {
 void TFormMain::ClearGrid() {
     platform_.SetWindowColor(Colors.BoardColor);
     board_.FillBoard(Colors.BoardColor);
+    // The labels follow the board's size and colours, which every repaint starts from here.
+    if (ShowCoordinates) frame_.Set(Geometry(), Colors);
+}
+
+void TFormMain::ShowBoardMargin() {
+    frame_.Set(Geometry(), Colors);
+    platform_.SetBoardFrame(ShowCoordinates ? &frame_ : nullptr, CoordinateMargin);
 }
 
 void TFormMain::PaintGrid() {
@@ -52,7 +59,8 @@ BoardScene TFormMain::Scene(const MoveArray& moves) {
                       Game.Stones,
                       Game.MoveNumber,
                       MarkLastStone,
-                      humanizeStones_->Checked};
+                      humanizeStones_->Checked,
+                      ShowMoveNumbers};
 }
 
 void TFormMain::BoardRepaint(bool Refresh) {
@@ -77,7 +85,8 @@ void TFormMain::PrikazKamnov(const MoveArray& Moves, std::uint16_t K, bool Refre
 }
 
 void TFormMain::Copy1Click() {
-    platform_.CopyToClipboard(board_.Picture());
+    // What the window shows: with the coordinates, the board in its margin.
+    platform_.CopyToClipboard(ShowCoordinates ? frame_.Picture() : board_.Picture());
 }
 
 }  // namespace quintrix

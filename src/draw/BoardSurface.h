@@ -7,7 +7,9 @@
 //   BoardPainter (view/)   the single drawings (grid, one stone, one cross), stateless;
 //   BoardCanvas (view/)    what those drawings go on: one plain picture, or a BoardDrawing;
 //   BoardDrawing (view/)   the window's canvas and surface at once, redrawn at a new ratio;
-//   BoardSurface (here)    the bitmaps the window shows; platform/qt/board/BoardWidget shows them.
+//   BoardSurface (here)    the bitmaps the window shows; platform/qt/board/BoardWidget shows them;
+//   CoordinateFrame (view/) the coordinates' margin around them; platform/qt/board/BoardFrame
+//                          shows it.
 #pragma once
 
 #include <cstdint>

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "draw/Bitmap.h"
+#include "draw/BoardSurface.h"
 #include "draw/Color.h"
 #include "draw/ScreenPoint.h"
 #include "draw/WindowFrame.h"
@@ -198,6 +199,12 @@ public:
     // The accessible name of the status line control called `controlName`.
     virtual void SetAccessibleName(const std::string& /*controlName*/,
                                    const std::string& /*text*/) {}
+
+    // The coordinates around the board: `frame`, `margin` pixels wider than the board picture on
+    // every side, is shown with the board in its middle, the window growing by the margin; none
+    // (nullptr) shows the board alone, the window exactly as designed. The board's pixels and
+    // positions stay the board picture's either way.
+    virtual void SetBoardFrame(BoardSurface* /*frame*/, int /*margin*/) {}
 
     // The move list beside the board. While it is shown the window is wider by the list's width;
     // hidden, the window is exactly as without it. A platform without one ignores these.

@@ -26,7 +26,7 @@ std::string WriteSettings(std::string_view text, const Settings& settings) {
     IniFile file = IniFile::Parse(text);
     for (const SettingRow& row : SettingsTable) {
         const std::int32_t value = SettingValue(settings, row);
-        if (row.WrittenWhenSet && value == SettingDefault(row) &&
+        if (row.OnlyWhenSet && value == SettingDefault(row) &&
             !file.Value(SettingsSection, row.Key))
             continue;
         file.SetValue(SettingsSection, row.Key, std::to_string(value));

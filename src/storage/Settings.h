@@ -28,6 +28,10 @@ struct Settings {
     std::uint8_t EscAction{};  // 0 Esc exits, 1 minimizes, 2 does nothing
     std::uint16_t GridSize{};
     bool ShowMoveList{};  // the list of moves beside the board
+    // The board's lettering: each stone's move number, and the columns' letters and the rows'
+    // numbers around the board.
+    bool ShowMoveNumbers{};
+    bool ShowCoordinates{};
     // [Opponent]: the program that plays the computer's side, empty for the built-in player,
     // and its time per move in milliseconds.
     std::string OpponentProgram;

@@ -39,16 +39,17 @@ struct SettingRow {
     std::int64_t Lowest = 0;
     std::int64_t Highest = 0;
     std::int64_t Fallback = 0;
-    // A key added after the section's first keys: written only once it differs from its default
-    // or the file has it already, so that a file written with the option at its default has the
-    // section exactly as before the option came.
-    bool WrittenWhenSet = false;
+    // Written only when it differs from the default or the file already holds it, so that a
+    // file written with the option at its default is the file written before the option was.
+    bool OnlyWhenSet = false;
 };
 
-// A new option is its field in Settings and one row here. WinMarksColor comes before BoardColor
-// and the switches last, as the files already written have them. A default that only the file
-// needs is written in its row; one that the game, the board or the window needs too is named in
-// game/OptionDefaults.h.
+constexpr bool WrittenOnlyWhenSet = true;
+
+// A new option is its field in Settings and one row here, at the end, written only when set.
+// WinMarksColor comes before BoardColor and the switches last, as the files already written have
+// them. A default that only the file needs is written in its row; one that the game, the board or
+// the window needs too is named in game/OptionDefaults.h.
 // clang-format off
 inline constexpr auto SettingsTable = std::to_array<SettingRow>({
     // key             field                      default                how a number is read
@@ -68,7 +69,11 @@ inline constexpr auto SettingsTable = std::to_array<SettingRow>({
     {"HumanizeStones", &Settings::HumanizeStones, false,                 SettingMapping::Switch},
     {"ComputerDelay",  &Settings::ComputerDelay,  false,                 SettingMapping::Switch},
     {"MoveList",       &Settings::ShowMoveList,   false,                 SettingMapping::Switch,
-                       0,           0,                      0,           true},
+                       0,           0,                      0,           WrittenOnlyWhenSet},
+    {"ShowMoveNumbers", &Settings::ShowMoveNumbers, false,               SettingMapping::Switch,
+                       0,           0,                      0,           WrittenOnlyWhenSet},
+    {"ShowCoordinates", &Settings::ShowCoordinates, false,               SettingMapping::Switch,
+                       0,           0,                      0,           WrittenOnlyWhenSet},
 });
 // clang-format on
 

@@ -20,6 +20,10 @@ public:
     virtual void PaintEmptyBoard(const BoardGeometry& g, const BoardColors& colors) = 0;
     virtual void DrawStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code, int k,
                            StoneRecord& record, bool humanize, bool mark, RandomSource& random) = 0;
+    // The stone with its move number on it (BoardPainter.h's DrawNumberedStone).
+    virtual void DrawNumberedStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code,
+                                   int k, StoneRecord& record, bool humanize, bool mark,
+                                   RandomSource& random) = 0;
     // The cross over the stone at (px, py) drawn with offsets (ox, oy), in `color`.
     virtual void DrawWinCross(const BoardGeometry& g, TColor color, int px, int py, int ox,
                               int oy) = 0;
@@ -38,6 +42,11 @@ public:
     void DrawStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code, int k,
                    StoneRecord& record, bool humanize, bool mark, RandomSource& random) override {
         quintrix::DrawStone(canvas_, g, colors, code, k, record, humanize, mark, random);
+    }
+    void DrawNumberedStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code, int k,
+                           StoneRecord& record, bool humanize, bool mark,
+                           RandomSource& random) override {
+        quintrix::DrawNumberedStone(canvas_, g, colors, code, k, record, humanize, mark, random);
     }
     void DrawWinCross(const BoardGeometry& g, TColor color, int px, int py, int ox,
                       int oy) override {

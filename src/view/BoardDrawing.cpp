@@ -51,6 +51,19 @@ void BoardDrawing::DrawStone(const BoardGeometry& g, const BoardColors& colors, 
     Record(step);
 }
 
+void BoardDrawing::DrawNumberedStone(const BoardGeometry& g, const BoardColors& colors,
+                                     MoveCode code, int k, StoneRecord& record, bool humanize,
+                                     bool mark, RandomSource& random) {
+    quintrix::DrawNumberedStone(canvas_, g, colors, code, k, record, humanize, mark, random);
+    Step step = StepOf(Kind::Stone, g, colors);
+    step.Code = code;
+    step.K = k;
+    step.Record = record;
+    step.Mark = mark;
+    step.Numbered = true;
+    Record(step);
+}
+
 void BoardDrawing::DrawWinCross(const BoardGeometry& g, TColor color, int px, int py, int ox,
                                 int oy) {
     canvas_.SetPenColor(color);
@@ -84,8 +97,12 @@ void BoardDrawing::DrawOnDevice(const Step& step) {
             PaintEmptyBoardScaled(deviceCanvas_, grid, step.Geometry, step.Colors);
             break;
         case Kind::Stone:
-            DrawStoneScaled(deviceCanvas_, grid, step.Geometry, step.Colors, step.Code, step.K,
-                            step.Record, step.Mark);
+            if (step.Numbered)
+                DrawNumberedStoneScaled(deviceCanvas_, grid, step.Geometry, step.Colors, step.Code,
+                                        step.K, step.Record, step.Mark);
+            else
+                DrawStoneScaled(deviceCanvas_, grid, step.Geometry, step.Colors, step.Code, step.K,
+                                step.Record, step.Mark);
             break;
         case Kind::Cross:
             deviceCanvas_.SetPenColor(step.Color);

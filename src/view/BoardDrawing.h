@@ -24,6 +24,9 @@ public:
     void PaintEmptyBoard(const BoardGeometry& g, const BoardColors& colors) override;
     void DrawStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code, int k,
                    StoneRecord& record, bool humanize, bool mark, RandomSource& random) override;
+    void DrawNumberedStone(const BoardGeometry& g, const BoardColors& colors, MoveCode code, int k,
+                           StoneRecord& record, bool humanize, bool mark,
+                           RandomSource& random) override;
     void DrawWinCross(const BoardGeometry& g, TColor color, int px, int py, int ox,
                       int oy) override;
 
@@ -48,6 +51,7 @@ private:
         int K = 0;
         StoneRecord Record;
         bool Mark = false;
+        bool Numbered = false;
         int Px = 0;
         int Py = 0;
     };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "view/StoneNumbers.h"
+
 namespace quintrix {
 
 namespace {
@@ -22,6 +24,35 @@ void SetStoneColors(Canvas& canvas, const BoardColors& colors, int k) {
         canvas.SetBrushColor(colors.WhiteColor);
         canvas.SetPenColor(colors.BlackColor);
     }
+}
+
+// A stone's offsets, chosen at its first drawing: two draws of -2..2 when humanized, else none.
+void PlaceStone(StoneRecord& record, bool humanize, RandomSource& random) {
+    if (record.Placed) return;
+    if (humanize) {
+        // Two draws in this order: X first, then Y.
+        record.OffsetX = static_cast<std::int16_t>(random.Random(5) - 2);
+        record.OffsetY = static_cast<std::int16_t>(random.Random(5) - 2);
+    } else {
+        record.OffsetX = 0;
+        record.OffsetY = 0;
+    }
+    record.Placed = true;
+}
+
+// A numbered stone in its box: the disc, the last stone's ring just inside the outline (where
+// it leaves the number alone) and the number in the outline's colour.
+void DrawNumberedDisc(Canvas& canvas, const BoardColors& colors, int k, bool mark, int left,
+                      int top, int right, int bottom, int penWidth) {
+    SetStoneColors(canvas, colors, k);
+    canvas.SetPenWidth(penWidth);
+    canvas.Ellipse(left, top, right, bottom);
+    const NumberLook look = NumberLookFor(std::min(right - left, bottom - top), penWidth, k);
+    const int inset = look.RingInset;
+    if (mark) canvas.Ellipse(left + inset, top + inset, right - inset, bottom - inset);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushColor(canvas.PenColor());
+    DrawNumberInBox(canvas, look, k, left, top, right, bottom);
 }
 
 }  // namespace
@@ -59,17 +90,7 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
     const int px = MoveX(code);
     const int py = MoveY(code);
     SetStoneColors(canvas, colors, k);
-    if (!record.Placed) {
-        if (humanize) {
-            // Two draws in this order: X first, then Y.
-            record.OffsetX = static_cast<std::int16_t>(random.Random(5) - 2);
-            record.OffsetY = static_cast<std::int16_t>(random.Random(5) - 2);
-        } else {
-            record.OffsetX = 0;
-            record.OffsetY = 0;
-        }
-        record.Placed = true;
-    }
+    PlaceStone(record, humanize, random);
     const int ox = record.OffsetX;
     const int oy = record.OffsetY;
     const Real cx = px * sx;
@@ -86,6 +107,20 @@ void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors
         canvas.Ellipse(Px(cx - sx / 6) + ox, Px(cy - sy / 6) + oy, Px(cx + sx / 6) + ox,
                        Px(cy + sy / 6) + oy);
     }
+}
+
+void DrawNumberedStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors,
+                       MoveCode code, int k, StoneRecord& record, bool humanize, bool mark,
+                       RandomSource& random) {
+    const Real sx = g.StepX();
+    const Real sy = g.StepY();
+    PlaceStone(record, humanize, random);
+    const Real cx = MoveX(code) * sx;
+    const Real cy = MoveY(code) * sy;
+    // The disc's box is the plain stone's.
+    DrawNumberedDisc(canvas, colors, k, mark, Px(cx - sx / 2) + 1 + record.OffsetX,
+                     Px(cy - sy / 2) + 1 + record.OffsetY, Px(cx + sx / 2) - 1 + record.OffsetX,
+                     Px(cy + sy / 2) - 1 + record.OffsetY, 1);
 }
 
 void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox, int oy) {
@@ -188,6 +223,17 @@ void DrawStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry
         canvas.Ellipse(left, top, right, bottom);
     }
     canvas.SetPenWidth(1);
+}
+
+void DrawNumberedStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                             const BoardColors& colors, MoveCode code, int k,
+                             const StoneRecord& record, bool mark) {
+    const int w = grid.PenWidth();
+    const Real step = RoundStep(g) * grid.Ratio();
+    const RunStart run = StoneRun(grid, MoveX(code), MoveY(code), record.OffsetX, record.OffsetY);
+    int left = 0, top = 0, right = 0, bottom = 0;
+    RoundBox(run, SizeOnRun(step - 2 * grid.Ratio(), w), w, left, top, right, bottom);
+    DrawNumberedDisc(canvas, colors, k, mark, left, top, right, bottom, w);
 }
 
 void DrawWinCrossScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g, int px,

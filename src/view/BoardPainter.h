@@ -24,6 +24,14 @@ void PaintEmptyBoard(Canvas& canvas, const BoardGeometry& g, const BoardColors& 
 void DrawStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors, MoveCode code,
                int k, StoneRecord& record, bool humanize, bool mark, RandomSource& random);
 
+// The stone of move k carrying its number, for a board that shows the move numbers: the disc as
+// DrawStone draws it, with k centred on it in the outline's colour instead of the highlight,
+// sized to fit inside the disc (StoneNumbers.h), and with `mark` the last-stone ring just inside
+// the outline, clear of the number. Its offsets are chosen as DrawStone chooses them.
+void DrawNumberedStone(Canvas& canvas, const BoardGeometry& g, const BoardColors& colors,
+                       MoveCode code, int k, StoneRecord& record, bool humanize, bool mark,
+                       RandomSource& random);
+
 // The cross over the stone at point (px, py) drawn with offsets (ox, oy), in the current pen
 // colour (the caller sets the winner's-marks colour).
 void DrawWinCross(Canvas& canvas, const BoardGeometry& g, int px, int py, int ox, int oy);
@@ -37,6 +45,9 @@ void PaintEmptyBoardScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGe
 void DrawStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
                      const BoardColors& colors, MoveCode code, int k, const StoneRecord& record,
                      bool mark);
+void DrawNumberedStoneScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g,
+                             const BoardColors& colors, MoveCode code, int k,
+                             const StoneRecord& record, bool mark);
 void DrawWinCrossScaled(Canvas& canvas, const ScaledGrid& grid, const BoardGeometry& g, int px,
                         int py, int ox, int oy);
 

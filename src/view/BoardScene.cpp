@@ -9,8 +9,12 @@ void DrawSceneStone(BoardCanvas& canvas, const BoardScene& scene, int k, bool ma
                     RandomSource& random) {
     if (k < 1 || k > MaxMoves) return;
     if (mark && scene.MoveNumber > 1) DrawSceneStone(canvas, scene, k - 1, false, random);
-    canvas.DrawStone(scene.Geometry, scene.Colors, scene.Moves[k], k, scene.Stones[k],
-                     scene.Humanize, mark, random);
+    if (scene.ShowMoveNumbers)
+        canvas.DrawNumberedStone(scene.Geometry, scene.Colors, scene.Moves[k], k, scene.Stones[k],
+                                 scene.Humanize, mark, random);
+    else
+        canvas.DrawStone(scene.Geometry, scene.Colors, scene.Moves[k], k, scene.Stones[k],
+                         scene.Humanize, mark, random);
 }
 
 void PaintScene(BoardCanvas& canvas, const BoardScene& scene, RandomSource& random,

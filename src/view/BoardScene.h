@@ -26,6 +26,8 @@ struct BoardScene {
     int MoveNumber = 1;
     bool MarkLastStone = false;
     bool Humanize = false;
+    // Each stone carries its move number.
+    bool ShowMoveNumbers = false;
 };
 
 // Stone k, k = 1..MaxMoves (any other k draws nothing). With `mark` it gets the last-stone ring

@@ -86,6 +86,12 @@ const Edge Edges[] = {
     {"MoveList65536IsOn",                  "MoveList",       "65536",       1},
     {"MoveList0IsOff",                     "MoveList",       "0",           0},
     {"MoveListNoNumberIsOff",              "MoveList",       "x",           0},
+    {"ShowMoveNumbers2IsOn",               "ShowMoveNumbers", "2",          1},
+    {"ShowMoveNumbers0IsOff",              "ShowMoveNumbers", "0",          0},
+    {"ShowMoveNumbersNoNumberIsOff",       "ShowMoveNumbers", "x",          0},
+    {"ShowCoordinatesMinusOneIsOn",        "ShowCoordinates", "-1",         1},
+    {"ShowCoordinates0IsOff",              "ShowCoordinates", "0",          0},
+    {"ShowCoordinatesNoNumberIsOff",       "ShowCoordinates", "x",          0},
 };
 // clang-format on
 

@@ -112,6 +112,42 @@ INSTANTIATE_TEST_SUITE_P(Keys, SettingsLaterKey, testing::ValuesIn(LaterKeys),
                              return std::string(info.param.Name);
                          });
 
+// The lettering's options are written only when on or already in the file: a file that today's
+// writer made, at the defaults or with every other option changed, is written back unchanged.
+TEST(SettingsLettering, AFileWrittenWithTheLetteringOffIsWrittenBackByteForByte) {
+    const std::string everyOtherChanged =
+        "[Quintrix]\nWhiteColor=1122867\nBlackColor=4478310\nGridColor=7833753\n"
+        "WinMarksColor=-16777215\nBoardColor=11189196\nWhoStarts=2\nEscAction=0\n"
+        "GridSize=7\nMarkLastStone=0\nHumanizeStones=1\nComputerDelay=1\n";
+    for (const std::string& file : {std::string(DefaultSettingsText), everyOtherChanged}) {
+        const Settings read = ParseSettings(file);
+        EXPECT_FALSE(read.ShowMoveNumbers || read.ShowCoordinates);
+        EXPECT_EQ(WriteSettings(file, read), file);
+    }
+    EXPECT_EQ(WriteSettings("", Settings{}), DefaultSettingsText);
+}
+
+TEST(SettingsLettering, SwitchedOnTheyFollowTheOtherKeysAndReadBack) {
+    Settings on;
+    on.ShowMoveNumbers = true;
+    on.ShowCoordinates = true;
+    const std::string text = WriteSettings("", on);
+    EXPECT_EQ(text, std::string(DefaultSettingsText) + "ShowMoveNumbers=1\nShowCoordinates=1\n");
+    EXPECT_EQ(ParseSettings(text), on);
+    Settings numbersOnly;
+    numbersOnly.ShowMoveNumbers = true;
+    EXPECT_EQ(ParseSettings(WriteSettings("", numbersOnly)), numbersOnly);
+}
+
+// A key already in the file is written as it stands, so that an option switched off stays off.
+TEST(SettingsLettering, SwitchedOffAfterOnStaysOff) {
+    const std::string wasOn = std::string(DefaultSettingsText) + "ShowCoordinates=1\n";
+    ASSERT_TRUE(ParseSettings(wasOn).ShowCoordinates);
+    const std::string text = WriteSettings(wasOn, Settings{});
+    EXPECT_EQ(text, std::string(DefaultSettingsText) + "ShowCoordinates=0\n");
+    EXPECT_FALSE(ParseSettings(text).ShowCoordinates);
+}
+
 // One option changed alone: the default text with only that key's line different, so that two
 // options of one type and one default (the switches, black and the grid) cannot trade fields.
 struct OneOption {

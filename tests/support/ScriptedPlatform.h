@@ -88,6 +88,9 @@ public:
     std::vector<std::uint32_t> Delays;  // each pause asked for, in milliseconds
     bool TimerEnabled = false;
     std::optional<Bitmap> Clipboard;
+    // The coordinates' frame shown around the board, none while they are off.
+    BoardSurface* CoordinatesFrame = nullptr;
+    int FrameMargin = 0;
     TColor HumanColor = 0xFFFFFFFF, ComputerColor = 0xFFFFFFFF, WindowColor = 0xFFFFFFFF;
     std::string SizeText = "00x00";
     std::string ElapsedText = "00:00:00";
@@ -170,6 +173,10 @@ public:
     void SetTimerEnabled(bool on) override { TimerEnabled = on; }
     void RepaintBoard() override { ++Repaints; }
     void CopyToClipboard(const Bitmap& picture) override { Clipboard = picture; }
+    void SetBoardFrame(BoardSurface* frame, int margin) override {
+        CoordinatesFrame = frame;
+        FrameMargin = margin;
+    }
     void SetStatusColors(TColor human, TColor computer) override {
         HumanColor = human;
         ComputerColor = computer;

@@ -1,5 +1,5 @@
-// The help's pictures: a won game on the 13 x 13 board, before and after its last move, and the
-// face button's three looks.
+// The help's pictures: a won game on the 13 x 13 board, before and after its last move, the game
+// in play with its move numbers and coordinates, and the face button's three looks.
 #include "app/help/HelpPictureDrawing.h"
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "game/WinRule.h"
 #include "view/BoardDrawing.h"
 #include "view/BoardScene.h"
+#include "view/CoordinateFrame.h"
 #include "view/FacePictures.h"
 #include "view/Geometry.h"
 
@@ -37,8 +38,10 @@ constexpr int PlayMoves = 6;
 constexpr WinResult WonFive{9, 5, -1, 1};
 
 // The board after the first `moves` moves of the won game, the last stone ringed unless the
-// game is over, then crossed out; drawn as the window draws its board, on both pictures.
-Bitmap BoardAfter(int moves, double ratio) {
+// game is over, then crossed out; drawn as the window draws its board, on both pictures. With
+// `lettered`, the stones carry their numbers and the coordinates frame the board, as the window
+// shows them with both options on.
+Bitmap BoardAfter(int moves, double ratio, bool lettered = false) {
     BoardDrawing drawing(BoardPictureWidth, BoardPictureHeight);
     MoveArray list;
     for (int k = 1; k <= moves; ++k)
@@ -51,11 +54,23 @@ Bitmap BoardAfter(int moves, double ratio) {
                            records,
                            moves + 1,
                            !won,
-                           false};
+                           false,
+                           lettered};
     NoRandom random;
     PaintScene(drawing, scene, random);
     if (won) CrossOutFive(drawing, scene, WonFive);
-    return ratio == 1 ? drawing.Picture() : drawing.PictureAt(ratio);
+    if (!lettered) return ratio == 1 ? drawing.Picture() : drawing.PictureAt(ratio);
+    CoordinateFrame frame(drawing);
+    frame.Set(scene.Geometry, scene.Colors);
+    if (ratio == 1) return frame.Picture();
+    // At a ratio the window shows the board's own bitmap in the middle of the margin's.
+    Bitmap framed = frame.PictureAt(ratio);
+    const Bitmap& board = drawing.PictureAt(ratio);
+    const int margin = RoundPixel(CoordinateMargin * static_cast<Real>(ratio));
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x)
+            framed.SetPixel(x + margin, y + margin, board.PixelAt(x, y));
+    return framed;
 }
 
 // The face button's three looks side by side: a game on, a game won, a game lost; at a ratio,
@@ -82,6 +97,7 @@ Bitmap HelpPictureAt(const std::string& file, double ratio) {
     if (file == "board_play.png") return BoardAfter(PlayMoves, ratio);
     if (file == "board_win.png") return BoardAfter(WonGameMoves, ratio);
     if (file == "faces.png") return Faces(ratio);
+    if (file == "board_lettering.png") return BoardAfter(PlayMoves, ratio, true);
     return {};
 }
 

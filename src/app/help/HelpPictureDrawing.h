@@ -10,12 +10,14 @@
 
 namespace quintrix {
 
-// The picture a help page shows as `file` ("board_play.png", "board_win.png", "faces.png"),
+// The picture a help page shows as `file` ("board_play.png", "board_win.png", "faces.png",
+// "board_lettering.png"),
 // drawn for `ratio` device pixels per pixel (1: the designed picture); an empty bitmap for a
 // file that is no such picture.
 Bitmap HelpPictureAt(const std::string& file, double ratio);
 
 // The files of those pictures, for the build.
-inline constexpr const char* HelpPictureFiles[] = {"board_play.png", "board_win.png", "faces.png"};
+inline constexpr const char* HelpPictureFiles[] = {"board_play.png", "board_win.png", "faces.png",
+                                                   "board_lettering.png"};
 
 }  // namespace quintrix

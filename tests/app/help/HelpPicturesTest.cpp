@@ -61,6 +61,15 @@ TEST_F(HelpPicturesTest, WonGameIsTheWindowsBoardWithTheFiveCrossedOut) {
     EXPECT_TRUE(HelpPicture("board_win.png") == ImageOf(Form.BoardPicture()));
 }
 
+TEST_F(HelpPicturesTest, LetteredGameIsTheWindowsFramedBoardWithNumberedStones) {
+    Form.ShowMoveNumbers = true;
+    Form.ShowCoordinates = true;
+    PlayHelpGame(6, true);
+    Form.Copy1Click();
+    ASSERT_TRUE(Platform.Clipboard);
+    EXPECT_TRUE(HelpPicture("board_lettering.png") == ImageOf(*Platform.Clipboard));
+}
+
 // The same pictures drawn for a scaled screen are the window's board drawn at that ratio.
 class HelpPicturesAtRatio : public HelpPicturesTest, public testing::WithParamInterface<double> {};
 

@@ -62,6 +62,7 @@ const HelpTopicRow PinnedTopics[] = {
     {62,  "opponent_program"},
     {71,  "options_interface#delay"},
     {72,  "options_interface#move_list"},
+    {73,  "options_interface#show_coordinates"},
     {80,  "options_interface#default_colors"},
     {81,  "options_interface#grid_lines"},
     {82,  "options_interface#black_stones"},
@@ -81,6 +82,7 @@ const HelpTopicRow PinnedTopics[] = {
     {121, "options_interface#humanize_stones"},
     {122, "options_interface#bang_the_board"},
     {123, "options_interface#straighten_stones"},
+    {124, "options_interface#show_move_numbers"},
 };
 // clang-format on
 

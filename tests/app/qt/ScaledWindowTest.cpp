@@ -360,6 +360,74 @@ TEST_F(ScaledWindow, SwatchOutlineIsAsWideAsThePenOnEverySide) {
     EXPECT_EQ(shown.pixel(midX, midY) & 0xFFFFFF, PixelOf(form_->Colors.WhiteColor).Rgb);
 }
 
+// With the coordinates around the board the board only moves by the margin: a click on a drawn
+// crossing reaches the board and places its stone there, the keyboard pointer lands on the drawn
+// crossings, the margin is shown as drawn at the screen's resolution and Copy takes the framed
+// picture.
+TEST_F(ScaledWindow, WithCoordinatesClicksKeysAndCopyLandWhereTheBoardIsShown) {
+    QWidget* board = platform_->Board();
+    QWidget* client = board->parentWidget();
+    const QSize designed = client->size();
+    platform_->ActionOf("Showcoordinates1")->trigger();
+    ASSERT_EQ(board->pos(), QPoint(CoordinateMargin, CoordinateMargin));
+    EXPECT_EQ(client->size(), designed + QSize(2 * CoordinateMargin, 2 * CoordinateMargin));
+    for (void (TFormMain::*size)() :
+         {&TFormMain::Smallest1Click, &TFormMain::Original1Click, &TFormMain::Largest1Click}) {
+        (form_.get()->*size)();
+        const int n = form_->Game.GridSize;
+        SCOPED_TRACE("GridSize " + std::to_string(n));
+        const ScaledGrid grid = Grid();
+        for (const auto& [x, y] : {std::pair{1, 1}, {n, 1}, {1, n}, {n, n}, {n / 2 + 1, n / 2}}) {
+            form_->StartGame();
+            const int dx = static_cast<int>(std::floor(grid.CentreX(x)));
+            const int dy = static_cast<int>(std::floor(grid.CentreY(y)));
+            // The widget under that pixel of the window is the board, not the margin.
+            const QPoint inClient =
+                board->mapTo(client, QPoint(static_cast<int>((dx + 0.5) / Ratio()),
+                                            static_cast<int>((dy + 0.5) / Ratio())));
+            ASSERT_EQ(client->childAt(inClient), board) << x << ", " << y;
+            ClickAtDevicePixel(board, dx, dy);
+            ASSERT_EQ(form_->Game.MoveList[1], MakeMoveCode(x, y)) << "click at " << x << ", " << y;
+        }
+    }
+    form_->StartGame();
+    const ScaledGrid grid = Grid();
+    const int w = grid.PenWidth();
+    auto onRun = [&](int device, int start) { return device >= start - 1 && device <= start + w; };
+    QCursor::setPos(ScreenOf(10, 10));
+    QTest::keyClick(window_, Qt::Key_Right);
+    QTest::keyClick(window_, Qt::Key_Down);
+    const QPoint at = PointerDevicePixel();
+    EXPECT_TRUE(onRun(at.x(), grid.LineX(11))) << at.x();
+    EXPECT_TRUE(onRun(at.y(), grid.LineY(11))) << at.y();
+    QTest::keyClick(window_, Qt::Key_Return);
+    EXPECT_EQ(form_->Game.MoveList[1], MakeMoveCode(11, 11));
+
+    QWidget* frame = client->findChild<QWidget*>("BoardFrame");
+    ASSERT_NE(frame, nullptr);
+    const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap& drawn = platform_->ShownBoardFrame()->PictureAt(Ratio());
+    ASSERT_EQ(shown.width(), drawn.Width());
+    const int margin = static_cast<int>(std::lround(CoordinateMargin * Ratio()));
+    int differing = 0;
+    for (int y = 0; y < margin; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += (shown.pixel(x, y) & 0xFFFFFF) != drawn.PixelAt(x, y).Rgb;
+    EXPECT_EQ(differing, 0) << "the top margin as drawn at the screen's ratio";
+
+    QTest::keyClick(window_, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), QSize(393 + 2 * CoordinateMargin, 392 + 2 * CoordinateMargin));
+    EXPECT_EQ(copied.copy(CoordinateMargin, CoordinateMargin, 393, 392),
+              ImageOf(form_->BoardPicture()));
+
+    platform_->ActionOf("Showcoordinates1")->trigger();
+    EXPECT_EQ(board->pos(), QPoint(0, 0));
+    EXPECT_EQ(client->size(), designed);
+    EXPECT_EQ(client->findChild<QWidget*>("BoardFrame"), nullptr);
+}
+
 }  // namespace
 
 }  // namespace quintrix

@@ -15,6 +15,7 @@
 
 #include "draw/BoardPictureSize.h"
 #include "platform/qt/board/BoardAccessible.h"
+#include "platform/qt/board/BoardFrame.h"
 #include "platform/qt/board/BoardNews.h"
 #include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/dialogs/ModalWindows.h"
@@ -215,6 +216,7 @@ void QtPlatform::AfterHandler(bool menuMayChange) {
     // repaints itself when its canvas changes; the picture's count of drawings tells whether it
     // did.
     if (board_) board_->UpdateIfChanged();
+    if (boardFrame_) boardFrame_->UpdateIfChanged();
 }
 
 void QtPlatform::SetMenuHelpHandler(std::function<void(const std::string&)> handler) {
@@ -301,6 +303,40 @@ void QtPlatform::SetTimerEnabled(bool enabled) {
 
 void QtPlatform::RepaintBoard() {
     if (board_) board_->RepaintIfChanged();
+}
+
+void QtPlatform::SetBoardFrame(BoardSurface* frame, int margin) {
+    if (!client_ || !board_) return;
+    delete boardFrame_;
+    boardFrame_ = nullptr;
+    shownFrame_ = frame;
+    const int m = frame ? margin : 0;
+    // The board keeps its own widget, so its pixels, the pointer's positions on it and what a
+    // screen reader reads of it are the same with the margin as without; it only moves.
+    if (frame) {
+        boardFrame_ = new BoardFrame(*frame, client_);
+        boardFrame_->setObjectName("BoardFrame");
+        // The labels name the crossings as the board's cells already do for a screen reader.
+        boardFrame_->setAccessibleName("Coordinates");
+        boardFrame_->setGeometry(0, 0, BoardPictureWidth + 2 * m, BoardPictureHeight + 2 * m);
+        boardFrame_->lower();
+        boardFrame_->show();
+    }
+    frameMargin_ = m;
+    LayOutClient();
+    if (window_) window_->adjustSize();
+}
+
+void QtPlatform::LayOutClient() {
+    // The board in its margin over the status line, and the move list to the right of both.
+    const int m = boardFrame_ ? frameMargin_ : 0;
+    const int width = ClientWidth + 2 * m;
+    const int height = ClientHeight + 2 * m;
+    client_->setFixedSize(width + (moveList_ ? MoveListView::Width : 0), height);
+    board_->move(m, m);
+    if (auto* status = client_->findChild<QWidget*>("Panel1", Qt::FindDirectChildrenOnly))
+        status->setGeometry(0, height - StatusLine::Height, width, StatusLine::Height);
+    if (moveList_) moveList_->setGeometry(width, 0, MoveListView::Width, height);
 }
 
 void QtPlatform::SetStatusColors(TColor human, TColor computer) {
@@ -438,10 +474,9 @@ void QtPlatform::SetAccessibleName(const std::string& controlName, const std::st
 void QtPlatform::ShowMoveList(bool shown) {
     if (!client_ || shown == (moveList_ != nullptr)) return;
     if (shown) {
-        client_->setFixedSize(ClientWidth + MoveListView::Width, ClientHeight);
         // Made last, so that it comes after the board in the order Tab goes round.
         moveList_ = new MoveListView(*moveRows_, client_);
-        moveList_->setGeometry(ClientWidth, 0, MoveListView::Width, ClientHeight);
+        LayOutClient();
         moveList_->OnRowChosen = [this](int row) {
             RunGuarded([this, row] { form_->MoveListRowChosen(row); });
             // The move chosen shows on the board, where the keys go on, and a screen reader
@@ -459,7 +494,7 @@ void QtPlatform::ShowMoveList(bool shown) {
         list->deleteLater();
         delete hiddenList_.data();
         hiddenList_ = list;
-        client_->setFixedSize(ClientWidth, ClientHeight);
+        LayOutClient();
     }
     // The window takes its new size now, not when Qt next lays it out.
     window_->layout()->activate();

@@ -34,6 +34,7 @@ namespace quintrix {
 
 class BoardNews;
 class BoardWidget;
+class BoardFrame;
 class ModalWindows;
 class MoveListModel;
 class MoveListView;
@@ -76,6 +77,8 @@ public:
     // The window and its parts, for tests and for dialogs that need a parent.
     QWidget* MainWindow() const;
     QWidget* Board() const;
+    // The coordinates' frame shown around the board, none while they are off.
+    BoardSurface* ShownBoardFrame() const { return shownFrame_; }
     QAbstractButton* StartButton() const;
     QMenuBar* MenuBar() const;
     QAction* ActionOf(const std::string& itemName) const;
@@ -110,6 +113,7 @@ public:
     void SetTimerEnabled(bool enabled) override;
     void RepaintBoard() override;
     void CopyToClipboard(const Bitmap& picture) override;
+    void SetBoardFrame(BoardSurface* frame, int margin) override;
     void SetStatusColors(TColor human, TColor computer) override;
     void SetSizeText(const std::string& text) override;
     void SetElapsedText(const std::string& text) override;
@@ -145,6 +149,9 @@ public:
     void SetMoveList(const std::vector<MoveListRow>& rows, int current) override;
 
 private:
+    // Sizes the client area to the board (with the coordinates' margin while shown), the status
+    // line below it and the move list to the right while shown.
+    void LayOutClient();
     // The help at `topic`, from a menu's F1 or a message box's Help button; nothing for "".
     void ShowHelpIfAny(const std::string& topic);
     // The same, leaving the menu unsynced unless `menuMayChange`: for the handlers that only note
@@ -168,6 +175,9 @@ private:
     // A list hidden from one of its own clicks, waiting to be deleted: it goes with the platform
     // at the latest, before the rows it shows.
     QPointer<MoveListView> hiddenList_;
+    BoardFrame* boardFrame_ = nullptr;  // the coordinates around the board, while shown
+    BoardSurface* shownFrame_ = nullptr;
+    int frameMargin_ = 0;  // the coordinates' margin on each side, while shown
     std::unique_ptr<PlainBoardSurface> plainBoard_;  // for a window given a fixed picture
     StatusLine status_;
     MenuBinder* menus_ = nullptr;
