@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "draw/BoardSurface.h"
 #include "platform/qt/QtTestSupport.h"
 #include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/movelist/MoveListView.h"
@@ -99,6 +100,37 @@ TEST_F(MoveListWindow, WindowIsWiderByTheListOnlyWhileItIsShown) {
     EXPECT_EQ(window_->maximumSize(), designed);
     platform_->ShowMoveList(false);
     EXPECT_EQ(window_->size(), designed) << "hidden twice";
+}
+
+// The coordinates' margin and the list share the client area: the list stands right of the
+// margin, as tall as the board with its margin and the status line, in whichever order they come.
+TEST_F(MoveListWindow, ListAndCoordinatesTogetherEachKeepTheirPlace) {
+    const QSize designed = window_->size();
+    const int margin = 18;
+    const Bitmap framed(393 + 2 * margin, 392 + 2 * margin);
+    PlainBoardSurface frame(framed);
+    QWidget* status = window_->findChild<QWidget*>("Panel1");
+    ASSERT_NE(status, nullptr);
+    for (const bool listFirst : {true, false}) {
+        SCOPED_TRACE(listFirst ? "list, then coordinates" : "coordinates, then list");
+        if (listFirst) platform_->ShowMoveList(true);
+        platform_->SetBoardFrame(&frame, margin);
+        if (!listFirst) platform_->ShowMoveList(true);
+        ASSERT_NE(platform_->MoveList(), nullptr);
+        EXPECT_EQ(window_->size(), designed + QSize(MoveListView::Width + 2 * margin, 2 * margin));
+        EXPECT_EQ(platform_->MoveList()->geometry(),
+                  QRect(393 + 2 * margin, 0, MoveListView::Width, 419 + 2 * margin));
+        EXPECT_EQ(platform_->Board()->pos(), QPoint(margin, margin));
+        EXPECT_EQ(status->geometry(), QRect(0, 392 + 2 * margin, 393 + 2 * margin, 27))
+            << "the status line under the board, not under the list";
+
+        platform_->ShowMoveList(false);
+        EXPECT_EQ(window_->size(), designed + QSize(2 * margin, 2 * margin)) << "list hidden";
+        platform_->SetBoardFrame(nullptr, 0);
+        EXPECT_EQ(window_->size(), designed) << "both off";
+        EXPECT_EQ(status->geometry(), QRect(0, 392, 393, 27));
+        Settle();
+    }
 }
 
 TEST_F(MoveListWindow, HiddenListLeavesNothingOfItselfInTheWindow) {
