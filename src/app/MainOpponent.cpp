@@ -2,6 +2,7 @@
 // hearing it during a game.
 #include "app/Announcements.h"
 #include "app/Main.h"
+#include "storage/EngineDataFolder.h"
 #include "storage/OpponentSettings.h"
 
 namespace quintrix {
@@ -79,6 +80,8 @@ void TFormMain::PrepareOpponent() {
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
         opponent_ = StartOpponent(RunOpponent, std::move(events));
+        if (const auto folder = MakeEngineDataFolder(folders_, RunOpponent.Program))
+            opponent_->SetDataFolder(folder->string());
     }
     opponent_->NewGame(Game.GridSize);
 }

@@ -396,6 +396,7 @@ void EngineHost::Accepted() {
                       "INFO game_type 0",
                       "INFO rule 0",
                       "INFO time_left " + std::to_string(TimeLeft)};
+            if (!folder_.empty()) infos_.insert(infos_.end() - 1, "INFO folder " + folder_);
             break;
         case Awaiting::RestartOk:
             known_.clear();

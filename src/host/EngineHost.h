@@ -61,6 +61,9 @@ public:
     HostActions SetPosition(const HostPosition& position, std::uint32_t now);
     // Asks the program for its name and version.
     HostActions About(std::uint32_t now);
+    // The folder the program may keep its own files in, told with INFO folder after each START.
+    // A path that is not one printable line is not told: it would break the protocol's lines.
+    void SetDataFolder(std::string_view folder);
 
     // What happened.
     HostActions LineReceived(std::string_view line, std::uint32_t now);
@@ -116,6 +119,7 @@ private:
     int gridSize_ = 0;
     HostPosition known_;
     std::vector<std::string> infos_;  // INFO lines still to send after START's OK
+    std::string folder_;              // for INFO folder; empty when the program has none
 
     // What the game wants.
     int wantedSize_ = 0;

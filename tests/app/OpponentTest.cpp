@@ -64,6 +64,13 @@ TEST_F(OpponentTest, TheProgramIsStartedByItsPathAlone) {
     EXPECT_EQ(Child().Arguments, std::vector<std::string>{Engine});
 }
 
+TEST_F(OpponentTest, TheProgramIsToldAFolderOfItsOwn) {
+    CreatePlaying();
+    const auto folder = Folder.Folders().DataHome / "Quintrix" / "engine-data" / "pbrain-test";
+    EXPECT_TRUE(Sent("INFO folder " + folder.string()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
 TEST_F(OpponentTest, TheReplyComesLaterFromTheProgram) {
     CreatePlaying();
     ClickPoint(10, 10);

@@ -46,6 +46,8 @@ public:
     void RequestMove(const HostPosition& position);
     void SetPosition(const HostPosition& position);
     void About();
+    // The folder the program may keep its files in, told to it after each START.
+    void SetDataFolder(const std::string& folder) { host_.SetDataFolder(folder); }
 
     // The program as it was started: its path.
     const std::string& Path() const { return program_; }

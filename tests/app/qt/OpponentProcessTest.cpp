@@ -171,6 +171,21 @@ TEST_F(OpponentProcess, StandInPlaysAndRunsInAPrivateFolder) {
     EndAndExpectNothingLeft(pids);
 }
 
+TEST_F(OpponentProcess, ProgramKeepsItsFilesInTheFolderItIsTold) {
+    const auto folder = Folder.Path() / "data" / "Quintrix" / "engine-data" / "standin-keeper";
+    std::filesystem::create_directories(folder);
+    Start(StandIn("keeper"));
+    Program->SetDataFolder(folder.string());
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    std::string kept;
+    std::ifstream(folder / "standin-kept.txt") >> kept;
+    EXPECT_EQ(kept, "kept") << "INFO folder reached the program before its first move";
+    EndAndExpectNothingLeft(ReadPids());
+}
+
 TEST_F(OpponentProcess, SlowAnswerArrivesWhileTheLoopRuns) {
     Start(StandIn("slow"), 2000);
     Program->NewGame(15);
