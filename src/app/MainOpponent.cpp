@@ -79,11 +79,15 @@ void TFormMain::PrepareOpponent() {
         OpponentProgram::Events events;
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
+        // Its own name for the status line, once it gives it.
+        events.About = [this](const std::string&) { UpdateStatusLine(); };
         opponent_ = StartOpponent(RunOpponent, std::move(events));
         if (const auto folder = MakeEngineDataFolder(folders_, RunOpponent.Program))
             opponent_->SetDataFolder(folder->string());
     }
     opponent_->NewGame(Game.GridSize);
+    // After START, which a program may need before anything else.
+    if (!same) opponent_->AskName();
 }
 
 void TFormMain::OpponentMoved(int x, int y) {

@@ -219,6 +219,10 @@ TEST_F(GomocupFormTest, TheOpponentProgramsNameIsWrittenForTheComputer) {
     ASSERT_EQ(Platform.Children.size(), 1u);
     Platform.Children.back()->Say("OK\r\n");
     Platform.Advance(1000);
+    // Asked for its name, it gives a version alone.
+    ASSERT_EQ(Platform.Children.back()->Lines().back(), "ABOUT");
+    Platform.Children.back()->Say("version=\"1.0\"\r\n");
+    Platform.Advance(1000);
     ClickPoint(10, 10);
     Platform.Children.back()->Say("11,11\r\n");
     ASSERT_EQ(Game().MoveNumber, 3);

@@ -42,13 +42,25 @@ public:
         const auto lines = Child().Lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    // The program takes START and the game has sent every INFO.
+    // The program takes START and the game has sent every INFO; a program started for a game
+    // is then asked its name once, and answers with AboutAnswer.
     void Handshake() {
         ASSERT_EQ(LastLine(), "START " + std::to_string(Game().GridSize));
         Child().Say("OK\r\n");
         Platform.Advance(1000);
-        ASSERT_EQ(LastLine(), "INFO time_left 2147483647");
+        if (LastLine() == "ABOUT") {
+            Child().Say(AboutAnswer);
+            Platform.Advance(EngineHost::CommandGapMs);
+        }
+        const auto lines = Child().Lines();
+        const auto lastInfo = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) {
+            return l.rfind("INFO ", 0) == 0;
+        });
+        ASSERT_TRUE(lastInfo != lines.rend());
+        ASSERT_EQ(*lastInfo, "INFO time_left 2147483647");
     }
+    // A version and no name: the status line keeps the file name.
+    std::string AboutAnswer = "version=\"1.0\"\r\n";
     std::string LastMessage() const {
         return Platform.Messages.empty() ? "" : Platform.Messages.back().Text;
     }
@@ -709,6 +721,37 @@ TEST_F(OpponentTest, NewGameNamesTheProgramAndTheStatusLineShowsIt) {
     ClickPoint(10, 10);
     Child().Exit("ended with exit status 0");
     EXPECT_EQ(Platform.LabelTexts["Label2"], "Computer");
+}
+
+TEST_F(OpponentTest, StatusLineShowsTheNameTheProgramGives) {
+    AboutAnswer = "name=\"Pela\", version=\"2.1\"\r\n";
+    CreatePlaying();
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Pela");
+    // The messages still name the program by its file, which the player chose.
+    ClickPoint(10, 10);
+    Child().Exit("ended with exit status 0");
+    EXPECT_EQ(LastMessage(), Failure("ended with exit status 0"));
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Computer");
+}
+
+TEST_F(OpponentTest, ProgramThatKnowsNoAboutPlaysUnderItsFileName) {
+    AboutAnswer = "UNKNOWN command ABOUT\r\n";
+    CreatePlaying();
+    EXPECT_TRUE(Platform.Messages.empty());
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "pbrain-test");
+    ClickPoint(10, 10);
+    EXPECT_EQ(LastLine(), "TURN 9,9");
+    Child().Say("10,10\r\n");
+    EXPECT_EQ(Game().MoveNumber, 3);
+}
+
+TEST_F(OpponentTest, TheNameIsAskedOncePerProgram) {
+    AboutAnswer = "name=\"Pela\"\r\n";
+    CreatePlaying();
+    Form->New1Click();
+    const auto lines = Child().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ABOUT"), 1);
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Pela");
 }
 
 TEST_F(OpponentTest, BuiltInPlayerKeepsTheNewGameWordsAndTheStatusLine) {

@@ -186,6 +186,19 @@ TEST_F(OpponentProcess, ProgramKeepsItsFilesInTheFolderItIsTold) {
     EndAndExpectNothingLeft(ReadPids());
 }
 
+TEST_F(OpponentProcess, GameAsksTheNameAndStillPlays) {
+    Start(PBRAIN_PATH);
+    EXPECT_EQ(Program->ShownName(), "pbrain-quintrix") << "its file name until it answers";
+    Program->NewGame(15);
+    Program->AskName();
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    ASSERT_TRUE(WaitFor([&] { return AboutText.has_value(); }, 5000));
+    EXPECT_EQ(Program->ShownName(), "Quintrix");
+    Program.reset();
+}
+
 TEST_F(OpponentProcess, SlowAnswerArrivesWhileTheLoopRuns) {
     Start(StandIn("slow"), 2000);
     Program->NewGame(15);
