@@ -129,6 +129,9 @@ public:
     void StartGame();
     bool CheckForGameOver();
     void MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX, std::int16_t WinDY);
+    // MarkWinner's picture and words without its question: the face, the five crossed out, the
+    // result told; also for a record opened finished at its first five.
+    void ShowResult(const WinResult& five);
     bool IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
                     std::int16_t& WinDY);
     // Znak ('sign'): the cell code of the human's and of the computer's stones, 1 or 2.

@@ -214,6 +214,15 @@ bool TFormMain::CheckForGameOver() {
 
 void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX,
                            std::int16_t WinDY) {
+    ShowResult(WinResult{WinX, WinY, WinDX, WinDY});
+    const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
+    if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, "") ==
+        MsgButton::Yes)
+        StartGame();
+}
+
+void TFormMain::ShowResult(const WinResult& five) {
+    const auto [WinX, WinY, WinDX, WinDY] = five;
     const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
     if (outcome == GameOutcome::ComputerWon)
         platform_.SetScalableFace(smilieLoose_, 3, SmilieLoosePictureAt);
@@ -229,10 +238,6 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
     platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
     platform_.SetAccessibleName("ButtonStartGame",
                                 StartButtonNameAfter(Game, WinResult{WinX, WinY, WinDX, WinDY}));
-
-    if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, "") ==
-        MsgButton::Yes)
-        StartGame();
 }
 
 // ---- Undo, hint, autoplay ----
