@@ -13,6 +13,7 @@
 #include "app/dialogs/Dlggrids.h"
 #include "app/dialogs/License.h"
 #include "app/opponent/OpponentProgram.h"
+#include "app/opponent/SizeTrial.h"
 #include "draw/Bitmap.h"
 #include "game/GameRecord.h"
 #include "game/OptionCodes.h"
@@ -247,9 +248,12 @@ private:
     HostPosition PositionOfGame() const;
     // Undo while the opponent program thinks: the player's stone that awaits its reply.
     void UndoAwaitedStone();
-    // The opponent dialog's Test: starts `program` and reports its name, or why it failed.
+    // The opponent dialog's Test: starts `program` and reports its name, or why it failed; then
+    // starts it afresh on each size of SizesToTry and reports which it plays.
     void TestOpponent(const std::string& program,
                       const std::function<void(const std::string&)>& report);
+    // Test's next size, from the event loop, once the program before is done with.
+    void TryNextSize(std::string program, std::function<void(const std::string&)> report);
     // Starts the program of `choice`, its answers coming to this window.
     std::unique_ptr<OpponentProgram> StartOpponent(const OpponentChoice& choice,
                                                    OpponentProgram::Events events);
@@ -279,6 +283,7 @@ private:
     std::shared_ptr<TFormMain*> self_ = std::make_shared<TFormMain*>(this);
     bool opponentOut_ = false;  // the built-in player has taken over for the rest of the game
     std::unique_ptr<OpponentProgram> tester_;  // the opponent dialog's Test
+    std::shared_ptr<SizeTrial> sizeTrial_;     // Test's board sizes, while it tries them
 };
 
 }  // namespace quintrix

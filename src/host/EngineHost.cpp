@@ -426,8 +426,7 @@ void EngineHost::RestartInstead(HostActions& out) {
 void EngineHost::Refused(HostActions& out, const std::string& answer) {
     switch (awaiting_) {
         case Awaiting::StartOk:
-            Fail(out, "refused the board size " + std::to_string(wantedSize_) + "x" +
-                          std::to_string(wantedSize_) + " (" + answer + ")");
+            Fail(out, RefusedSizeReason(wantedSize_, answer));
             break;
         case Awaiting::RestartOk:
         case Awaiting::TakeBackOk:

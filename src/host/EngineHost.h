@@ -170,6 +170,10 @@ std::optional<std::string> AboutName(std::string_view answer);
 // another form is given as it is.
 std::string AboutSummary(std::string_view answer);
 
+// Why a program that answered START with `answer` (ERROR and its words) is given up: "refused
+// the board size 20x20, saying "only 15x15"", its words made printable and cut short.
+std::string RefusedSizeReason(int size, std::string_view answer);
+
 // "6 s", "6.5 s": a time in milliseconds as the messages give it.
 std::string SecondsText(std::uint32_t ms);
 

@@ -1,5 +1,7 @@
 // The program's name for the game to show: asked with ABOUT, and never worth giving the program
 // up for.
+#include <algorithm>
+
 #include "game/ProtocolText.h"
 #include "host/EngineHost.h"
 
@@ -8,6 +10,7 @@ namespace quintrix {
 namespace {
 
 constexpr std::size_t MaxShownName = 40;
+constexpr std::size_t MaxErrorWords = 60;
 
 }  // namespace
 
@@ -28,6 +31,21 @@ std::optional<std::string> AboutName(std::string_view answer) {
         if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
     }
     return shown;
+}
+
+std::string RefusedSizeReason(int size, std::string_view answer) {
+    // The first word is ERROR, in any case.
+    std::string_view words = answer.substr(std::min<std::size_t>(5, answer.size()));
+    const auto first = words.find_first_not_of(" \t");
+    words = first == std::string_view::npos ? std::string_view() : words.substr(first);
+    std::string reason =
+        "refused the board size " + std::to_string(size) + "x" + std::to_string(size);
+    if (words.empty()) return reason;
+    std::string quoted(words.substr(0, MaxErrorWords));
+    for (char& c : quoted)
+        if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';
+    if (words.size() > MaxErrorWords) quoted += "...";
+    return reason + ", saying \"" + quoted + "\"";
 }
 
 HostActions EngineHost::AskName(std::uint32_t now) {

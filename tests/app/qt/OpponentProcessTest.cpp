@@ -199,6 +199,24 @@ TEST_F(OpponentProcess, GameAsksTheNameAndStillPlays) {
     Program.reset();
 }
 
+TEST_F(OpponentProcess, RefusedSizeIsReportedInTheProgramsWords) {
+    Start(StandIn("only15"));
+    Program->NewGame(19);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(*Failure, "refused the board size 19x19, saying \"only 15x15 is supported\"");
+    const Pids refused = ReadPids();
+    EXPECT_TRUE(WaitFor([&] { return !Alive(refused.Process); }, 3000)) << "ended at once";
+    // Started afresh on the size it plays, it plays.
+    Failure.reset();
+    std::filesystem::remove(PidsFile());
+    Start(Program->Path());
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EndAndExpectNothingLeft(ReadPids());
+}
+
 TEST_F(OpponentProcess, SlowAnswerArrivesWhileTheLoopRuns) {
     Start(StandIn("slow"), 2000);
     Program->NewGame(15);
