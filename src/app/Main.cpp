@@ -101,6 +101,7 @@ void TFormMain::FormShow() {
 }
 
 void TFormMain::FormClose() {
+    sizeTrial_.reset();
     tester_.reset();
     opponent_.reset();
     if (const auto error = SaveSettings(folders_.SettingsFile(), CurrentSettings()))

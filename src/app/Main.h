@@ -14,6 +14,7 @@
 #include "app/dialogs/Dlggrids.h"
 #include "app/dialogs/License.h"
 #include "app/opponent/OpponentProgram.h"
+#include "app/opponent/SizeTrial.h"
 #include "draw/Bitmap.h"
 #include "game/GameRecord.h"
 #include "game/OptionCodes.h"
@@ -150,6 +151,9 @@ public:
     void StartGame();
     bool CheckForGameOver();
     void MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t WinDX, std::int16_t WinDY);
+    // MarkWinner's picture and words without its question: the face, the five crossed out, the
+    // result told; also for a record opened finished at its first five.
+    void ShowResult(const WinResult& five);
     bool IsGameOver(std::int16_t& WinX, std::int16_t& WinY, std::int16_t& WinDX,
                     std::int16_t& WinDY);
     // Znak ('sign'): the cell code of the human's and of the computer's stones, 1 or 2.
@@ -271,9 +275,12 @@ private:
     HostPosition PositionOfGame() const;
     // Undo while the opponent program thinks: the player's stone that awaits its reply.
     void UndoAwaitedStone();
-    // The opponent dialog's Test: starts `program` and reports its name, or why it failed.
+    // The opponent dialog's Test: starts `program` and reports its name, or why it failed; then
+    // starts it afresh on each size of SizesToTry and reports which it plays.
     void TestOpponent(const std::string& program,
                       const std::function<void(const std::string&)>& report);
+    // Test's next size, from the event loop, once the program before is done with.
+    void TryNextSize(std::string program, std::function<void(const std::string&)> report);
     // Starts the program of `choice`, its answers coming to this window.
     // The engine the player picks of a package that holds several, or nothing after saying why
     // none can be picked or when the player cancels.
@@ -322,6 +329,7 @@ private:
     std::optional<WinResult> crossedFive_;
     std::string clockText_ = "00:00:00";  // what the clock showed last, while steps are shown
     std::string opponentVersion_;         // the engine package's version opponent_ was started from
+    std::shared_ptr<SizeTrial> sizeTrial_;  // Test's board sizes, while it tries them
 };
 
 }  // namespace quintrix

@@ -49,10 +49,16 @@ void TFormMain::GameReadFromFile(const std::string& fileName) {
     // previous game's.
     Timer1Timer();
     if (opened.EndedMessage) {
-        // A record that ended on a refused move: the game is over where it ended.
+        // A record that ended on a refused move, or went on after its first five: the game is
+        // over where it ended, with that five marked.
         platform_.SetTimerEnabled(false);
         Game.GameRunning = false;
-        platform_.MessageDlg(*opened.EndedMessage, MsgType::Warning, MbOk, "");
+        if (opened.Five) {
+            LastResult = *opened.Five;
+            ShowResult(*opened.Five);
+        }
+        platform_.MessageDlg(*opened.EndedMessage,
+                             opened.Five ? MsgType::Information : MsgType::Warning, MbOk, "");
         return;
     }
     CheckForGameOver();

@@ -2,6 +2,8 @@
 // hearing it during a game.
 #include "app/Announcements.h"
 #include "app/Main.h"
+#include "app/StatusText.h"
+#include "storage/EngineDataFolder.h"
 #include "storage/EnginePackage.h"
 #include "storage/OpponentSettings.h"
 
@@ -19,6 +21,7 @@ void TFormMain::Opponentprogram1Click() {
             TestOpponent(program, report);
         });
     tester_.reset();
+    sizeTrial_.reset();
     if (!ok) return;
     OpponentChoice choice = Opponent;
     choice.Program = state.UseProgram ? state.Program : "";
@@ -49,6 +52,7 @@ void TFormMain::Opponentprogram1Click() {
 void TFormMain::TestOpponent(const std::string& program,
                              const std::function<void(const std::string&)>& report) {
     tester_.reset();
+    sizeTrial_.reset();
     if (program.empty()) {
         report("Type the program's path, or choose it with Browse.");
         return;
@@ -63,7 +67,14 @@ void TFormMain::TestOpponent(const std::string& program,
         started = opened.Program->string();
     }
     OpponentProgram::Events events;
-    events.About = [report](const std::string& text) { report(AboutSummary(text)); };
+    events.About = [this, started, report](const std::string& text) {
+        sizeTrial_ = std::make_shared<SizeTrial>();
+        sizeTrial_->Sizes = SizesToTry(Game.GridSize);
+        sizeTrial_->CurrentSize = Game.GridSize;
+        sizeTrial_->About = AboutSummary(text);
+        report(sizeTrial_->About + ". Trying the board sizes...");
+        TryNextSize(started, report);
+    };
     events.Failed = [report](const std::string& why) { report("The program " + why + "."); };
     tester_ = StartOpponent({started, Opponent.TurnTime}, std::move(events));
     tester_->About();
@@ -82,6 +93,43 @@ std::optional<std::string> TFormMain::PickPackagedEngine(const OpenedPackage& op
         platform_.ChooseItem("Opponent program", opened.Problem + "\nWhich one shall play?", names);
     if (!picked || *picked >= opened.Choices.size()) return std::nullopt;
     return opened.Choices[*picked].string();
+}
+
+void TFormMain::TryNextSize(std::string program, std::function<void(const std::string&)> report) {
+    // Each size on a program started afresh: one that refused a size, or took one, may not take
+    // another START in the same run. Each waits for the one before to be ended, outside its own
+    // callback.
+    const std::weak_ptr<SizeTrial> weak = sizeTrial_;
+    platform_.SingleShot(0, [this, weak, program, report] {
+        const auto trial = weak.lock();
+        if (!trial || trial != sizeTrial_) return;  // the dialog closed, or another Test began
+        tester_.reset();
+        if (trial->Next == trial->Sizes.size()) {
+            report(SizeReport(*trial));
+            sizeTrial_.reset();
+            return;
+        }
+        const int size = trial->Sizes[trial->Next++];
+        OpponentProgram::Events events;
+        // Its answer to ABOUT comes after START's OK and the INFO lines: the size is taken.
+        events.About = [this, trial, size, program, report](const std::string&) {
+            trial->Accepted.push_back(size);
+            TryNextSize(program, report);
+        };
+        events.Failed = [this, trial, size, program, report](const std::string& why) {
+            if (why.rfind("refused the board size", 0) == 0) {
+                trial->Refused.push_back(size);
+                TryNextSize(program, report);
+                return;
+            }
+            // Anything else ends the trial: waiting on would only make the player wait more.
+            report(trial->About + ". On " + SizeText(size) + " the program " + why + ".");
+            sizeTrial_.reset();
+        };
+        tester_ = StartOpponent({program, Opponent.TurnTime}, std::move(events));
+        tester_->NewGame(size);
+        tester_->About();
+    });
 }
 
 bool TFormMain::UseOpponent() const {
@@ -126,10 +174,16 @@ void TFormMain::PrepareOpponent() {
         OpponentProgram::Events events;
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
+        // Its own name for the status line, once it gives it.
+        events.About = [this](const std::string&) { UpdateStatusLine(); };
         opponent_ = StartOpponent(run, std::move(events));
         opponentVersion_ = version;
+        if (const auto folder = MakeEngineDataFolder(folders_, run.Program))
+            opponent_->SetDataFolder(folder->string());
     }
     opponent_->NewGame(Game.GridSize);
+    // After START, which a program may need before anything else.
+    if (!same) opponent_->AskName();
 }
 
 void TFormMain::OpponentMoved(int x, int y) {

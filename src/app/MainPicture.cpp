@@ -20,7 +20,7 @@ void TFormMain::UpdateStatusLine() {
         platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);
     platform_.SetSizeText(SizeText(Game.GridSize));
     // The program that plays, by its name; the design's word while the built-in player does.
-    platform_.SetLabelText("Label2", UseOpponent() ? opponent_->Name() : "Computer");
+    platform_.SetLabelText("Label2", UseOpponent() ? opponent_->ShownName() : "Computer");
     platform_.SetAccessibleName("ShapeHumanColor", HumanSwatchName(Game));
     platform_.SetAccessibleName("ShapeComputerColor", ComputerSwatchName(Game));
 }

@@ -230,26 +230,29 @@ void TFormMain::MarkWinner(std::int16_t WinX, std::int16_t WinY, std::int16_t Wi
                            std::int16_t WinDY) {
     // The end is shown on the game's own position.
     LeaveReview();
+    ShowResult(WinResult{WinX, WinY, WinDX, WinDY});
     const GameOutcome outcome = OutcomeOf(Game, WinResult{WinX, WinY, WinDX, WinDY});
+    if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, "") ==
+        MsgButton::Yes)
+        StartGame();
+}
+
+void TFormMain::ShowResult(const WinResult& five) {
+    const GameOutcome outcome = OutcomeOf(Game, five);
     if (outcome == GameOutcome::ComputerWon)
         platform_.SetScalableFace(smilieLoose_, 3, SmilieLoosePictureAt);
     if (outcome == GameOutcome::HumanWon)
         platform_.SetScalableFace(smilieWin_, 3, SmilieWinPictureAt);
 
     if (outcome != GameOutcome::Draw) {
-        crossedFive_ = WinResult{WinX, WinY, WinDX, WinDY};
-        CrossOutFive(board_, Scene(Game.MoveList), WinResult{WinX, WinY, WinDX, WinDY});
+        crossedFive_ = five;
+        CrossOutFive(board_, Scene(Game.MoveList), five);
         // The five's crossings are named as in the five from now on.
         platform_.BoardChanged();
     }
     platform_.RepaintBoard();
-    platform_.Announce(GameEndAnnouncement(Game, WinResult{WinX, WinY, WinDX, WinDY}));
-    platform_.SetAccessibleName("ButtonStartGame",
-                                StartButtonNameAfter(Game, WinResult{WinX, WinY, WinDX, WinDY}));
-
-    if (platform_.MessageDlg(NewGameQuestion(outcome), MsgType::Confirmation, MbYes | MbNo, "") ==
-        MsgButton::Yes)
-        StartGame();
+    platform_.Announce(GameEndAnnouncement(Game, five));
+    platform_.SetAccessibleName("ButtonStartGame", StartButtonNameAfter(Game, five));
 }
 
 // ---- Undo, hint, autoplay ----

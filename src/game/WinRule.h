@@ -15,6 +15,7 @@ struct WinResult {
     std::int16_t WinY = -1;
     std::int16_t WinDX = 0;
     std::int16_t WinDY = 0;
+    bool operator==(const WinResult&) const = default;
 };
 
 // Judges the whole board. Writes `result` as the rule describes (fields it leaves alone keep

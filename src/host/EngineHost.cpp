@@ -66,9 +66,6 @@ void Append(HostActions& out, const HostActions& more) {
 
 }  // namespace
 
-namespace {
-
-// The quoted value of `key` in an ABOUT answer, if any.
 std::optional<std::string> AboutField(std::string_view answer, std::string_view key) {
     for (std::size_t at = 0; (at = answer.find(key, at)) != std::string_view::npos; ++at) {
         const bool wordStart = at == 0 || answer[at - 1] == ' ' || answer[at - 1] == ',';
@@ -86,8 +83,6 @@ std::optional<std::string> AboutField(std::string_view answer, std::string_view 
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 bool IsAboutAnswer(std::string_view answer) {
     const auto isKey = [](char c) {
@@ -168,6 +163,7 @@ HostActions EngineHost::SetPosition(const HostPosition& position, std::uint32_t 
 
 HostActions EngineHost::About(std::uint32_t now) {
     wantAbout_ = true;
+    aboutOptional_ = false;
     return Pump(now);
 }
 
@@ -195,6 +191,7 @@ HostActions EngineHost::GiveUp(std::string reason) {
 
 HostActions EngineHost::ProgramRestarted(std::uint32_t now) {
     restarting_ = false;
+    aboutLate_ = false;
     started_ = false;
     gridSize_ = 0;
     known_.clear();
@@ -230,6 +227,7 @@ bool EngineHost::HasWork() const {
 
 HostActions EngineHost::Pump(std::uint32_t now) {
     HostActions out;
+    NameGivesWay();
     if (failed_ || ended_ || restarting_ || awaiting_ != Awaiting::Nothing) return out;
     if (anyActivity_ && !Reached(now, lastActivity_ + CommandGapMs)) return out;
 
@@ -320,7 +318,9 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
     const bool wasAwaiting = awaiting_ != Awaiting::Nothing;
     const std::string_view line = Trim(rawLine);
     const std::string word = FirstWord(line);
-    if (line.empty()) {
+    if (aboutLate_ && LateNameAnswer(out, line)) {
+        // Taken as the answer to the ABOUT before.
+    } else if (line.empty()) {
         // Nothing to say.
     } else if (word == "MESSAGE" || word == "DEBUG") {
         Log(out, line);
@@ -368,8 +368,10 @@ HostActions EngineHost::LineReceived(std::string_view rawLine, std::uint32_t now
             wantAbout_ = false;
             out.push_back({HostAction::Kind::About, std::string(line)});
         } else {
-            Fail(out, "answered ABOUT with " + Quoted(line) +
-                          ", which is not a list of key=\"value\" fields");
+            AboutNotGiven(out,
+                          "answered ABOUT with " + Quoted(line) +
+                              ", which is not a list of key=\"value\" fields",
+                          false);
         }
     } else {
         Log(out, line);
@@ -396,6 +398,7 @@ void EngineHost::Accepted() {
                       "INFO game_type 0",
                       "INFO rule 0",
                       "INFO time_left " + std::to_string(TimeLeft)};
+            if (!folder_.empty()) infos_.insert(infos_.end() - 1, "INFO folder " + folder_);
             break;
         case Awaiting::RestartOk:
             known_.clear();
@@ -423,8 +426,7 @@ void EngineHost::RestartInstead(HostActions& out) {
 void EngineHost::Refused(HostActions& out, const std::string& answer) {
     switch (awaiting_) {
         case Awaiting::StartOk:
-            Fail(out, "refused the board size " + std::to_string(wantedSize_) + "x" +
-                          std::to_string(wantedSize_) + " (" + answer + ")");
+            Fail(out, RefusedSizeReason(wantedSize_, answer));
             break;
         case Awaiting::RestartOk:
         case Awaiting::TakeBackOk:
@@ -434,7 +436,7 @@ void EngineHost::Refused(HostActions& out, const std::string& answer) {
             Fail(out, "answered " + command_ + " with " + Quoted(answer));
             break;
         case Awaiting::About:
-            Fail(out, "answered ABOUT with " + Quoted(answer));
+            AboutNotGiven(out, "answered ABOUT with " + Quoted(answer), false);
             break;
         case Awaiting::Nothing:
             break;
@@ -454,7 +456,7 @@ void EngineHost::TimedOut(HostActions& out) {
             Fail(out, "did not answer within " + SecondsText(turnTimeMs_ + MoveGraceMs));
             break;
         case Awaiting::About:
-            Fail(out, "did not answer ABOUT within " + SecondsText(AnswerTimeoutMs));
+            AboutNotGiven(out, "did not answer ABOUT within " + SecondsText(AnswerTimeoutMs), true);
             break;
         case Awaiting::Nothing:
             break;

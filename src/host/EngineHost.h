@@ -61,6 +61,12 @@ public:
     HostActions SetPosition(const HostPosition& position, std::uint32_t now);
     // Asks the program for its name and version.
     HostActions About(std::uint32_t now);
+    // Asks it the same for the game to show its name: a program that does not answer, refuses or
+    // answers in another form is not given up on, the game just goes without its name.
+    HostActions AskName(std::uint32_t now);
+    // The folder the program may keep its own files in, told with INFO folder after each START.
+    // A path that is not one printable line is not told: it would break the protocol's lines.
+    void SetDataFolder(std::string_view folder);
 
     // What happened.
     HostActions LineReceived(std::string_view line, std::uint32_t now);
@@ -107,6 +113,13 @@ private:
     // The game no longer wants the move under way, if one is.
     void AbandonMove(HostActions& out);
     void Fail(HostActions& out, std::string reason);
+    // ABOUT went unanswered for `reason`: a failure, unless the game only wanted the name;
+    // `mayStillCome` when the answer may yet arrive (it did not come in time).
+    void AboutNotGiven(HostActions& out, std::string reason, bool mayStillCome);
+    // The game wants more than the name: the ABOUT under way for it stops holding it up.
+    void NameGivesWay();
+    // A line that answers an ABOUT no longer waited for; true when `line` was it.
+    bool LateNameAnswer(HostActions& out, std::string_view line);
     void Log(HostActions& out, std::string_view line);
 
     std::uint32_t turnTimeMs_;
@@ -116,6 +129,7 @@ private:
     int gridSize_ = 0;
     HostPosition known_;
     std::vector<std::string> infos_;  // INFO lines still to send after START's OK
+    std::string folder_;              // for INFO folder; empty when the program has none
 
     // What the game wants.
     int wantedSize_ = 0;
@@ -125,6 +139,8 @@ private:
     // The position of the move request under way.
     HostPosition inFlight_;
     bool wantAbout_ = false;
+    bool aboutOptional_ = false;  // only for the name: no answer is no failure
+    bool aboutLate_ = false;      // its answer, not waited for any more, may still come
 
     // The command under way.
     Awaiting awaiting_ = Awaiting::Nothing;
@@ -142,9 +158,21 @@ private:
 // between them allowed: `name="x", version="1.2", author="A, B"`.
 bool IsAboutAnswer(std::string_view answer);
 
+// The quoted value of `key` in an ABOUT answer, if any.
+std::optional<std::string> AboutField(std::string_view answer, std::string_view key);
+
+// The name="..." of an ABOUT answer as a label may show it: blanks around it trimmed, control
+// characters turned into '?', at most 40 characters; nothing when it gives no name, or an empty
+// one.
+std::optional<std::string> AboutName(std::string_view answer);
+
 // The answer to ABOUT as a player reads it: `name="x", version="1.2"` gives "x 1.2"; an answer of
 // another form is given as it is.
 std::string AboutSummary(std::string_view answer);
+
+// Why a program that answered START with `answer` (ERROR and its words) is given up: "refused
+// the board size 20x20, saying "only 15x15"", its words made printable and cut short.
+std::string RefusedSizeReason(int size, std::string_view answer);
 
 // "6 s", "6.5 s": a time in milliseconds as the messages give it.
 std::string SecondsText(std::uint32_t ms);

@@ -40,9 +40,13 @@ std::variant<OpenedGame, GameFileRefusal> ReadGameFile(const std::string& fileNa
         if (const auto* refused = std::get_if<GomocupError>(&parsed))
             return Refused(*refused, fileName);
         const GomocupRecord& record = std::get<GomocupRecord>(parsed);
-        OpenedGame opened{SavedGameOfRecord(record), std::nullopt};
+        OpenedGame opened{SavedGameOfRecord(record), std::nullopt, std::nullopt};
         if (record.RefusedLastMove)
             opened.EndedMessage = GomocupEndMessage(*record.RefusedLastMove, fileName);
+        if (record.FiveMadeAt != 0) {
+            opened.EndedMessage = GomocupPlayedOnMessage(record, fileName);
+            opened.Five = record.FirstFive;
+        }
         return opened;
     }
     // A record's name on neither kind of file: say so in the record's terms.
@@ -51,7 +55,7 @@ std::variant<OpenedGame, GameFileRefusal> ReadGameFile(const std::string& fileNa
     const auto parsed = ParseSavedGame(*bytes);
     if (const auto* refused = std::get_if<SavedGameError>(&parsed))
         return GameFileRefusal{ReadErrorMessage(*refused, fileName)};
-    return OpenedGame{std::get<SavedGame>(parsed), std::nullopt};
+    return OpenedGame{std::get<SavedGame>(parsed), std::nullopt, std::nullopt};
 }
 
 bool SavesGomocupRecord(const std::string& fileName, bool recordFilterChosen) {

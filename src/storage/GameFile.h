@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "game/GameRecord.h"
+#include "game/WinRule.h"
 #include "storage/GomocupRecord.h"
 #include "storage/SavedGame.h"
 
@@ -24,6 +25,9 @@ struct OpenedGame {
     // Set for a record that ended on a move that was refused: the game opens finished, and this
     // message says which move and why.
     std::optional<std::string> EndedMessage;
+    // Set for a record that goes on after a five: that first five, which the game is over at;
+    // EndedMessage then says so.
+    std::optional<WinResult> Five;
 };
 
 // Reads `fileName`: a Gomocup record when it begins with "Piskvorky", else a saved game. A

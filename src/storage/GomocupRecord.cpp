@@ -290,12 +290,17 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
         error.Move = k;
         error.Width = error.Height = record.GridSize;
         error.Text = Printable(lines[i]);
-        // Our rule ends a game at its first five, so a record that goes on from there is not one
-        // of a game this program could have played.
-        if (k > 1 && IsDecided(cells, record.GridSize, record.Moves.size(), five) && five) {
-            error.Problem = GomocupProblem::GoesOnAfterFive;
-            error.Move = k - 1;
-            return error;
+        // Our rule ends a game at its first five; a record that goes on from there was played
+        // under other rules, and is kept whole for review with where its first five was made.
+        if (k > 1 && record.FiveMadeAt == 0) {
+            WinResult result;
+            bool noOneCanWin = false;
+            if (GameOverOnBoard(cells, record.GridSize, static_cast<std::uint16_t>(k), result,
+                                noOneCanWin) &&
+                result.WinX != -1 && !noOneCanWin) {
+                record.FiveMadeAt = k - 1;
+                record.FirstFive = result;
+            }
         }
         if (move.X < 1 || move.X > record.GridSize || move.Y < 1 || move.Y > record.GridSize)
             return error;
@@ -317,6 +322,11 @@ std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view te
         record.Times.push_back(move.Time);
     }
     record.RefusedLastMove = refused;
+    // A five followed only by a refused move is a record that ends at its five.
+    if (record.FiveMadeAt == static_cast<int>(record.Moves.size())) {
+        record.FiveMadeAt = 0;
+        record.FirstFive = {};
+    }
 
     // A record that ended on a refused move is a finished game.
     const bool decided =
@@ -386,6 +396,13 @@ std::string GomocupErrorMessage(const GomocupError& error, const std::string& fi
             break;
     }
     return ReadErrorMessage(SavedGameError::ReadFailed, fileName);
+}
+
+std::string GomocupPlayedOnMessage(const GomocupRecord& record, const std::string& fileName) {
+    return "\"" + fileName + "\" goes on after the five made at move " +
+           std::to_string(record.FiveMadeAt) + ", so it was played under other rules. All " +
+           std::to_string(record.Moves.size()) +
+           " of its moves are shown for review, with the game over at that five.";
 }
 
 std::string GomocupEndMessage(const GomocupError& refused, const std::string& fileName) {

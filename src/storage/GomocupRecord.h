@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/GameRecord.h"
+#include "game/WinRule.h"
 #include "storage/SavedGame.h"
 
 namespace quintrix {
@@ -57,6 +58,11 @@ struct GomocupRecord {
     // the rules before it checks it and then ends the game, so such a record opens as a finished
     // game without that move.
     std::optional<GomocupError> RefusedLastMove;
+    // A record that goes on after a five (the leagues that play on, under other rules, have
+    // thousands): the move that made the first five, and that five, as the rule finds it on the
+    // board of the moves up to it; 0 when the record ends at its five or has none.
+    int FiveMadeAt = 0;
+    WinResult FirstFive;
     bool operator==(const GomocupRecord&) const = default;
 };
 
@@ -99,7 +105,8 @@ std::string EncodeGomocupRecord(const GomocupRecord& record, const GomocupPlayer
 // in a game that goes on; then, and when the header names no single human, the human is the side
 // to move, since a human's stone always takes the human's own code.
 // A record whose last move is on a stone opens with the moves before it and that move in
-// RefusedLastMove; a broken move that is not the last refuses the record.
+// RefusedLastMove; a broken move that is not the last refuses the record. A record that goes on
+// after a five is read whole, with the move of its first five in FiveMadeAt.
 std::variant<GomocupRecord, GomocupError> ParseGomocupRecord(std::string_view text);
 
 // The record as a saved game to load: the counters at the end of the record, HighestMoveNumber
@@ -113,6 +120,8 @@ bool WriteGomocupRecordFile(const std::filesystem::path& file, const GomocupReco
 
 // The message box's text for a refused record.
 std::string GomocupErrorMessage(const GomocupError& error, const std::string& fileName);
+// The message box's text for a record that goes on after the five made at move FiveMadeAt.
+std::string GomocupPlayedOnMessage(const GomocupRecord& record, const std::string& fileName);
 // The message box's text for a record opened without its refused last move.
 std::string GomocupEndMessage(const GomocupError& refused, const std::string& fileName);
 

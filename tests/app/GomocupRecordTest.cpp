@@ -219,6 +219,10 @@ TEST_F(GomocupFormTest, TheOpponentProgramsNameIsWrittenForTheComputer) {
     ASSERT_EQ(Platform.Children.size(), 1u);
     Platform.Children.back()->Say("OK\r\n");
     Platform.Advance(1000);
+    // Asked for its name, it gives a version alone.
+    ASSERT_EQ(Platform.Children.back()->Lines().back(), "ABOUT");
+    Platform.Children.back()->Say("version=\"1.0\"\r\n");
+    Platform.Advance(1000);
     ClickPoint(10, 10);
     Platform.Children.back()->Say("11,11\r\n");
     ASSERT_EQ(Game().MoveNumber, 3);
@@ -256,6 +260,52 @@ TEST_F(GomocupFormTest, RecordEndedOnAStoneOpensFinishedAndSaysWhichMoveWasRefus
     EXPECT_EQ(Platform.ElapsedText, "00:00:01");
     ClickPoint(1, 1);
     EXPECT_EQ(Game().MoveNumber, 4) << "a finished game takes no more stones";
+}
+
+// ---- A record played on after a five, under other rules ----
+
+// The human (black, level 0) makes five along y = 5 at move 9; white plays on at move 10, and the
+// tournament manager's result line follows the trailer.
+const std::string PlayedOnRecord =
+    "Piskvorky 15x15, 0:11, 0\r\n5,5,0\r\n5,6,0\r\n6,5,0\r\n6,6,0\r\n7,5,0\r\n7,6,0\r\n"
+    "8,5,0\r\n8,6,0\r\n9,5,0\r\n9,6,700\r\npbrain-r1.exe\r\npbrain-r2.exe\r\n-1\r\n"
+    "1,Renju15_1\r\n";
+
+TEST_F(GomocupFormTest, RecordPlayedOnAfterAFiveOpensWholeAndFinishedAtThatFive) {
+    Form->StartGame();
+    const auto file = File("renju.psq");
+    WriteBytes(file, PlayedOnRecord);
+    Open(file);
+
+    ASSERT_EQ(Platform.Messages.size(), 1u) << "the message only: no new-game question";
+    EXPECT_EQ(Platform.Messages[0].Text,
+              "\"" + file.string() +
+                  "\" goes on after the five made at move 9, so it was played under other rules. "
+                  "All 10 of its moves are shown for review, with the game over at that five.");
+    EXPECT_EQ(Platform.Messages[0].Type, MsgType::Information);
+    EXPECT_EQ(Game().MoveNumber, 11) << "every stone, the ones after the five too";
+    EXPECT_EQ(Game().BoardCells.at(9, 6), 2);
+    EXPECT_FALSE(Game().GameRunning);
+    EXPECT_FALSE(Platform.TimerEnabled);
+    EXPECT_NE(std::find(Platform.Announcements.begin(), Platform.Announcements.end(),
+                        "You win: E11 to I11"),
+              Platform.Announcements.end())
+        << "the five of move 9 is the result";
+    ClickPoint(1, 1);
+    EXPECT_EQ(Game().MoveNumber, 11) << "a finished game takes no more stones";
+
+    // Saved as a record, it opens the same way again.
+    SaveTo(SaveFileChoice(File("again.psq").string()));
+    Open(File("again.psq"));
+    ASSERT_EQ(Platform.Messages.size(), 2u);
+    EXPECT_EQ(Platform.Messages[1].Type, MsgType::Information);
+    EXPECT_EQ(Game().MoveNumber, 11);
+    // Saved as a game of this program's own, it opens whole and over, as any won game does.
+    SaveTo(SaveFileChoice(File("again.qtx").string()));
+    Platform.Answers = {MsgButton::No};
+    Open(File("again.qtx"));
+    EXPECT_EQ(Game().MoveNumber, 11);
+    EXPECT_FALSE(Game().GameRunning);
 }
 
 // ---- Hostile records ----
@@ -328,9 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRecord{"NotANumber", "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n9,x,0\r\n",
                       "line 3 (\"9,x,0\") holds something other than numbers where a move "
                       "belongs."},
-        RefusedRecord{"GoesOnAfterFive", FiveThenMore,
-                      "the record goes on after move 9, where one side already has five in a "
-                      "row."},
+        RefusedRecord{"OffTheBoardAfterAFive",
+                      FiveThenMore.substr(0, FiveThenMore.size() - 4) + "1,16,0\r\n-1\r\n",
+                      "move 11 on line 12 (\"1,16,0\") is off the 15x15 board."},
         RefusedRecord{"LongerThan64KiB",
                       "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n-1\r\n" + std::string(70000, 'x'),
                       "it is longer than 64 KiB, too long for a Gomocup record."},

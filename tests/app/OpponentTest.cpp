@@ -42,13 +42,25 @@ public:
         const auto lines = Child().Lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    // The program takes START and the game has sent every INFO.
+    // The program takes START and the game has sent every INFO; a program started for a game
+    // is then asked its name once, and answers with AboutAnswer.
     void Handshake() {
         ASSERT_EQ(LastLine(), "START " + std::to_string(Game().GridSize));
         Child().Say("OK\r\n");
         Platform.Advance(1000);
-        ASSERT_EQ(LastLine(), "INFO time_left 2147483647");
+        if (LastLine() == "ABOUT") {
+            Child().Say(AboutAnswer);
+            Platform.Advance(EngineHost::CommandGapMs);
+        }
+        const auto lines = Child().Lines();
+        const auto lastInfo = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) {
+            return l.rfind("INFO ", 0) == 0;
+        });
+        ASSERT_TRUE(lastInfo != lines.rend());
+        ASSERT_EQ(*lastInfo, "INFO time_left 2147483647");
     }
+    // A version and no name: the status line keeps the file name.
+    std::string AboutAnswer = "version=\"1.0\"\r\n";
     std::string LastMessage() const {
         return Platform.Messages.empty() ? "" : Platform.Messages.back().Text;
     }
@@ -62,6 +74,13 @@ TEST_F(OpponentTest, TheProgramIsStartedByItsPathAlone) {
     CreateWith({"--opponent", Engine});
     ASSERT_EQ(Platform.Children.size(), 1u);
     EXPECT_EQ(Child().Arguments, std::vector<std::string>{Engine});
+}
+
+TEST_F(OpponentTest, TheProgramIsToldAFolderOfItsOwn) {
+    CreatePlaying();
+    const auto folder = Folder.Folders().DataHome / "Quintrix" / "engine-data" / "pbrain-test";
+    EXPECT_TRUE(Sent("INFO folder " + folder.string()));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 TEST_F(OpponentTest, TheReplyComesLaterFromTheProgram) {
@@ -158,7 +177,8 @@ TEST_F(OpponentTest, AFailedProgramIsSentEnd) {
 TEST_F(OpponentTest, RefusedBoardSizeIsSaidAndTheBuiltInPlayerPlays) {
     CreateWith({"--opponent", Engine});
     Child().Say("ERROR only 15x15\r\n");
-    EXPECT_EQ(LastMessage(), Failure("refused the board size 19x19 (ERROR only 15x15)"));
+    EXPECT_EQ(LastMessage(), Failure("refused the board size 19x19, saying \"only 15x15\""));
+    EXPECT_EQ(Platform.Messages.size(), 1u);
     ClickPoint(10, 10);
     EXPECT_EQ(Game().MoveNumber, 3);
 }
@@ -615,10 +635,119 @@ TEST_F(OpponentTest, DialogTestAsksTheProgramItsName) {
         Platform.Advance(5000);
     };
     Form->Opponentprogram1Click();
-    EXPECT_EQ(reports, (std::vector<std::string>{"pbrain-test 0.9",
+    EXPECT_EQ(reports, (std::vector<std::string>{"pbrain-test 0.9. Trying the board sizes...",
                                                  "The program did not answer ABOUT within 5 s."}));
     EXPECT_TRUE(Platform.Children[0]->Ended);
     EXPECT_TRUE(Platform.Children[1]->Ended) << "nothing is left running once the dialog closes";
+}
+
+// Test's board sizes: after the name, the program is started afresh on 15, 19, 20 and the
+// current size, each answering START with OK (and then ABOUT) or with ERROR.
+struct SizeTrialCase {
+    const char* Name;
+    int CurrentSize;
+    std::vector<bool> Takes;  // per size tried, in order
+    std::string Report;
+};
+
+class OpponentTestSizes : public OpponentTest, public testing::WithParamInterface<SizeTrialCase> {};
+
+TEST_P(OpponentTestSizes, EachSizeOnAFreshProgramAndOneReport) {
+    Settings settings;
+    settings.GridSize = static_cast<std::uint16_t>(GetParam().CurrentSize);
+    CreateWith({}, settings);
+    std::vector<std::string> reports;
+    std::vector<std::string> starts;
+    Platform.DuringOpponentDialog = [&](const OpponentContent&, const OpponentTester& test) {
+        test(Engine, [&](const std::string& text) { reports.push_back(text); });
+        Child().Say("name=\"pbrain-test\", version=\"0.9\"\r\n");
+        for (const bool takes : GetParam().Takes) {
+            Platform.Advance(0);
+            ASSERT_EQ(Platform.Children.size(), starts.size() + 2) << "a fresh program per size";
+            EXPECT_TRUE(Platform.Children[Platform.Children.size() - 2]->Ended)
+                << "the one before is ended first";
+            ASSERT_EQ(Child().Lines().size(), 1u);
+            starts.push_back(Child().Lines()[0]);
+            if (!takes) {
+                Child().Say("ERROR unsupported size\r\n");
+                continue;
+            }
+            Child().Say("OK\r\n");
+            Platform.Advance(1000);
+            ASSERT_EQ(Child().Lines().back(), "ABOUT");
+            Child().Say("name=\"pbrain-test\", version=\"0.9\"\r\n");
+        }
+        Platform.Advance(0);
+        EXPECT_EQ(Platform.Children.size(), starts.size() + 1) << "nothing more is started";
+    };
+    Form->Opponentprogram1Click();
+    std::vector<std::string> wanted{"START 15", "START 19", "START 20"};
+    if (GetParam().CurrentSize != 15 && GetParam().CurrentSize != 19 &&
+        GetParam().CurrentSize != 20)
+        wanted.push_back("START " + std::to_string(GetParam().CurrentSize));
+    EXPECT_EQ(starts, wanted);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], "pbrain-test 0.9. Trying the board sizes...");
+    EXPECT_EQ(reports[1], GetParam().Report);
+    for (const auto& child : Platform.Children)
+        EXPECT_TRUE(child->Ended);
+    EXPECT_TRUE(Platform.Messages.empty()) << "Test reports in the dialog, with no message box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, OpponentTestSizes,
+    testing::Values(
+        SizeTrialCase{"TakesAll",
+                      19,
+                      {true, true, true},
+                      "pbrain-test 0.9. Plays on 15x15, 19x19 and 20x20."},
+        SizeTrialCase{"RefusesTheCurrentBoard",
+                      19,
+                      {true, false, true},
+                      "pbrain-test 0.9. Plays on 15x15 and 20x20; refuses 19x19 (this board)."},
+        SizeTrialCase{"CurrentSizeTriedLast",
+                      17,
+                      {true, false, false, true},
+                      "pbrain-test 0.9. Plays on 15x15 and 17x17; refuses 19x19 and 20x20."},
+        SizeTrialCase{"OtherSizeRefused",
+                      15,
+                      {true, false, true},
+                      "pbrain-test 0.9. Plays on 15x15 and 20x20; refuses 19x19."},
+        SizeTrialCase{"RefusesAll",
+                      19,
+                      {false, false, false},
+                      "pbrain-test 0.9. Refuses every size tried: 15x15, 19x19 (this board) "
+                      "and 20x20."}),
+    [](const testing::TestParamInfo<SizeTrialCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(OpponentTest, DialogTestStopsAtASizeThatIsNotAnswered) {
+    CreateWith({});
+    std::vector<std::string> reports;
+    Platform.DuringOpponentDialog = [&](const OpponentContent&, const OpponentTester& test) {
+        test(Engine, [&](const std::string& text) { reports.push_back(text); });
+        Child().Say("name=\"pbrain-test\", version=\"0.9\"\r\n");
+        Platform.Advance(0);
+        ASSERT_EQ(Platform.Children.size(), 2u);
+        Platform.Advance(EngineHost::StartTimeoutMs);
+        Platform.Advance(0);
+        EXPECT_EQ(Platform.Children.size(), 2u) << "no size is tried after it";
+    };
+    Form->Opponentprogram1Click();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1],
+              "pbrain-test 0.9. On 15x15 the program did not answer START within 30 s.");
+}
+
+TEST_F(OpponentTest, DialogClosedWhileSizesAreTriedStartsNothingMore) {
+    CreateWith({});
+    Platform.DuringOpponentDialog = [&](const OpponentContent&, const OpponentTester& test) {
+        test(Engine, [](const std::string&) {});
+        Child().Say("name=\"pbrain-test\", version=\"0.9\"\r\n");
+    };
+    Form->Opponentprogram1Click();
+    Platform.Advance(1000);
+    ASSERT_EQ(Platform.Children.size(), 1u);
+    EXPECT_TRUE(Child().Ended);
 }
 
 TEST_F(OpponentTest, DialogTestOfAProgramThatEchoesFails) {
@@ -702,6 +831,37 @@ TEST_F(OpponentTest, NewGameNamesTheProgramAndTheStatusLineShowsIt) {
     ClickPoint(10, 10);
     Child().Exit("ended with exit status 0");
     EXPECT_EQ(Platform.LabelTexts["Label2"], "Computer");
+}
+
+TEST_F(OpponentTest, StatusLineShowsTheNameTheProgramGives) {
+    AboutAnswer = "name=\"Pela\", version=\"2.1\"\r\n";
+    CreatePlaying();
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Pela");
+    // The messages still name the program by its file, which the player chose.
+    ClickPoint(10, 10);
+    Child().Exit("ended with exit status 0");
+    EXPECT_EQ(LastMessage(), Failure("ended with exit status 0"));
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Computer");
+}
+
+TEST_F(OpponentTest, ProgramThatKnowsNoAboutPlaysUnderItsFileName) {
+    AboutAnswer = "UNKNOWN command ABOUT\r\n";
+    CreatePlaying();
+    EXPECT_TRUE(Platform.Messages.empty());
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "pbrain-test");
+    ClickPoint(10, 10);
+    EXPECT_EQ(LastLine(), "TURN 9,9");
+    Child().Say("10,10\r\n");
+    EXPECT_EQ(Game().MoveNumber, 3);
+}
+
+TEST_F(OpponentTest, TheNameIsAskedOncePerProgram) {
+    AboutAnswer = "name=\"Pela\"\r\n";
+    CreatePlaying();
+    Form->New1Click();
+    const auto lines = Child().Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ABOUT"), 1);
+    EXPECT_EQ(Platform.LabelTexts["Label2"], "Pela");
 }
 
 TEST_F(OpponentTest, BuiltInPlayerKeepsTheNewGameWordsAndTheStatusLine) {

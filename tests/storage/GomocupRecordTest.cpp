@@ -385,21 +385,112 @@ INSTANTIATE_TEST_SUITE_P(
                       GomocupProblem::NotANumber,
                       "line 2 (\"8,8,?[2J\") holds something other than numbers where a move "
                       "belongs."},
-        HostileRecord{"GoesOnAfterFive", "Piskvorky 15x15, 0:11, 0\n" + WonMoves + "1,1,0\n-1\n",
-                      GomocupProblem::GoesOnAfterFive,
-                      "the record goes on after move 9, where one side already has five in a "
-                      "row."},
-        HostileRecord{"GoesOnAfterSix",
-                      "Piskvorky 15x15, 0:11, 0\n1,1,0\n1,3,0\n2,1,0\n2,3,0\n3,1,0\n3,3,0\n"
-                      "5,1,0\n5,3,0\n6,1,0\n6,3,0\n4,1,0\n15,15,0\n",
-                      GomocupProblem::GoesOnAfterFive,
-                      "the record goes on after move 11, where one side already has five in a "
-                      "row."},
+        HostileRecord{"OffTheBoardAfterAFive",
+                      "Piskvorky 15x15, 0:11, 0\n" + WonMoves + "16,1,0\n1,1,0\n-1\n",
+                      GomocupProblem::OffTheBoard,
+                      "move 10 on line 11 (\"16,1,0\") is off the 15x15 board."},
+        HostileRecord{"TakenPointAfterAFive",
+                      "Piskvorky 15x15, 0:11, 0\n" + WonMoves + "5,5,0\n1,1,0\n-1\n",
+                      GomocupProblem::PointTaken,
+                      "move 10 on line 11 (\"5,5,0\") is on a point that already holds a stone."},
+        HostileRecord{"NotANumberAfterAFive",
+                      "Piskvorky 15x15, 0:11, 0\n" + WonMoves + "1,x,0\n-1\n",
+                      GomocupProblem::NotANumber,
+                      "line 11 (\"1,x,0\") holds something other than numbers where a move "
+                      "belongs."},
         HostileRecord{"LongerThan64KiB",
                       "Piskvorky 15x15, 0:11, 0\r\n8,8,0\r\n-1\r\n" + std::string(65536, ' '),
                       GomocupProblem::TooLong,
                       "it is longer than 64 KiB, too long for a Gomocup record."}),
     [](const auto& info) { return info.param.Name; });
+
+// ---- Records played on after a five, under other rules ----
+
+struct PlayedOnCase {
+    std::string Name;
+    std::string Text;
+    std::size_t Moves;  // all of them are read
+    int FiveMadeAt;
+};
+
+void PrintTo(const PlayedOnCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class GomocupPlayedOn : public testing::TestWithParam<PlayedOnCase> {};
+
+TEST_P(GomocupPlayedOn, ReadWholeWithTheMoveOfTheFirstFive) {
+    const auto parsed = ParseGomocupRecord(GetParam().Text);
+    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed))
+        << GomocupErrorMessage(std::get<GomocupError>(parsed), "f.psq");
+    const GomocupRecord& record = std::get<GomocupRecord>(parsed);
+    ASSERT_EQ(record.Moves.size(), GetParam().Moves);
+    EXPECT_EQ(record.Times.size(), GetParam().Moves);
+    EXPECT_EQ(record.FiveMadeAt, GetParam().FiveMadeAt);
+    EXPECT_FALSE(record.RefusedLastMove);
+    // The five marked is made of the stones of the side that played move FiveMadeAt, all of them
+    // played by then.
+    const WinResult& five = record.FirstFive;
+    ASSERT_NE(five.WinX, -1);
+    for (int i = 0; i < 5; ++i) {
+        const MoveCode point = MakeMoveCode(five.WinX + i * five.WinDX, five.WinY + i * five.WinDY);
+        const auto at = std::find(record.Moves.begin(), record.Moves.end(), point);
+        ASSERT_NE(at, record.Moves.end()) << "point " << i << " of the five holds no stone";
+        const auto k = static_cast<int>(at - record.Moves.begin()) + 1;
+        EXPECT_LE(k, GetParam().FiveMadeAt) << "point " << i << " was played after the five";
+        EXPECT_EQ(k % 2, GetParam().FiveMadeAt % 2) << "point " << i << " is the other side's";
+    }
+}
+
+// Black's five along y = 5 from x = 5 at move 9, on 15 x 15 and on 20 x 20 (out of this game's
+// sizes: refused as before).
+const std::string StandardGame = "Piskvorky 15x15, 11:11, 0\n" + WonMoves + "1,1,0\n14,14,0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, GomocupPlayedOn,
+    testing::Values(
+        PlayedOnCase{"OneMoreMove", "Piskvorky 15x15, 0:11, 0\n" + WonMoves + "1,1,0\n-1\n", 10, 9},
+        PlayedOnCase{"StandardLeagueWithResultLine",
+                     StandardGame + "pbrain-a.exe\npbrain-b.exe\n-1\n2,Standard15_2\n", 11, 9},
+        // Renju: black's overline at move 11 (x = 1..6 on y = 1) is no win there; play goes on.
+        PlayedOnCase{"RenjuOverline",
+                     "Piskvorky 15x15, 11:11, 0\r\n1,1,0\r\n1,3,0\r\n2,1,0\r\n2,3,0\r\n"
+                     "3,1,0\r\n3,3,0\r\n5,1,0\r\n5,3,0\r\n6,1,0\r\n6,3,0\r\n4,1,0\r\n"
+                     "15,15,0\r\n10,10,0\r\npbrain-r1.exe\r\npbrain-r2.exe\r\n-1\r\n"
+                     "1,Renju15_3\r\n",
+                     13, 11},
+        // Caro: white's five at move 10 (x = 1..5 on y = 2); play goes on to white's next five.
+        PlayedOnCase{"CaroFiveThenAnother",
+                     "Piskvorky 19x19, 11:11, 0\n10,10,0\n1,2,0\n12,14,0\n2,2,0\n18,3,0\n"
+                     "3,2,0\n7,17,0\n4,2,0\n15,9,0\n5,2,0\n13,4,0\n1,8,0\n16,16,0\n2,8,0\n"
+                     "9,19,0\n3,8,0\n19,1,0\n4,8,0\n11,6,0\n5,8,0\npbrain-c1\npbrain-c2\n-1\n"
+                     "2,Caro19_1\n",
+                     20, 10}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(GomocupRecordRead, FiveThenARefusedLastMoveEndsAtTheFive) {
+    const auto parsed = ParseGomocupRecord("Piskvorky 15x15, 0:11, 0\n" + WonMoves + "5,5,0\n-1\n");
+    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed));
+    const GomocupRecord& record = std::get<GomocupRecord>(parsed);
+    EXPECT_EQ(record.Moves.size(), 9u);
+    EXPECT_TRUE(record.RefusedLastMove);
+    EXPECT_EQ(record.FiveMadeAt, 0) << "it does not go on after its five";
+}
+
+TEST(GomocupRecordRead, RecordEndingAtItsFiveIsNotPlayedOn) {
+    const auto parsed = ParseGomocupRecord("Piskvorky 15x15, 0:11, 0\n" + WonMoves + "-1\n");
+    ASSERT_TRUE(std::holds_alternative<GomocupRecord>(parsed));
+    EXPECT_EQ(std::get<GomocupRecord>(parsed).FiveMadeAt, 0);
+}
+
+TEST(GomocupRecordMessage, PlayedOnSaysWhereTheFiveWasMade) {
+    GomocupRecord record;
+    record.Moves.resize(45);
+    record.FiveMadeAt = 23;
+    EXPECT_EQ(GomocupPlayedOnMessage(record, "game.psq"),
+              "\"game.psq\" goes on after the five made at move 23, so it was played under other "
+              "rules. All 45 of its moves are shown for review, with the game over at that five.");
+}
 
 TEST(GomocupRecordRead, FiveByTheLastMoveIsAccepted) {
     const auto parsed = ParseGomocupRecord("Piskvorky 15x15, 0:11, 0\n" + WonMoves);

@@ -85,6 +85,10 @@ void OpponentProgram::About() {
     Carry(host_.About(services_.GetTickCount()));
 }
 
+void OpponentProgram::AskName() {
+    Carry(host_.AskName(services_.GetTickCount()));
+}
+
 void OpponentProgram::Output(std::string_view bytes) {
     if (Flooded(bytes)) return;
     // A line may have the program started anew; the rest of what the old one wrote is not the
@@ -139,6 +143,7 @@ bool OpponentProgram::Carry(const HostActions& actions) {
                 if (!alive()) return false;
                 break;
             case HostAction::Kind::About:
+                if (const auto name = AboutName(action.Text)) aboutName_ = *name;
                 if (events_.About) events_.About(action.Text);
                 if (!alive()) return false;
                 break;

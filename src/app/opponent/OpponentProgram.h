@@ -61,12 +61,19 @@ public:
     void RequestMove(const HostPosition& position);
     void SetPosition(const HostPosition& position);
     void About();
+    // Asks the program's name for the status line; no answer is no failure.
+    void AskName();
+    // The folder the program may keep its files in, told to it after each START.
+    void SetDataFolder(const std::string& folder) { host_.SetDataFolder(folder); }
 
     // The program as it was started: its path.
     const std::string& Path() const { return program_; }
     std::uint32_t TurnTime() const { return turnTimeMs_; }
     // The program's file name, as the messages name it.
     std::string Name() const;
+    // The name the program gave in its answer to ABOUT, else its file name: what the status line
+    // shows.
+    std::string ShownName() const { return aboutName_.empty() ? Name() : aboutName_; }
     bool HasFailed() const { return host_.HasFailed(); }
 
 private:
@@ -88,6 +95,7 @@ private:
     LineSplitter splitter_;
     OutputFlood flood_;
     std::unique_ptr<ChildProcess> process_;
+    std::string aboutName_;                  // from name="..." of its answer to ABOUT
     unsigned starts_ = 0;                    // how many processes have been started
     std::optional<std::uint32_t> armedFor_;  // the wake-up a timer is already set for
     // Shared with the callbacks given out, which do nothing once this object is gone.

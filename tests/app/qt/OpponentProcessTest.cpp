@@ -172,6 +172,52 @@ TEST_F(OpponentProcess, StandInPlaysAndRunsInAPrivateFolder) {
     EndAndExpectNothingLeft(pids);
 }
 
+TEST_F(OpponentProcess, ProgramKeepsItsFilesInTheFolderItIsTold) {
+    const auto folder = Folder.Path() / "data" / "Quintrix" / "engine-data" / "standin-keeper";
+    std::filesystem::create_directories(folder);
+    Start(StandIn("keeper"));
+    Program->SetDataFolder(folder.string());
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    std::string kept;
+    std::ifstream(folder / "standin-kept.txt") >> kept;
+    EXPECT_EQ(kept, "kept") << "INFO folder reached the program before its first move";
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, GameAsksTheNameAndStillPlays) {
+    Start(PBRAIN_PATH);
+    EXPECT_EQ(Program->ShownName(), "pbrain-quintrix") << "its file name until it answers";
+    Program->NewGame(15);
+    Program->AskName();
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    ASSERT_TRUE(WaitFor([&] { return AboutText.has_value(); }, 5000));
+    EXPECT_EQ(Program->ShownName(), "Quintrix");
+    Program.reset();
+}
+
+TEST_F(OpponentProcess, RefusedSizeIsReportedInTheProgramsWords) {
+    Start(StandIn("only15"));
+    Program->NewGame(19);
+    ASSERT_TRUE(WaitFor([&] { return Failure.has_value(); }, 5000));
+    EXPECT_EQ(*Failure, "refused the board size 19x19, saying \"only 15x15 is supported\"");
+    const Pids refused = ReadPids();
+    EXPECT_TRUE(WaitFor([&] { return !Alive(refused.Process); }, 3000)) << "ended at once";
+    // Started afresh on the size it plays, it plays.
+    Failure.reset();
+    std::filesystem::remove(PidsFile());
+    Start(Program->Path());
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    EXPECT_FALSE(Failure) << *Failure;
+    EndAndExpectNothingLeft(ReadPids());
+}
+
 TEST_F(OpponentProcess, SlowAnswerArrivesWhileTheLoopRuns) {
     Start(StandIn("slow"), 2000);
     Program->NewGame(15);

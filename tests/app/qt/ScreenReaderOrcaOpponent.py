@@ -160,17 +160,20 @@ key("Return")
 quiet(len(spoken()))
 print("autoplay stopped:", stopped)
 
-# The opponent dialog's Test says what it found, the name and version; for a program that only
-# echoes, why it failed. Alt+E presses Test and leaves the focus where it was.
+# The opponent dialog's Test says what it found, the name and version and then the board sizes
+# it plays; for a program that only echoes, why it failed. Alt+E presses Test and leaves the
+# focus where it was.
 opened = opponent_dialog()
 print("dialog:", opened)
 check(find(opened, r"Opponent program dialog.*") is not None, f"the dialog opens: {opened}")
 n = len(spoken())
 alt("e")
-found = hear(n, lambda new: find(new, r".*Quintrix 0\.1\.0\."), 10) + quiet(len(spoken()))
+found = hear(n, lambda new: find(new, r".*Quintrix 0\.1\.0\. Plays on.*"), 10)
+found += quiet(len(spoken()))
 print("Test:", found)
-check(find(found, r"notification Quintrix 0\.1\.0\.") is not None,
-      f"Test says the name and version: {found}")
+check(find(found, r"notification Quintrix 0\.1\.0\. Plays on 15x15, 19x19 and 20x20\.")
+      is not None,
+      f"Test says the name and version, then the sizes it plays: {found}")
 n = len(spoken())
 alt("p")
 quiet(n)

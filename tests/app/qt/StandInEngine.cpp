@@ -9,6 +9,8 @@
 //   flood       prints 20000 MESSAGE lines before every move
 //   garbage     answers moves with bytes that are no move
 //   ignore-end  ignores END, SIGTERM and SIGINT, and leaves a child of its own behind
+//   keeper      writes "kept" into standin-kept.txt in the folder INFO folder names
+//   only15      plays only on 15 x 15: any other START is answered with ERROR
 // When QUINTRIX_STANDIN_PIDS names a file, it writes there its process id, its child's (or 0)
 // and its working folder, one per line, and then a line "asked" for every move it is asked for.
 #include <signal.h>
@@ -106,9 +108,13 @@ int main(int /*argc*/, char** argv) {
             } else {
                 board.Take(line);
             }
+        } else if (word == "START" && mode == "only15" && std::atoi(rest.c_str()) != 15) {
+            std::cout << "ERROR only 15x15 is supported\r\n" << std::flush;
         } else if (word == "START") {
             board = Board{std::atoi(rest.c_str()), {}};
             std::cout << "OK\r\n" << std::flush;
+        } else if (word == "INFO" && mode == "keeper" && rest.rfind("folder ", 0) == 0) {
+            std::ofstream(rest.substr(7) + "/standin-kept.txt") << "kept\n";
         } else if (word == "RESTART") {
             board.Taken.clear();
             std::cout << "OK\r\n" << std::flush;
