@@ -2,6 +2,7 @@
 // hearing it during a game.
 #include "app/Announcements.h"
 #include "app/Main.h"
+#include "platform/WindowsProgram.h"
 #include "storage/OpponentSettings.h"
 
 namespace quintrix {
@@ -33,6 +34,11 @@ void TFormMain::Opponentprogram1Click() {
     RunOpponent = choice;
     // The path stays for the next time "Program:" is picked.
     LastOpponentProgram = state.UseProgram ? "" : state.Program;
+    if (state.UseProgram && OpponentProgram::LacksWine(state.Program))
+        platform_.MessageDlg("The opponent program \"" + OpponentProgram::FileName(state.Program) +
+                                 "\" " + NoWineReason() +
+                                 ".\nUntil then the built-in player plays.",
+                             MsgType::Warning, MbOk, "");
 }
 
 void TFormMain::TestOpponent(const std::string& program,
@@ -42,10 +48,16 @@ void TFormMain::TestOpponent(const std::string& program,
         report("Type the program's path, or choose it with Browse.");
         return;
     }
+    if (OpponentProgram::LacksWine(program)) {
+        report("\"" + OpponentProgram::FileName(program) + "\" " + NoWineReason() + ".");
+        return;
+    }
     OpponentProgram::Events events;
     events.About = [report](const std::string& text) { report(AboutSummary(text)); };
     events.Failed = [report](const std::string& why) { report("The program " + why + "."); };
     tester_ = StartOpponent({program, Opponent.TurnTime}, std::move(events));
+    if (tester_->PreparingWine())
+        report("Wine is being prepared for its first start, which can take a minute or two...");
     tester_->About();
 }
 
@@ -78,6 +90,7 @@ void TFormMain::PrepareOpponent() {
         OpponentProgram::Events events;
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
+        events.WineReady = [this] { UpdateStatusLine(); };
         opponent_ = StartOpponent(RunOpponent, std::move(events));
     }
     opponent_->NewGame(Game.GridSize);

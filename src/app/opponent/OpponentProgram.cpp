@@ -2,9 +2,11 @@
 #include "app/opponent/OpponentProgram.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ChildProcess.h"
+#include "platform/WindowsProgram.h"
 
 namespace quintrix {
 
@@ -28,12 +30,46 @@ OpponentProgram::~OpponentProgram() {
 }
 
 std::string OpponentProgram::Name() const {
-    const std::string name = std::filesystem::path(program_).filename().string();
-    return name.empty() ? program_ : name;
+    return FileName(program_);
+}
+
+std::string OpponentProgram::FileName(const std::string& program) {
+    const std::string name = std::filesystem::path(program).filename().string();
+    return name.empty() ? program : name;
+}
+
+namespace {
+
+// The program's file as the start finds it: a bare name on the PATH.
+bool IsWindowsFile(const std::string& program) {
+    if (program.find('/') != std::string::npos) return IsWindowsProgram(program);
+    const char* path = std::getenv("PATH");
+    return IsWindowsProgram(FindOnPath(program, path ? path : ""));
+}
+
+}  // namespace
+
+bool OpponentProgram::LacksWine(const std::string& program) {
+    return IsWindowsFile(program) && FindWine().empty();
 }
 
 void OpponentProgram::StartProcess() {
     ++starts_;
+    if (IsWindowsFile(program_)) {
+        if (FindWine().empty()) {
+            // Given up from the event loop: the caller is not ready for it before this returns.
+            std::weak_ptr<OpponentProgram*> weak = self_;
+            platform_.SingleShot(0, [weak] {
+                if (const auto self = weak.lock(); self && *self)
+                    (*self)->Carry((*self)->host_.GiveUp(NoWineReason()));
+            });
+            return;
+        }
+        if (starts_ == 1 && WinePrefixIsNew(CurrentWinePrefix())) {
+            preparingWine_ = true;
+            host_.SetStartTimeout(WinePrepareTimeoutMs);
+        }
+    }
     splitter_ = LineSplitter{};
     flood_ = OutputFlood{};
     std::weak_ptr<OpponentProgram*> weak = self_;
@@ -126,12 +162,18 @@ bool OpponentProgram::Carry(const HostActions& actions) {
                 if (!alive()) return false;
                 break;
             case HostAction::Kind::About:
+                preparingWine_ = false;
                 if (events_.About) events_.About(action.Text);
                 if (!alive()) return false;
                 break;
         }
     }
     ArmTimer();
+    if (preparingWine_ && (host_.Started() || host_.HasFailed())) {
+        preparingWine_ = false;
+        if (events_.WineReady) events_.WineReady();
+        if (!alive()) return false;
+    }
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
         std::function<void(int x, int y)> Moved;             // a board point, from 1
         std::function<void(const std::string& why)> Failed;  // "did not answer within 6 s"
         std::function<void(const std::string& text)> About;  // the answer to ABOUT
+        // A Windows program's Wine has prepared its prefix: the program answered START, or
+        // failed.
+        std::function<void()> WineReady;
     };
 
     // Starts `program` at once; its failures arrive through events.Failed.
@@ -53,6 +56,13 @@ public:
     // The program's file name, as the messages name it.
     std::string Name() const;
     bool HasFailed() const { return host_.HasFailed(); }
+    // A Windows program waits while Wine builds its prefix, on its first start for this user.
+    bool PreparingWine() const { return preparingWine_; }
+
+    // `program` is a Windows program, and Wine, which would run it, is not installed.
+    static bool LacksWine(const std::string& program);
+    // The file name of `program`, as the messages name it.
+    static std::string FileName(const std::string& program);
 
 private:
     void StartProcess();
@@ -73,7 +83,8 @@ private:
     LineSplitter splitter_;
     OutputFlood flood_;
     std::unique_ptr<ChildProcess> process_;
-    unsigned starts_ = 0;                    // how many processes have been started
+    unsigned starts_ = 0;  // how many processes have been started
+    bool preparingWine_ = false;
     std::optional<std::uint32_t> armedFor_;  // the wake-up a timer is already set for
     // Shared with the callbacks given out, which do nothing once this object is gone.
     std::shared_ptr<OpponentProgram*> self_;

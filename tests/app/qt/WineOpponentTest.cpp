@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -127,6 +128,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(platform_->MainWindow()));
         ASSERT_TRUE(RunEventsUntil([this] { return form_->Game.GameRunning; }, 3000));
     }
+    std::string Label2() const {
+        return platform_->MainWindow()->findChild<QLabel*>("Label2")->text().toStdString();
+    }
     // Closes the window, and checks that Wine's processes of the prefix end on their own soon.
     void CloseWindow() {
         form_->Game.GameRunning = false;
@@ -181,8 +185,10 @@ TEST_F(WineOpponent, AWholeGameWithAnUndoAndANewGame) {
     QElapsedTimer clock;
     clock.start();
     Open(WINDOWS_PBRAIN_PATH);
+    if (firstStart) EXPECT_EQ(Label2(), "Preparing Wine...");
     // The first reply comes once Wine is up, the prefix built on a first start.
     ASSERT_TRUE(PlayAndAwaitReply(FirstStartMs)) << "no first reply";
+    EXPECT_EQ(Label2(), "pbrain-quintrix.exe");
     std::printf("Wine's %s start: the first reply after %.1f s\n", firstStart ? "first" : "later",
                 static_cast<double>(clock.elapsed()) / 1000);
     ASSERT_TRUE(Messages.empty()) << Messages.front();
