@@ -255,6 +255,11 @@ TEST_F(WineOpponent, ACrashMidGameHandsTheGameToTheBuiltInPlayer) {
         Messages[0].rfind("The opponent program \"standin-crash.exe\" ended with exit status", 0),
         0u)
         << Messages[0];
+    // The game goes on without it, and nothing of its Wine stays behind meanwhile: not its
+    // helpers, nor the server, which held the program's standard streams for it.
+    EXPECT_TRUE(RunEventsUntil([] { return ProcessesOfPrefix(Prefix()).empty(); }, WineLingerMs))
+        << "Wine's processes outlived the crashed program";
+    EXPECT_TRUE(form_->Game.GameRunning);
 }
 
 }  // namespace

@@ -45,12 +45,16 @@ void PlanWindowsStart(StartPlan& plan) {
 
 void StartWineServer(const StartPlan& plan) {
     if (plan.Envp.empty() || plan.Arguments.size() < 2 || plan.Path != FindWine()) return;
-    const std::string server = FindOnPath("wineserver", [] {
-        const char* path = std::getenv("PATH");
-        return std::string(path ? path : "");
-    }());
+    // The server of the same Wine: the one Wine itself is told to use, else the one beside it;
+    // another Wine's would refuse its programs.
+    std::string server;
+    if (const char* chosen = std::getenv("WINESERVER"); chosen && chosen[0])
+        server = chosen;
+    else
+        server = std::filesystem::path(plan.Path).parent_path() / "wineserver";
+    if (::access(server.c_str(), X_OK) != 0) return;
     const std::string prefix = CurrentWinePrefix();
-    if (server.empty() || prefix.empty()) return;
+    if (prefix.empty()) return;
     // The server starts only in a prefix that is there; Wine fills an empty one in as a new one.
     std::error_code error;
     std::filesystem::create_directories(prefix, error);
