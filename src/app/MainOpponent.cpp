@@ -2,7 +2,6 @@
 // hearing it during a game.
 #include "app/Announcements.h"
 #include "app/Main.h"
-#include "platform/WindowsProgram.h"
 #include "storage/OpponentSettings.h"
 
 namespace quintrix {
@@ -34,10 +33,10 @@ void TFormMain::Opponentprogram1Click() {
     RunOpponent = choice;
     // The path stays for the next time "Program:" is picked.
     LastOpponentProgram = state.UseProgram ? "" : state.Program;
-    if (state.UseProgram && OpponentProgram::LacksWine(state.Program))
+    if (const std::string why = state.UseProgram ? OpponentProgram::WineProblem(state.Program) : "";
+        !why.empty())
         platform_.MessageDlg("The opponent program \"" + OpponentProgram::FileName(state.Program) +
-                                 "\" " + NoWineReason() +
-                                 ".\nUntil then the built-in player plays.",
+                                 "\" " + why + ".\nUntil then the built-in player plays.",
                              MsgType::Warning, MbOk, "");
 }
 
@@ -48,8 +47,8 @@ void TFormMain::TestOpponent(const std::string& program,
         report("Type the program's path, or choose it with Browse.");
         return;
     }
-    if (OpponentProgram::LacksWine(program)) {
-        report("\"" + OpponentProgram::FileName(program) + "\" " + NoWineReason() + ".");
+    if (const std::string why = OpponentProgram::WineProblem(program); !why.empty()) {
+        report("\"" + OpponentProgram::FileName(program) + "\" " + why + ".");
         return;
     }
     OpponentProgram::Events events;

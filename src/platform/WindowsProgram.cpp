@@ -32,14 +32,50 @@ bool IsWindowsProgramImage(std::string_view bytes) {
     return bytes.substr(lfanew, 4) == std::string_view("PE\0\0", 4);
 }
 
-bool IsWindowsProgram(const std::string& path) {
+namespace {
+
+// The start of the file at `path`, as far as the header can reach; "" for what is no file.
+std::string HeadOf(const std::string& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
     std::ifstream in(path, std::ios::binary);
-    std::string head(MaxLfanew + 4, '\0');
+    std::string head(MaxLfanew + 8, '\0');
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
-    return IsWindowsProgramImage(head);
+    return head;
+}
+
+}  // namespace
+
+bool IsWindowsProgram(const std::string& path) {
+    return IsWindowsProgramImage(HeadOf(path));
+}
+
+int WindowsProgramImageBits(std::string_view bytes) {
+    if (!IsWindowsProgramImage(bytes)) return 0;
+    const std::size_t at = LittleEndian32(bytes, LfanewAt) + 4;
+    if (at + 2 > bytes.size()) return 0;
+    const unsigned machine = static_cast<unsigned char>(bytes[at]) |
+                             static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+    switch (machine) {
+        case 0x014C:  // x86
+            return 32;
+        case 0x8664:  // x86-64
+        case 0xAA64:  // ARM64
+            return 64;
+        default:
+            return 0;
+    }
+}
+
+int WindowsProgramBits(const std::string& path) {
+    return WindowsProgramImageBits(HeadOf(path));
+}
+
+bool WineLacks32Bits(const std::string& libWine) {
+    std::error_code error;
+    return std::filesystem::exists(libWine + "/wine64", error) &&
+           !std::filesystem::exists(libWine + "/wine", error);
 }
 
 std::string FindOnPath(const std::string& name, std::string_view path) {
@@ -83,6 +119,12 @@ std::string NoWineReason() {
     return "is a program for Windows, which runs here only through Wine, and Wine is not "
            "installed.\nInstall Debian's package \"wine\" (sudo apt-get install wine) and try "
            "again";
+}
+
+std::string No32BitWineReason() {
+    return "is a 32-bit program for Windows, and the Wine installed runs only 64-bit ones.\n"
+           "Install Debian's package \"wine32\" (sudo dpkg --add-architecture i386 && sudo "
+           "apt-get update && sudo apt-get install wine32:i386) and try again";
 }
 
 }  // namespace quintrix

@@ -16,6 +16,15 @@ bool IsWindowsProgram(const std::string& path);
 // signature beyond its end count as missing.
 bool IsWindowsProgramImage(std::string_view bytes);
 
+// How many bits a Windows program's image is built for, from its header's machine field: 32 for
+// x86, 64 for x86-64 and ARM64; 0 for any other machine or an image that is none.
+int WindowsProgramImageBits(std::string_view bytes);
+int WindowsProgramBits(const std::string& path);
+
+// Debian's Wine is 64-bit only without its package wine32: `libWine` holds the loaders, wine64 and,
+// with wine32 installed, wine. False when the folder is not laid out so, where nothing is known.
+bool WineLacks32Bits(const std::string& libWine = "/usr/lib/wine");
+
 // The program `name` as the PATH finds it (`path` is the variable's value): the first
 // executable file of that name in its folders; "" when there is none.
 std::string FindOnPath(const std::string& name, std::string_view path);
@@ -35,6 +44,9 @@ bool WinePrefixIsNew(const std::string& prefix);
 // What a failure says of a Windows program when Wine is missing, after the program's name
 // ("The opponent program "x.exe" " + this).
 std::string NoWineReason();
+
+// The same when the program is a 32-bit one and Wine runs only 64-bit programs.
+std::string No32BitWineReason();
 
 // How long a Windows program may take to answer START while Wine builds its prefix.
 inline constexpr std::uint32_t WinePrepareTimeoutMs = 180000;

@@ -139,6 +139,27 @@ TEST_F(WindowsOpponentTest, WithWineOkSaysNothing) {
     EXPECT_TRUE(Platform.Messages.empty());
 }
 
+// Debian's Wine without wine32 runs no 32-bit program: it ends without a word. Only where this
+// machine's Wine is laid out so; elsewhere nothing is known of it.
+TEST_F(WindowsOpponentTest, A32BitProgramWithA64BitOnlyWineIsSaidOnce) {
+    if (!WineLacks32Bits()) GTEST_SKIP() << "this machine's Wine runs 32-bit programs";
+    InstallWine();
+    std::string image = WindowsImage() + std::string(2, '\0');
+    image[0x84] = 0x4C;
+    image[0x85] = 0x01;
+    std::ofstream(Program(), std::ios::binary) << image;
+    CreateWith({"--opponent", Program()});
+    Platform.Advance(0);
+    EXPECT_TRUE(Platform.Children.empty()) << "nothing is started";
+    ASSERT_EQ(Platform.Messages.size(), 1u);
+    EXPECT_EQ(Platform.Messages[0].Text,
+              "The opponent program \"pbrain-win.exe\" is a 32-bit program for Windows, and the "
+              "Wine installed runs only 64-bit ones.\nInstall Debian's package \"wine32\" (sudo "
+              "dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install "
+              "wine32:i386) and try again.\nThe built-in player takes over for the rest of this "
+              "game.");
+}
+
 TEST_F(WindowsOpponentTest, ALinuxProgramWithoutWineIsStartedAsBefore) {
     const std::string linux = (Folder.Path() / "pbrain-linux").string();
     std::ofstream(linux, std::ios::binary) << "\x7F"

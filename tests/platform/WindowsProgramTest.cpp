@@ -66,6 +66,49 @@ INSTANTIATE_TEST_SUITE_P(
         ImageCase{"Script", "#!/bin/sh\necho MZ PE\n", false}),
     [](const testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.Name); });
 
+struct BitsCase {
+    const char* Name;
+    unsigned Machine;
+    int Bits;
+};
+
+class WindowsProgramMachine : public testing::TestWithParam<BitsCase> {};
+
+TEST_P(WindowsProgramMachine, BitsFromTheHeadersMachine) {
+    std::string image = Image(0x80) + std::string(2, '\0');
+    image[0x84] = static_cast<char>(GetParam().Machine & 0xFF);
+    image[0x85] = static_cast<char>(GetParam().Machine >> 8);
+    EXPECT_EQ(WindowsProgramImageBits(image), GetParam().Bits);
+    TempFolder folder;
+    const auto path = folder.Path() / "engine.exe";
+    std::ofstream(path, std::ios::binary) << image;
+    EXPECT_EQ(WindowsProgramBits(path.string()), GetParam().Bits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Machines, WindowsProgramMachine,
+    testing::Values(BitsCase{"X86", 0x014C, 32}, BitsCase{"X86_64", 0x8664, 64},
+                    BitsCase{"Arm64", 0xAA64, 64}, BitsCase{"Itanium", 0x0200, 0},
+                    BitsCase{"Unknown", 0x0000, 0}),
+    [](const testing::TestParamInfo<BitsCase>& info) { return std::string(info.param.Name); });
+
+TEST(WindowsProgram, BitsOfWhatIsNoWindowsProgramOrCutShort) {
+    EXPECT_EQ(WindowsProgramImageBits(Image(0x80, std::string_view("\0\0\0\0", 4))), 0);
+    EXPECT_EQ(WindowsProgramImageBits(Image(0x80)), 0) << "the machine field cut off";
+    EXPECT_EQ(WindowsProgramBits(std::string("/nonexistent/engine.exe")), 0);
+}
+
+TEST(WineLacks32Bits, OnlyDebiansSixtyFourBitLoaderSaysSo) {
+    TempFolder folder;
+    const std::string lib = folder.Path().string();
+    EXPECT_FALSE(WineLacks32Bits(lib)) << "an empty folder tells nothing";
+    std::ofstream(folder.Path() / "wine64") << "";
+    EXPECT_TRUE(WineLacks32Bits(lib)) << "wine64 alone";
+    std::ofstream(folder.Path() / "wine") << "";
+    EXPECT_FALSE(WineLacks32Bits(lib)) << "wine32 installed beside it";
+    EXPECT_FALSE(WineLacks32Bits(lib + "/missing"));
+}
+
 TEST(WindowsProgram, AFolderOrAMissingFileIsNone) {
     TempFolder folder;
     EXPECT_FALSE(IsWindowsProgram(folder.Path().string()));

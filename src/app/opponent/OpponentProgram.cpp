@@ -41,27 +41,31 @@ std::string OpponentProgram::FileName(const std::string& program) {
 namespace {
 
 // The program's file as the start finds it: a bare name on the PATH.
-bool IsWindowsFile(const std::string& program) {
-    if (program.find('/') != std::string::npos) return IsWindowsProgram(program);
+std::string ProgramFile(const std::string& program) {
+    if (program.find('/') != std::string::npos) return program;
     const char* path = std::getenv("PATH");
-    return IsWindowsProgram(FindOnPath(program, path ? path : ""));
+    return FindOnPath(program, path ? path : "");
 }
 
 }  // namespace
 
-bool OpponentProgram::LacksWine(const std::string& program) {
-    return IsWindowsFile(program) && FindWine().empty();
+std::string OpponentProgram::WineProblem(const std::string& program) {
+    const std::string file = ProgramFile(program);
+    if (!IsWindowsProgram(file)) return {};
+    if (FindWine().empty()) return NoWineReason();
+    if (WindowsProgramBits(file) == 32 && WineLacks32Bits()) return No32BitWineReason();
+    return {};
 }
 
 void OpponentProgram::StartProcess() {
     ++starts_;
-    if (IsWindowsFile(program_)) {
-        if (FindWine().empty()) {
+    if (IsWindowsProgram(ProgramFile(program_))) {
+        if (std::string why = WineProblem(program_); !why.empty()) {
             // Given up from the event loop: the caller is not ready for it before this returns.
             std::weak_ptr<OpponentProgram*> weak = self_;
-            platform_.SingleShot(0, [weak] {
+            platform_.SingleShot(0, [weak, why] {
                 if (const auto self = weak.lock(); self && *self)
-                    (*self)->Carry((*self)->host_.GiveUp(NoWineReason()));
+                    (*self)->Carry((*self)->host_.GiveUp(why));
             });
             return;
         }

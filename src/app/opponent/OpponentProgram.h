@@ -59,8 +59,10 @@ public:
     // A Windows program waits while Wine builds its prefix, on its first start for this user.
     bool PreparingWine() const { return preparingWine_; }
 
-    // `program` is a Windows program, and Wine, which would run it, is not installed.
-    static bool LacksWine(const std::string& program);
+    // Why `program`, a Windows program, cannot run here, after its name in a message ("is a
+    // program for Windows, ..."): Wine is not installed, or runs only 64-bit programs and this
+    // is a 32-bit one. "" for a program Wine runs, and for every other program.
+    static std::string WineProblem(const std::string& program);
     // The file name of `program`, as the messages name it.
     static std::string FileName(const std::string& program);
 
