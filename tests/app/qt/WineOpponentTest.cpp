@@ -78,7 +78,8 @@ protected:
         if (!std::filesystem::exists(WINDOWS_PBRAIN_PATH))
             GTEST_SKIP() << "no Windows build: the cross compiler is not installed "
                             "(apt-get install g++-mingw-w64-x86-64-posix)";
-        // Wine keeps everything in the test's prefix and home, and makes no menu entries.
+        // Wine keeps everything in the test's prefix, home and temporary folder, and makes no
+        // menu entries.
         const std::string home = (suiteFolder_->Path() / "home").string();
         std::filesystem::create_directories(home);
         saved_ = {{"WINEPREFIX", Env("WINEPREFIX")},
@@ -86,12 +87,17 @@ protected:
                   {"WINEDLLOVERRIDES", Env("WINEDLLOVERRIDES")},
                   {"XDG_DATA_HOME", Env("XDG_DATA_HOME")},
                   {"XDG_CONFIG_HOME", Env("XDG_CONFIG_HOME")},
-                  {"XDG_CACHE_HOME", Env("XDG_CACHE_HOME")}};
+                  {"XDG_CACHE_HOME", Env("XDG_CACHE_HOME")},
+                  {"TMPDIR", Env("TMPDIR")}};
         ::setenv("WINEPREFIX", Prefix().c_str(), 1);
         ::setenv("HOME", home.c_str(), 1);
         ::setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
         ::setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+        // Wine's server leaves its folder of sockets in the temporary folder: the suite's own.
+        const std::string temp = (suiteFolder_->Path() / "tmp").string();
+        std::filesystem::create_directories(temp);
+        ::setenv("TMPDIR", temp.c_str(), 1);
         ::setenv("WINEDLLOVERRIDES", "winemenubuilder.exe=d;mscoree=d;mshtml=d", 1);
         answerer_.callOnTimeout([this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
