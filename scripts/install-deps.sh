@@ -17,12 +17,15 @@ group[run]="fonts-dejavu-core libarchive13
 # program on their own X server; the screen reader tests add the session and accessibility buses,
 # a reader's library, ps to find what they started, and the screen reader Orca with its speech
 # server and voice, heard through libao; xdg-open outside a named desktop tells a file's type with
-# File::MimeInfo; engine packages are made with zip as players make them.
+# File::MimeInfo; engine packages are made with zip as players make them; the Windows opponent
+# programs are cross-compiled with mingw-w64 and played through Wine (on amd64 the wine package
+# brings the 64-bit Wine, wine64, which is all they need).
 group[test]="libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick zip unzip
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 procps
     orca speech-dispatcher speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng
-    libao4 libfile-mimeinfo-perl"
+    libao4 libfile-mimeinfo-perl
+    wine g++-mingw-w64-x86-64-posix"
 # The clang build of the suite and the fuzz programs, which the test command runs. The
 # sanitizer and fuzzer runtimes are only recommended by clang, so a minimal install lacks them.
 group[clang]="libclang-rt-14-dev clang"

@@ -47,6 +47,11 @@ void TFormMain::Opponentprogram1Click() {
     RunOpponent = choice;
     // The path stays for the next time "Program:" is picked.
     LastOpponentProgram = state.UseProgram ? "" : state.Program;
+    if (const std::string why = state.UseProgram ? OpponentProgram::WineProblem(state.Program) : "";
+        !why.empty())
+        platform_.MessageDlg("The opponent program \"" + OpponentProgram::FileName(state.Program) +
+                                 "\" " + why + ".\nUntil then the built-in player plays.",
+                             MsgType::Warning, MbOk, "");
 }
 
 void TFormMain::TestOpponent(const std::string& program,
@@ -66,6 +71,10 @@ void TFormMain::TestOpponent(const std::string& program,
         }
         started = opened.Program->string();
     }
+    if (const std::string why = OpponentProgram::WineProblem(started); !why.empty()) {
+        report("\"" + OpponentProgram::FileName(started) + "\" " + why + ".");
+        return;
+    }
     OpponentProgram::Events events;
     events.About = [this, started, report](const std::string& text) {
         sizeTrial_ = std::make_shared<SizeTrial>();
@@ -77,6 +86,8 @@ void TFormMain::TestOpponent(const std::string& program,
     };
     events.Failed = [report](const std::string& why) { report("The program " + why + "."); };
     tester_ = StartOpponent({started, Opponent.TurnTime}, std::move(events));
+    if (tester_->PreparingWine())
+        report("Wine is being prepared for its first start, which can take a minute or two...");
     tester_->About();
 }
 
@@ -176,6 +187,7 @@ void TFormMain::PrepareOpponent() {
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
         // Its own name for the status line, once it gives it.
         events.About = [this](const std::string&) { UpdateStatusLine(); };
+        events.WineReady = [this] { UpdateStatusLine(); };
         opponent_ = StartOpponent(run, std::move(events));
         opponentVersion_ = version;
         if (const auto folder = MakeEngineDataFolder(folders_, run.Program))

@@ -20,7 +20,10 @@ void TFormMain::UpdateStatusLine() {
         platform_.SetStatusColors(Colors.WhiteColor, Colors.BlackColor);
     platform_.SetSizeText(SizeText(Game.GridSize));
     // The program that plays, by its name; the design's word while the built-in player does.
-    platform_.SetLabelText("Label2", UseOpponent() ? opponent_->ShownName() : "Computer");
+    // While Wine builds its prefix for a Windows program, the panel says so.
+    platform_.SetLabelText("Label2", !UseOpponent()               ? "Computer"
+                                     : opponent_->PreparingWine() ? "Preparing Wine..."
+                                                                  : opponent_->ShownName());
     platform_.SetAccessibleName("ShapeHumanColor", HumanSwatchName(Game));
     platform_.SetAccessibleName("ShapeComputerColor", ComputerSwatchName(Game));
 }

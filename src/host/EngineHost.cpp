@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "game/ProtocolText.h"
 
@@ -235,7 +236,7 @@ HostActions EngineHost::Pump(std::uint32_t now) {
     if (wantRestart_ && known_.empty()) wantRestart_ = false;
     if (wantedSize_ != 0 && (!started_ || wantedSize_ != gridSize_)) {
         SendCommand(out, {"START " + std::to_string(wantedSize_)}, Awaiting::StartOk,
-                    StartTimeoutMs, now);
+                    startTimeoutMs_, now);
     } else if (!infos_.empty()) {
         SendCommand(out, {infos_.front()}, Awaiting::Nothing, 0, now);
         infos_.erase(infos_.begin());
@@ -251,7 +252,9 @@ HostActions EngineHost::Pump(std::uint32_t now) {
     } else if (wantMove_) {
         SendMoveRequest(out, now);
     } else if (wantAbout_) {
-        SendCommand(out, {"ABOUT"}, Awaiting::About, AnswerTimeoutMs, now);
+        // A program still setting itself up may answer its first ABOUT as late as START.
+        aboutTimeoutMs_ = firstAboutMs_ ? std::exchange(firstAboutMs_, 0) : AnswerTimeoutMs;
+        SendCommand(out, {"ABOUT"}, Awaiting::About, aboutTimeoutMs_, now);
     }
     return out;
 }
@@ -446,7 +449,7 @@ void EngineHost::Refused(HostActions& out, const std::string& answer) {
 void EngineHost::TimedOut(HostActions& out) {
     switch (awaiting_) {
         case Awaiting::StartOk:
-            Fail(out, "did not answer START within " + SecondsText(StartTimeoutMs));
+            Fail(out, "did not answer START within " + SecondsText(startTimeoutMs_));
             break;
         case Awaiting::RestartOk:
         case Awaiting::TakeBackOk:
@@ -456,7 +459,7 @@ void EngineHost::TimedOut(HostActions& out) {
             Fail(out, "did not answer within " + SecondsText(turnTimeMs_ + MoveGraceMs));
             break;
         case Awaiting::About:
-            AboutNotGiven(out, "did not answer ABOUT within " + SecondsText(AnswerTimeoutMs), true);
+            AboutNotGiven(out, "did not answer ABOUT within " + SecondsText(aboutTimeoutMs_), true);
             break;
         case Awaiting::Nothing:
             break;

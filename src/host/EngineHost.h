@@ -48,6 +48,13 @@ public:
 
     explicit EngineHost(std::uint32_t turnTimeMs) : turnTimeMs_(turnTimeMs) {}
 
+    // A program that takes longer over its first START (or its first ABOUT, when that comes
+    // first) than the usual deadlines allow, such as one whose runtime sets itself up on its
+    // first start.
+    void SetStartTimeout(std::uint32_t ms) { startTimeoutMs_ = firstAboutMs_ = ms; }
+    // START has been answered OK since the program's last start.
+    bool Started() const { return started_; }
+
     // What the game wants. Each takes the time now, in milliseconds of a clock that may wrap.
     // When the game no longer wants the move under way (a new game, another position), the
     // program, which cannot be told to stop thinking, is ended and started anew
@@ -123,6 +130,9 @@ private:
     void Log(HostActions& out, std::string_view line);
 
     std::uint32_t turnTimeMs_;
+    std::uint32_t startTimeoutMs_ = StartTimeoutMs;
+    std::uint32_t firstAboutMs_ = 0;  // the first ABOUT's deadline, when it is a longer one
+    std::uint32_t aboutTimeoutMs_ = AnswerTimeoutMs;
 
     // What the program is known to hold.
     bool started_ = false;

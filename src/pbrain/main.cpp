@@ -36,8 +36,10 @@ int RunBrain(int argc, char** argv) {
     const std::optional<std::uint64_t> seed = arguments.Seed;
 
     // A manager that closes our output must not kill the brain with SIGPIPE; the write fails
-    // instead and the loop below stops.
+    // instead and the loop below stops. Windows has no such signal: there the write just fails.
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     std::ios::sync_with_stdio(false);
 
     ClockSeededRandom random = seed ? ClockSeededRandom(*seed) : ClockSeededRandom();

@@ -363,6 +363,31 @@ TEST(EngineHost, TurnTimeGoesToTheProgramAndIntoTheDeadline) {
                     "wait 1", "! did not answer within 1.25 s"});
 }
 
+// A program whose runtime sets itself up on its first start gets longer for START, and only
+// for START; it counts as started once it has answered.
+TEST(EngineHost, LongerStartTimeoutAllowsALateOkAndStillEnds) {
+    Transcript late;
+    late.Host().SetStartTimeout(180000);
+    late.Run(
+        {"new 15", "> START 15", "wait 179999", "< OK", "wait 20", "> INFO timeout_turn 5000"});
+    EXPECT_TRUE(late.Host().Started());
+    Transcript silent;
+    silent.Host().SetStartTimeout(180000);
+    silent.Run(
+        {"new 15", "> START 15", "wait 179999", "wait 1", "! did not answer START within 180 s"});
+    EXPECT_FALSE(silent.Host().Started());
+}
+
+// Asked ABOUT first, as the Test button does, such a program gets as long for it once; then
+// ABOUT has its usual deadline again.
+TEST(EngineHost, LongerStartTimeoutCoversAFirstAbout) {
+    Transcript transcript;
+    transcript.Host().SetStartTimeout(180000);
+    transcript.Run({"about", "> ABOUT", "wait 179999", "< name=\"x\"", "? name=\"x\"", "wait 20",
+                    "about", "> ABOUT", "wait 4999", "wait 1",
+                    "! did not answer ABOUT within 5 s"});
+}
+
 struct AboutFormCase {
     const char* Name;
     const char* Answer;

@@ -2,10 +2,12 @@
 #include "app/opponent/OpponentProgram.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ChildProcess.h"
 #include "platform/Platform.h"
+#include "platform/WindowsProgram.h"
 
 namespace quintrix {
 
@@ -41,12 +43,50 @@ OpponentProgram::~OpponentProgram() {
 }
 
 std::string OpponentProgram::Name() const {
-    const std::string name = std::filesystem::path(program_).filename().string();
-    return name.empty() ? program_ : name;
+    return FileName(program_);
+}
+
+std::string OpponentProgram::FileName(const std::string& program) {
+    const std::string name = std::filesystem::path(program).filename().string();
+    return name.empty() ? program : name;
+}
+
+namespace {
+
+// The program's file as the start finds it: a bare name on the PATH.
+std::string ProgramFile(const std::string& program) {
+    if (program.find('/') != std::string::npos) return program;
+    const char* path = std::getenv("PATH");
+    return FindOnPath(program, path ? path : "");
+}
+
+}  // namespace
+
+std::string OpponentProgram::WineProblem(const std::string& program) {
+    const std::string file = ProgramFile(program);
+    if (!IsWindowsProgram(file)) return {};
+    if (FindWine().empty()) return NoWineReason();
+    if (WindowsProgramBits(file) == 32 && WineLacks32Bits()) return No32BitWineReason();
+    return {};
 }
 
 void OpponentProgram::StartProcess() {
     ++starts_;
+    if (IsWindowsProgram(ProgramFile(program_))) {
+        if (std::string why = WineProblem(program_); !why.empty()) {
+            // Given up from the event loop: the caller is not ready for it before this returns.
+            std::weak_ptr<OpponentProgram*> weak = self_;
+            services_.SingleShot(0, [weak, why] {
+                if (const auto self = weak.lock(); self && *self)
+                    (*self)->Carry((*self)->host_.GiveUp(why));
+            });
+            return;
+        }
+        if (starts_ == 1 && WinePrefixIsNew(CurrentWinePrefix())) {
+            preparingWine_ = true;
+            host_.SetStartTimeout(WinePrepareTimeoutMs);
+        }
+    }
     splitter_ = LineSplitter{};
     flood_ = OutputFlood{};
     std::weak_ptr<OpponentProgram*> weak = self_;
@@ -144,12 +184,18 @@ bool OpponentProgram::Carry(const HostActions& actions) {
                 break;
             case HostAction::Kind::About:
                 if (const auto name = AboutName(action.Text)) aboutName_ = *name;
+                preparingWine_ = false;
                 if (events_.About) events_.About(action.Text);
                 if (!alive()) return false;
                 break;
         }
     }
     ArmTimer();
+    if (preparingWine_ && (host_.Started() || host_.HasFailed())) {
+        preparingWine_ = false;
+        if (events_.WineReady) events_.WineReady();
+        if (!alive()) return false;
+    }
     return true;
 }
 

@@ -47,6 +47,9 @@ public:
         std::function<void(int x, int y)> Moved;             // a board point, from 1
         std::function<void(const std::string& why)> Failed;  // "did not answer within 6 s"
         std::function<void(const std::string& text)> About;  // the answer to ABOUT
+        // A Windows program's Wine has prepared its prefix: the program answered START, or
+        // failed.
+        std::function<void()> WineReady;
     };
 
     // Starts `program` at once; its failures arrive through events.Failed.
@@ -75,6 +78,15 @@ public:
     // shows.
     std::string ShownName() const { return aboutName_.empty() ? Name() : aboutName_; }
     bool HasFailed() const { return host_.HasFailed(); }
+    // A Windows program waits while Wine builds its prefix, on its first start for this user.
+    bool PreparingWine() const { return preparingWine_; }
+
+    // Why `program`, a Windows program, cannot run here, after its name in a message ("is a
+    // program for Windows, ..."): Wine is not installed, or runs only 64-bit programs and this
+    // is a 32-bit one. "" for a program Wine runs, and for every other program.
+    static std::string WineProblem(const std::string& program);
+    // The file name of `program`, as the messages name it.
+    static std::string FileName(const std::string& program);
 
 private:
     void StartProcess();
@@ -95,8 +107,9 @@ private:
     LineSplitter splitter_;
     OutputFlood flood_;
     std::unique_ptr<ChildProcess> process_;
-    std::string aboutName_;                  // from name="..." of its answer to ABOUT
-    unsigned starts_ = 0;                    // how many processes have been started
+    std::string aboutName_;  // from name="..." of its answer to ABOUT
+    unsigned starts_ = 0;    // how many processes have been started
+    bool preparingWine_ = false;
     std::optional<std::uint32_t> armedFor_;  // the wake-up a timer is already set for
     // Shared with the callbacks given out, which do nothing once this object is gone.
     std::shared_ptr<OpponentProgram*> self_;

@@ -49,7 +49,11 @@ protected:
         const auto* files = dynamic_cast<const QFileSystemModel*>(sourceModel());
         if (!files) return true;
         const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        // A Windows program runs through Wine, with or without the permission to run, which
+        // one unpacked from an archive seldom has; its name tells it, as the listing reads no
+        // file. An engine package is offered too.
         return info.isDir() || info.isExecutable() ||
+               info.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0 ||
                info.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
     }
 };

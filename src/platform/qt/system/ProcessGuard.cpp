@@ -230,7 +230,8 @@ void RemoveFolder(const char* path) {
         // It never outlives the guard.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != guard) ::_exit(127);
-        ::execve(plan.Path.c_str(), plan.Argv.data(), environ);
+        ::execve(plan.Path.c_str(), plan.Argv.data(),
+                 plan.Envp.empty() ? environ : plan.Envp.data());
         FailStart(plan.StartError);
     }
     // The guard keeps nothing open but the lifeline: neither the program's standard streams,

@@ -14,6 +14,9 @@ struct StartPlan {
     std::string Path;
     std::vector<std::string> Arguments;
     std::vector<char*> Argv;
+    // The program's environment when it is not this program's own; Envp points into it.
+    std::vector<std::string> Environment;
+    std::vector<char*> Envp;
     std::string Folder;
     int Input = -1;
     int Output = -1;

@@ -29,6 +29,7 @@
 #include <mutex>
 
 #include "platform/qt/system/ProcessGuard.h"
+#include "platform/qt/system/WineStart.h"
 
 namespace quintrix {
 
@@ -489,9 +490,14 @@ public:
         }
         plan.Path = QFile::encodeName(ProgramPath(arguments[0])).toStdString();
         plan.Arguments = arguments;
+        PlanWindowsStart(plan);
         for (std::string& argument : plan.Arguments)
             plan.Argv.push_back(argument.data());
         plan.Argv.push_back(nullptr);
+        for (std::string& entry : plan.Environment)
+            plan.Envp.push_back(entry.data());
+        if (!plan.Envp.empty()) plan.Envp.push_back(nullptr);
+        StartWineServer(plan);
         plan.Input = ending.Input.ReadEnd();
         plan.Output = ending.Output.WriteEnd();
         plan.Errors = ending.Errors.WriteEnd();

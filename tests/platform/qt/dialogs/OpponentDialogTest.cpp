@@ -246,6 +246,13 @@ TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {
     QFile(folder + "/notes.txt").open(QIODevice::WriteOnly);
     // An engine package as the tournament hands it round: no program itself, but offered too.
     QFile(folder + "/Embryo.ZIP").open(QIODevice::WriteOnly);
+    // Windows programs run through Wine, so they need no permission to run; unpacked from an
+    // archive, they seldom have it.
+    for (const char* name : {"/pbrain-win.exe", "/PBRAIN-UP.EXE"}) {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
     QStringList offered;
     QString filled;
     bool browsing = false;
@@ -291,6 +298,8 @@ TEST_F(OpponentDialogs, BrowseOffersProgramsAndFillsInThePath) {
     EXPECT_TRUE(offered.contains("pbrain-x")) << offered.join(",").toStdString();
     EXPECT_FALSE(offered.contains("notes.txt")) << "only programs are offered";
     EXPECT_TRUE(offered.contains("Embryo.ZIP")) << "engine packages are offered too";
+    EXPECT_TRUE(offered.contains("pbrain-win.exe")) << offered.join(",").toStdString();
+    EXPECT_TRUE(offered.contains("PBRAIN-UP.EXE")) << offered.join(",").toStdString();
     QDir(folder).removeRecursively();
 }
 
