@@ -223,7 +223,7 @@ TEST_F(WindowsOpponentTest, TestSaysWineIsBeingPreparedThenTheAnswer) {
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0],
               "Wine is being prepared for its first start, which can take a minute or two...");
-    EXPECT_EQ(reports[1], "WinBrain 2");
+    EXPECT_EQ(reports[1], "WinBrain 2. Trying the board sizes...");
 }
 
 }  // namespace
