@@ -31,6 +31,7 @@ void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
     visit(settings.OpponentProgram, form.Opponent.Program);
     visit(settings.TurnTime, form.Opponent.TurnTime);
     visit(settings.LastOpponentProgram, form.LastOpponentProgram);
+    visit(settings.ThinkingWindow, form.ThinkingWindow);
 }
 
 TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
@@ -97,6 +98,8 @@ void TFormMain::FormShow() {
 void TFormMain::FormClose() {
     tester_.reset();
     opponent_.reset();
+    if (const auto place = platform_.ThinkingWindowPlace())
+        ThinkingWindow = {true, place->Left, place->Top, place->Width, place->Height};
     if (const auto error = SaveSettings(folders_.SettingsFile(), CurrentSettings()))
         AppException("Unable to write to " + error->File.string());
 }

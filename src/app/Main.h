@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/dialogs/Dlgabout.h"
@@ -19,6 +20,7 @@
 #include "game/OptionDefaults.h"
 #include "game/Random.h"
 #include "game/WinRule.h"
+#include "host/ThinkingLog.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
 #include "storage/Settings.h"
@@ -95,6 +97,7 @@ public:
     void Human1Click();
     void Computer1Click();
     void Opponentprogram1Click();
+    void Opponentsthinking1Click();
     void Interface1Click();
     void Computersdelay1Click();
     void Marklaststone1Click();
@@ -123,6 +126,8 @@ public:
 
     // The opponent program's answers.
     void OpponentMoved(int x, int y);
+    // A line of what the program tells of its thinking, as it printed it.
+    void OpponentThought(std::string_view line);
     void OpponentFailed(const std::string& why);
 
     // Operations on the game.
@@ -204,6 +209,10 @@ public:
     // While the built-in player plays, the program's path last chosen, which the opponent dialog
     // offers again when "Program:" is picked.
     std::string LastOpponentProgram;
+    // Where the window of the opponent's thinking stood when it was last shown.
+    ThinkingWindowSettings ThinkingWindow;
+    // What the opponent programs of this run told of their thinking.
+    const ThinkingLog& Thinking() const { return thinking_; }
     // The opponent program's move is awaited: the board takes no stone meanwhile.
     bool OpponentThinking() const { return awaitingOpponent_; }
     // The opponent program of the game under way, if one plays.
@@ -256,6 +265,13 @@ private:
     // No reply is awaited any more; what waited is said.
     void StopAwaiting();
     void SayOpponentThinks(unsigned wait);
+    // The window of the opponent's thinking brought up to date, all of it when `restart`; only
+    // while it is shown.
+    void ShowThinking(bool restart);
+    // The same within ThinkingUpdateMs, however many lines arrive meanwhile.
+    void ShowThinkingSoon(std::uint32_t ms);
+    void CopyThinking();
+    void SaveThinking();
 
     Platform& platform_;
     RandomSource& random_;
@@ -276,6 +292,12 @@ private:
     std::shared_ptr<TFormMain*> self_ = std::make_shared<TFormMain*>(this);
     bool opponentOut_ = false;  // the built-in player has taken over for the rest of the game
     std::unique_ptr<OpponentProgram> tester_;  // the opponent dialog's Test
+    ThinkingLog thinking_;
+    std::uint64_t thinkingShownTo_ = 0;  // the log's NextIndex when the window last got lines
+    bool thinkingDue_ = false;           // an update of the window is on its way
+    std::string summarySaid_;            // the summary last given to a screen reader
+    std::uint32_t summarySaidAt_ = 0;
+    bool summaryEverSaid_ = false;
 };
 
 }  // namespace quintrix

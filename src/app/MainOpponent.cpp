@@ -78,8 +78,10 @@ void TFormMain::PrepareOpponent() {
         OpponentProgram::Events events;
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
+        events.Thinking = [this](std::string_view line) { OpponentThought(line); };
         opponent_ = StartOpponent(RunOpponent, std::move(events));
     }
+    thinking_.NewGame(Game.GridSize);
     opponent_->NewGame(Game.GridSize);
 }
 
@@ -92,6 +94,8 @@ void TFormMain::OpponentMoved(int x, int y) {
     // as it does after a quick reply.
     if (thinkingSaid_ && Game.MoveNumber > 1 && CellOfMove(Game.MoveNumber - 1) == ZnakHuman())
         platform_.Announce(MoveAnnouncement(Game, Game.MoveNumber - 1, Game.AutoplayOn));
+    thinking_.Moved(x, y);
+    ShowThinkingSoon(0);
     RecordMove(Game, MakeMoveCode(x, y), ZnakComputer());
     ShowComputerStone();
 }

@@ -8,6 +8,22 @@
 
 namespace quintrix {
 
+namespace {
+
+// A MESSAGE or DEBUG line: the protocol's words for what a program says of itself.
+bool IsLogLine(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return false;
+    line.remove_prefix(start);
+    const std::size_t end = line.find_first_of(" \t");
+    std::string word(line.substr(0, end));
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return word == "MESSAGE" || word == "DEBUG";
+}
+
+}  // namespace
+
 OpponentProgram::OpponentProgram(Platform& platform, std::string program, std::uint32_t turnTimeMs,
                                  Events events)
     : platform_(platform),
@@ -35,6 +51,7 @@ std::string OpponentProgram::Name() const {
 void OpponentProgram::StartProcess() {
     ++starts_;
     splitter_ = LineSplitter{};
+    errorSplitter_ = LineSplitter{};
     flood_ = OutputFlood{};
     std::weak_ptr<OpponentProgram*> weak = self_;
     ChildProcessEvents events;
@@ -43,7 +60,7 @@ void OpponentProgram::StartProcess() {
     };
     // Its standard error counts towards a flood as much as its output.
     events.ErrorOutput = [weak](std::string_view bytes) {
-        if (const auto self = weak.lock(); self && *self) (*self)->Flooded(bytes);
+        if (const auto self = weak.lock(); self && *self) (*self)->ErrorOutput(bytes);
     };
     events.Ended = [weak](const std::string& how) {
         if (const auto self = weak.lock(); self && *self) (*self)->Ended(how);
@@ -78,9 +95,16 @@ void OpponentProgram::Output(std::string_view bytes) {
     // new one's.
     const unsigned starts = starts_;
     for (const std::string& line : splitter_.Feed(bytes)) {
+        if (events_.Thinking && IsLogLine(line)) events_.Thinking(line);
         if (!Carry(host_.LineReceived(line, platform_.GetTickCount()))) return;
         if (starts_ != starts) return;
     }
+}
+
+void OpponentProgram::ErrorOutput(std::string_view bytes) {
+    if (Flooded(bytes)) return;
+    for (const std::string& line : errorSplitter_.Feed(bytes))
+        if (events_.Thinking) events_.Thinking(line);
 }
 
 bool OpponentProgram::Flooded(std::string_view bytes) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/OptionDefaults.h"
 #include "host/EngineHost.h"
@@ -32,6 +33,9 @@ public:
         std::function<void(int x, int y)> Moved;             // a board point, from 1
         std::function<void(const std::string& why)> Failed;  // "did not answer within 6 s"
         std::function<void(const std::string& text)> About;  // the answer to ABOUT
+        // A line of what the program tells of its thinking, as it printed it: its MESSAGE and
+        // DEBUG lines and whatever it writes to its standard error.
+        std::function<void(std::string_view line)> Thinking;
     };
 
     // Starts `program` at once; its failures arrive through events.Failed.
@@ -61,6 +65,7 @@ private:
     bool Carry(const HostActions& actions);
     void ArmTimer();
     void Output(std::string_view bytes);
+    void ErrorOutput(std::string_view bytes);
     // Gives the program up when `bytes` make a flood; true when it did.
     bool Flooded(std::string_view bytes);
     void Ended(const std::string& how);
@@ -71,6 +76,7 @@ private:
     Events events_;
     EngineHost host_;
     LineSplitter splitter_;
+    LineSplitter errorSplitter_;  // its standard error, for the thinking it reports there
     OutputFlood flood_;
     std::unique_ptr<ChildProcess> process_;
     unsigned starts_ = 0;                    // how many processes have been started

@@ -54,6 +54,7 @@ const HelpTopicRow PinnedTopics[] = {
     {60,  "options_game#human"},
     {61,  "options_game#computer"},
     {62,  "opponent_program"},
+    {63,  "opponent_thinking"},
     {71,  "options_interface#delay"},
     {80,  "options_interface#default_colors"},
     {81,  "options_interface#grid_lines"},

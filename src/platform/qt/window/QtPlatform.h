@@ -44,6 +44,7 @@ class LicenseDialog;
 class SlikiceBoxDialog;
 class OpponentDialog;
 class ProcessReaper;
+class ThinkingWindow;
 
 class QtPlatform : public Platform {
 public:
@@ -139,6 +140,18 @@ public:
     void SetLabelText(const std::string& controlName, const std::string& text) override;
     void SetAccessibleName(const std::string& controlName, const std::string& text) override;
 
+    // The window of the opponent's thinking (QtPlatformThinking.cpp).
+    void ShowThinkingWindow(const std::optional<WindowPlace>& place,
+                            ThinkingWindowEvents events) override;
+    bool ThinkingWindowShown() override;
+    void SetThinking(const ThinkingContent& content) override;
+    std::optional<WindowPlace> ThinkingWindowPlace() override;
+    void AnnounceThinking(const std::string& text) override;
+    void CopyTextToClipboard(const std::string& text) override;
+    std::optional<std::string> SaveTextFileName() override;
+    std::string ProgramText(std::string_view bytes) override;
+    ThinkingWindow* Thinking() const { return thinking_.get(); }
+
 private:
     // The help at `topic`, from a menu's F1 or a message box's Help button; nothing for "".
     void ShowHelpIfAny(const std::string& topic);
@@ -177,6 +190,8 @@ private:
     SlikiceBoxDialog* slikiceBox_ = nullptr;
     LicenseDialog* licenseBox_ = nullptr;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<ThinkingWindow> thinking_;
+    QString lastLogName_;  // the log's Save... last wrote here
     std::function<Bitmap(const std::string& file, double ratio)> helpPictures_;
     QString lastOpenName_;
     QString lastSaveName_;

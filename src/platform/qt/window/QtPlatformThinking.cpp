@@ -1,0 +1,66 @@
+// The platform's part of the window of the opponent's thinking: the window itself, made at its
+// first use and kept, the text clipboard, the log's file dialog and the reading of what programs
+// print.
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "platform/qt/dialogs/NameOnlyIconProvider.h"
+#include "platform/qt/thinking/ProgramTextDecoder.h"
+#include "platform/qt/thinking/ThinkingWindow.h"
+#include "platform/qt/window/MainWindow.h"
+#include "platform/qt/window/QtPlatform.h"
+
+namespace quintrix {
+
+void QtPlatform::ShowThinkingWindow(const std::optional<WindowPlace>& place,
+                                    ThinkingWindowEvents events) {
+    if (!thinking_) thinking_ = std::make_unique<ThinkingWindow>(window_.get());
+    // The buttons run the game's handlers as the menus do: guarded, the menus synced after.
+    ThinkingWindowEvents guarded;
+    if (events.Copy) guarded.Copy = [this, copy = events.Copy] { RunGuarded(copy, false); };
+    if (events.Save) guarded.Save = [this, save = events.Save] { RunGuarded(save, false); };
+    thinking_->Present(place, std::move(guarded));
+}
+
+bool QtPlatform::ThinkingWindowShown() {
+    return thinking_ && thinking_->isVisible();
+}
+
+void QtPlatform::SetThinking(const ThinkingContent& content) {
+    if (thinking_) thinking_->SetContent(content);
+}
+
+std::optional<WindowPlace> QtPlatform::ThinkingWindowPlace() {
+    return thinking_ ? thinking_->Place() : std::nullopt;
+}
+
+void QtPlatform::AnnounceThinking(const std::string& text) {
+    if (ThinkingWindowShown()) thinking_->Announce(text);
+}
+
+void QtPlatform::CopyTextToClipboard(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::optional<std::string> QtPlatform::SaveTextFileName() {
+    QFileDialog dialog(thinking_ ? static_cast<QWidget*>(thinking_.get()) : window_.get());
+    dialog.setWindowTitle("Save the log");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setIconProvider(FileIcons());
+    dialog.setNameFilters({"Text files (*.txt)", "All files (*)"});
+    dialog.setDefaultSuffix("txt");
+    if (!lastLogName_.isEmpty()) dialog.selectFile(lastLogName_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    lastLogName_ = dialog.selectedFiles().first();
+    return lastLogName_.toStdString();
+}
+
+std::string QtPlatform::ProgramText(std::string_view bytes) {
+    return DecodeProgramText(bytes);
+}
+
+}  // namespace quintrix
