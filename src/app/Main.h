@@ -270,6 +270,8 @@ private:
     void ShowThinking(bool restart);
     // The same within ThinkingUpdateMs, however many lines arrive meanwhile.
     void ShowThinkingSoon(std::uint32_t ms);
+    // The summary of the last move to a screen reader, when its turn has come.
+    void SayThinking();
     void CopyThinking();
     void SaveThinking();
 
@@ -298,6 +300,7 @@ private:
     std::string summarySaid_;            // the summary last given to a screen reader
     std::uint32_t summarySaidAt_ = 0;
     bool summaryEverSaid_ = false;
+    bool summaryDue_ = false;  // a summary waits for its turn to be said
 };
 
 }  // namespace quintrix

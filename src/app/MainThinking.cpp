@@ -73,12 +73,25 @@ void TFormMain::ShowThinking(bool restart) {
     thinkingShownTo_ = thinking_.NextIndex();
     platform_.SetThinking(content);
 
-    // A screen reader hears the summary of each move, politely and not too often.
-    if (thinking_.Moves().empty() || thinking_.Moves().front() == summarySaid_) return;
+    SayThinking();
+}
+
+void TFormMain::SayThinking() {
+    // A screen reader hears the summary of each move, politely and not too often; the window's
+    // own updates do not wait for it.
+    if (summaryDue_ || thinking_.Moves().empty() || thinking_.Moves().front() == summarySaid_)
+        return;
     const std::uint32_t now = platform_.GetTickCount();
     const std::uint32_t since = now - summarySaidAt_;
     if (summaryEverSaid_ && since < ThinkingSayMs) {
-        ShowThinkingSoon(ThinkingSayMs - since);
+        summaryDue_ = true;
+        const std::weak_ptr<TFormMain*> weak = self_;
+        platform_.SingleShot(ThinkingSayMs - since, [weak] {
+            const auto self = weak.lock();
+            if (!self || !*self) return;
+            (*self)->summaryDue_ = false;
+            if ((*self)->platform_.ThinkingWindowShown()) (*self)->SayThinking();
+        });
         return;
     }
     summarySaid_ = thinking_.Moves().front();

@@ -155,6 +155,21 @@ TEST_F(ThinkingTest, ScreenReaderHearsSummariesPolitelyAndNotTooOften) {
     EXPECT_EQ(Platform.ThinkingSaid.size(), 2u);
 }
 
+TEST_F(ThinkingTest, WindowStaysCurrentWhileASummaryWaitsItsTurn) {
+    CreatePlaying();
+    Form->Opponentsthinking1Click();
+    PlayAgainst(10, 10, "MESSAGE depth 3 pv a1\r\n", "0,18");
+    Platform.Advance(100);
+    PlayAgainst(12, 12, "MESSAGE depth 4 pv b1\r\n", "1,18");
+    Platform.Advance(100);
+    ASSERT_EQ(Platform.ThinkingSaid.size(), 1u) << "the second summary waits";
+    ClickPoint(14, 14);
+    Child().Say("MESSAGE depth 6\r\n");
+    Platform.Advance(100);
+    EXPECT_EQ(Window().Lines.back(), "MESSAGE depth 6");
+    EXPECT_EQ(Last().Current, "Depth 6");
+}
+
 TEST_F(ThinkingTest, BytesOfAnyKindBecomeTextFitToShow) {
     CreatePlaying();
     Form->Opponentsthinking1Click();
