@@ -60,12 +60,10 @@ ThinkingWindow::ThinkingWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), 
     summary_->setFont(DesignFont(13, true));
     summary_->setMinimumHeight(3 * summary_->fontMetrics().lineSpacing());
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Out of sight: a screen reader's news of each move's summary, which it reads as a change of
-    // name, in its turn, without the focus moving.
-    news_ = new QLabel(this);
-    news_->setObjectName("ThinkingNews");
-    news_->setAccessibleName("");
-    news_->hide();
+    // A screen reader knows the summary by the name of the last move's, which changes once a
+    // move and is read as a change of name, in its turn, without the focus moving; the text
+    // shown follows every report.
+    summary_->setAccessibleName("Summary");
 
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     moves_ = ReadOnlyText(this, "ThinkingMoves", "Last moves");
@@ -149,10 +147,8 @@ void ThinkingWindow::SetContent(const ThinkingContent& content) {
 }
 
 void ThinkingWindow::Announce(const std::string& text) {
-    const QString said = QString::fromStdString(text);
-    news_->setText(said);
-    news_->setAccessibleName(said);
-    QAccessibleEvent event(news_, QAccessible::NameChanged);
+    summary_->setAccessibleName(QString::fromStdString(text));
+    QAccessibleEvent event(summary_, QAccessible::NameChanged);
     RaiseAccessibleEvent(&event);
 }
 

@@ -33,7 +33,6 @@ public:
     std::optional<WindowPlace> Place() const;
 
     QLabel* Summary() const { return summary_; }
-    QLabel* News() const { return news_; }
     QPlainTextEdit* Moves() const { return moves_; }
     QPlainTextEdit* Log() const { return log_; }
     QPushButton* CopyButton() const { return copy_; }
@@ -47,7 +46,6 @@ private:
     void PlaceFirst(const std::optional<WindowPlace>& place);
 
     QLabel* summary_;
-    QLabel* news_;  // what a screen reader hears of the summary
     QPlainTextEdit* moves_;
     QPlainTextEdit* log_;
     QPushButton* copy_;

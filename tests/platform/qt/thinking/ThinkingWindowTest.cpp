@@ -146,6 +146,12 @@ TEST_F(Thinking, ScreenReaderHearsTheSummaryWithoutTheFocusMoving) {
     EXPECT_EQ(heard[0].first, QAccessible::NameChanged);
     EXPECT_EQ(heard[0].second, "K10: Depth 11, eval 119");
     EXPECT_EQ(QApplication::focusWidget(), focus);
+    // The summary shown may follow every report; what a reader knows it by stays.
+    ThinkingContent content;
+    content.Current = "Depth 12";
+    platform_->SetThinking(content);
+    EXPECT_EQ(platform_->Thinking()->Summary()->accessibleName(), "K10: Depth 11, eval 119");
+    EXPECT_TRUE(platform_->Thinking()->Summary()->isVisible());
 }
 
 TEST_F(Thinking, EscapeClosesIt) {
