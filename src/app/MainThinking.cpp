@@ -16,6 +16,8 @@ namespace {
 constexpr std::uint32_t ThinkingUpdateMs = 100;
 // A screen reader hears a new summary at most this often; the latest waits for its turn.
 constexpr std::uint32_t ThinkingSayMs = 3000;
+// How often a summary looks again whether the reader is done with its news.
+constexpr std::uint32_t ThinkingPoliteMs = 250;
 
 constexpr const char* BuiltInNote =
     "The built-in player does not report its thinking. Choose an opponent program with "
@@ -83,10 +85,12 @@ void TFormMain::SayThinking() {
         return;
     const std::uint32_t now = platform_.GetTickCount();
     const std::uint32_t since = now - summarySaidAt_;
-    if (summaryEverSaid_ && since < ThinkingSayMs) {
+    const bool tooSoon = summaryEverSaid_ && since < ThinkingSayMs;
+    // Polite: what the reader is saying (the program's move, most often) is not cut short.
+    if (tooSoon || platform_.SayingNews()) {
         summaryDue_ = true;
         const std::weak_ptr<TFormMain*> weak = self_;
-        platform_.SingleShot(ThinkingSayMs - since, [weak] {
+        platform_.SingleShot(tooSoon ? ThinkingSayMs - since : ThinkingPoliteMs, [weak] {
             const auto self = weak.lock();
             if (!self || !*self) return;
             (*self)->summaryDue_ = false;

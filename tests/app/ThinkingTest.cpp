@@ -155,6 +155,18 @@ TEST_F(ThinkingTest, ScreenReaderHearsSummariesPolitelyAndNotTooOften) {
     EXPECT_EQ(Platform.ThinkingSaid.size(), 2u);
 }
 
+TEST_F(ThinkingTest, SummaryWaitsUntilTheReaderIsDoneWithTheMove) {
+    CreatePlaying();
+    Form->Opponentsthinking1Click();
+    Platform.StillSaying = true;
+    PlayAgainst(10, 10, "MESSAGE depth 3 pv a1\r\n", "0,18");
+    Platform.Advance(1000);
+    EXPECT_TRUE(Platform.ThinkingSaid.empty()) << "the reader is still saying the move";
+    Platform.StillSaying = false;
+    Platform.Advance(300);
+    EXPECT_EQ(Platform.ThinkingSaid, std::vector<std::string>{"A1: Depth 3, line A1"});
+}
+
 TEST_F(ThinkingTest, WindowStaysCurrentWhileASummaryWaitsItsTurn) {
     CreatePlaying();
     Form->Opponentsthinking1Click();

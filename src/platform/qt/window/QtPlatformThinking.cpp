@@ -37,7 +37,12 @@ std::optional<WindowPlace> QtPlatform::ThinkingWindowPlace() {
 }
 
 void QtPlatform::AnnounceThinking(const std::string& text) {
-    if (ThinkingWindowShown()) thinking_->Announce(text);
+    if (!ThinkingWindowShown()) return;
+    thinking_->Announce(text);
+    // A player at the board hears it as the board's news, which a reader says with the
+    // pointer's crossing once the handler is done; one in the thinking window hears the summary
+    // change its name.
+    if (!thinking_->isActiveWindow() && window_ && window_->isActiveWindow()) Announce(text);
 }
 
 void QtPlatform::CopyTextToClipboard(const std::string& text) {

@@ -14,6 +14,7 @@
 
 #include "platform/ProgramText.h"
 #include "platform/qt/QtTestSupport.h"
+#include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/look/AccessibleEvents.h"
 #include "platform/qt/thinking/ProgramTextDecoder.h"
 #include "platform/qt/thinking/ThinkingWindow.h"
@@ -152,6 +153,17 @@ TEST_F(Thinking, ScreenReaderHearsTheSummaryWithoutTheFocusMoving) {
     platform_->SetThinking(content);
     EXPECT_EQ(platform_->Thinking()->Summary()->accessibleName(), "K10: Depth 11, eval 119");
     EXPECT_TRUE(platform_->Thinking()->Summary()->isVisible());
+}
+
+TEST_F(Thinking, PlayerAtTheBoardHearsTheSummaryAsTheBoardsNews) {
+    platform_->ShowThinkingWindow(std::nullopt, {});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform_->Thinking()));
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
+    platform_->RunGuarded([&] { platform_->AnnounceThinking("K10: Depth 11, eval 119"); });
+    EXPECT_EQ(platform_->Thinking()->Summary()->accessibleName(), "K10: Depth 11, eval 119");
+    auto* board = static_cast<BoardWidget*>(platform_->Board());
+    EXPECT_EQ(board->LastSaid(), "K10: Depth 11, eval 119");
 }
 
 TEST_F(Thinking, EscapeClosesIt) {
