@@ -98,8 +98,13 @@ void TFormMain::FormShow() {
 void TFormMain::FormClose() {
     tester_.reset();
     opponent_.reset();
-    if (const auto place = platform_.ThinkingWindowPlace())
-        ThinkingWindow = {true, place->Left, place->Top, place->Width, place->Height};
+    if (const auto place = platform_.ThinkingWindowPlace()) {
+        ThinkingWindow.Placed = true;
+        ThinkingWindow.Left = place->Left;
+        ThinkingWindow.Top = place->Top;
+        ThinkingWindow.Width = place->Width;
+        ThinkingWindow.Height = place->Height;
+    }
     if (const auto error = SaveSettings(folders_.SettingsFile(), CurrentSettings()))
         AppException("Unable to write to " + error->File.string());
 }

@@ -270,6 +270,10 @@ private:
     void ShowThinking(bool restart);
     // The same within ThinkingUpdateMs, however many lines arrive meanwhile.
     void ShowThinkingSoon(std::uint32_t ms);
+    // The check box of the thinking window: the expected line drawn on the board or not.
+    void ThinkingShowLine(bool shown);
+    // The marks of the expected line on the board, as the check box and the game stand.
+    void ShowLineMarks();
     // The summary of the last move to a screen reader, when its turn has come.
     void SayThinking();
     void CopyThinking();
@@ -300,7 +304,8 @@ private:
     std::string summarySaid_;            // the summary last given to a screen reader
     std::uint32_t summarySaidAt_ = 0;
     bool summaryEverSaid_ = false;
-    bool summaryDue_ = false;  // a summary waits for its turn to be said
+    bool summaryDue_ = false;           // a summary waits for its turn to be said
+    std::vector<LineMark> marksShown_;  // the marks the board shows now
 };
 
 }  // namespace quintrix

@@ -82,6 +82,7 @@ void TFormMain::PrepareOpponent() {
         opponent_ = StartOpponent(RunOpponent, std::move(events));
     }
     thinking_.NewGame(Game.GridSize);
+    ShowThinkingSoon(0);
     opponent_->NewGame(Game.GridSize);
 }
 

@@ -35,7 +35,10 @@ void TFormMain::Opponentsthinking1Click() {
     ThinkingWindowEvents events;
     events.Copy = [this] { CopyThinking(); };
     events.Save = [this] { SaveThinking(); };
+    events.ShowLine = [this](bool shown) { ThinkingShowLine(shown); };
     platform_.ShowThinkingWindow(place, std::move(events));
+    // The window takes the board's marks with it when it closes.
+    marksShown_.clear();
     ShowThinking(true);
 }
 
@@ -72,8 +75,10 @@ void TFormMain::ShowThinking(bool restart) {
     content.NewLines.assign(lines.begin() + static_cast<long>(from - thinking_.FirstIndex()),
                             lines.end());
     content.Restart = restart;
+    content.ShowLine = ThinkingWindow.ShowLine;
     thinkingShownTo_ = thinking_.NextIndex();
     platform_.SetThinking(content);
+    ShowLineMarks();
 
     SayThinking();
 }
@@ -102,6 +107,28 @@ void TFormMain::SayThinking() {
     summarySaidAt_ = now;
     summaryEverSaid_ = true;
     platform_.AnnounceThinking(summarySaid_);
+}
+
+void TFormMain::ThinkingShowLine(bool shown) {
+    ThinkingWindow.ShowLine = shown;
+    ShowLineMarks();
+}
+
+void TFormMain::ShowLineMarks() {
+    std::vector<LineMark> marks;
+    if (ThinkingWindow.ShowLine && UseOpponent() && platform_.ThinkingWindowShown()) {
+        const std::vector<BoardPoint> line = thinking_.ExpectedLine();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const BoardPoint p = line[i];
+            // A point already taken is no move the program can still expect.
+            if (!OnGrid(p.X, p.Y) || Game.BoardCells.at(p.X, p.Y) != EmptyCell) continue;
+            marks.push_back(
+                {RoundPixel(p.X * StepX()), RoundPixel(p.Y * StepY()), static_cast<int>(i) + 1});
+        }
+    }
+    if (marks == marksShown_) return;
+    marksShown_ = marks;
+    platform_.SetBoardMarks(marks);
 }
 
 void TFormMain::CopyThinking() {

@@ -7,6 +7,7 @@ void ThinkingLog::NewGame(int gridSize) {
     gridSize_ = gridSize;
     current_ = {};
     moves_.clear();
+    rest_.clear();
     ++revision_;
 }
 
@@ -57,6 +58,10 @@ void ThinkingLog::Moved(int x, int y) {
     moves_.push_front(summary.empty() ? played : played + ": " + summary);
     if (moves_.size() > MaxMoves) moves_.pop_back();
     Keep("== " + moves_.front());
+    rest_.clear();
+    if (current_.Line.size() > 1 && Shown(current_.Line.front()) == move)
+        for (std::size_t i = 1; i < current_.Line.size(); ++i)
+            rest_.push_back(Shown(current_.Line[i]));
     current_ = {};
 }
 
@@ -65,6 +70,14 @@ std::string ThinkingLog::CurrentSummary() const {
     for (BoardPoint& p : shown.Line)
         p = Shown(p);
     return ThinkingSummaryText(shown, gridSize_);
+}
+
+std::vector<BoardPoint> ThinkingLog::ExpectedLine() const {
+    if (current_.Line.empty()) return rest_;
+    std::vector<BoardPoint> line;
+    for (const BoardPoint& p : current_.Line)
+        line.push_back(Shown(p));
+    return line;
 }
 
 std::string ThinkingLog::Text() const {

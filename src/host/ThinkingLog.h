@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "host/ThinkingLine.h"
 
@@ -36,6 +37,9 @@ public:
     std::uint64_t NextIndex() const { return added_; }
     // The summary of the move under way ("" when the program said nothing of it yet).
     std::string CurrentSummary() const;
+    // The line the program expects from here: that of the move under way, else what remained of
+    // its last move's line after that move, as board points from 1.
+    std::vector<BoardPoint> ExpectedLine() const;
     // The summaries of the last moves, latest first: "H8: Depth 11, eval 119".
     const std::deque<std::string>& Moves() const { return moves_; }
     // Every line, each ended by a line feed, as Copy and Save give them.
@@ -55,6 +59,7 @@ private:
     bool rowsTurned_ = false;
     int turnedSeen_ = 0;  // moves running that were the first point with its rows turned
     std::deque<std::string> moves_;
+    std::vector<BoardPoint> rest_;  // the last move's line after the move
     std::uint64_t revision_ = 0;
 };
 

@@ -210,6 +210,8 @@ public:
     virtual void SetThinking(const ThinkingContent& /*content*/) {}
     // Where the window stood when last shown; nothing while it has never been.
     virtual std::optional<WindowPlace> ThinkingWindowPlace() { return std::nullopt; }
+    // Marks drawn over the board's picture, not into it; none: the board as it is.
+    virtual void SetBoardMarks(const std::vector<LineMark>& /*marks*/) {}
     // A summary for a screen reader to say when it is done with what it says now.
     virtual void AnnounceThinking(const std::string& /*text*/) {}
     // The clipboard's text.

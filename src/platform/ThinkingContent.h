@@ -21,12 +21,24 @@ struct ThinkingContent {
     std::vector<std::string> NewLines;
     // The lines shown so far go before NewLines are added.
     bool Restart = false;
+    // The check box "Show the expected line on the board".
+    bool ShowLine = false;
+};
+
+// A small numbered mark on the board: the picture pixel of a crossing of the expected line and
+// its place in the line, from 1.
+struct LineMark {
+    int X = 0;
+    int Y = 0;
+    int Number = 0;
+    bool operator==(const LineMark&) const = default;
 };
 
 // The window's buttons.
 struct ThinkingWindowEvents {
-    std::function<void()> Copy;  // the log to the clipboard as text
-    std::function<void()> Save;  // the log to a text file the player chooses
+    std::function<void()> Copy;          // the log to the clipboard as text
+    std::function<void()> Save;          // the log to a text file the player chooses
+    std::function<void(bool)> ShowLine;  // the check box was ticked or cleared
 };
 
 // Where a window stands on the screen: its frame's top-left corner and its inner size.

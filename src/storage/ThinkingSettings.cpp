@@ -27,8 +27,9 @@ void ReadThinkingSettings(const IniFile& file, Settings& settings) {
     const auto top = ValueIn(file, "Top", -MaxThinkingWindowOffset, MaxThinkingWindowOffset);
     const auto width = ValueIn(file, "Width", MinThinkingWindowSide, MaxThinkingWindowSide);
     const auto height = ValueIn(file, "Height", MinThinkingWindowSide, MaxThinkingWindowSide);
+    const auto showLine = ValueIn(file, "ShowLine", 0, 1);
     if (left && top && width && height)
-        settings.ThinkingWindow = {true, *left, *top, *width, *height};
+        settings.ThinkingWindow = {true, *left, *top, *width, *height, showLine == 1};
     else
         settings.ThinkingWindow = {};
 }
@@ -40,6 +41,7 @@ void WriteThinkingSettings(IniFile& file, const Settings& settings) {
     file.SetValue(ThinkingSection, "Top", std::to_string(place.Top));
     file.SetValue(ThinkingSection, "Width", std::to_string(place.Width));
     file.SetValue(ThinkingSection, "Height", std::to_string(place.Height));
+    file.SetValue(ThinkingSection, "ShowLine", place.ShowLine ? "1" : "0");
 }
 
 }  // namespace quintrix

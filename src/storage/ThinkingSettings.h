@@ -1,5 +1,5 @@
 // Where the window of the opponent's thinking stood, in the settings file: a section of its own,
-// [Thinking], with its Left, Top, Width and Height.
+// [Thinking], with its Left, Top, Width and Height, and ShowLine, its check box.
 //
 // They are not rows of SettingsTable.h: a place on the screen may be left of or above its
 // origin, which no row's mapping keeps, and the section is written only once the window has
@@ -21,6 +21,7 @@ struct ThinkingWindowSettings {
     int Top = 0;
     int Width = 0;
     int Height = 0;
+    bool ShowLine = false;  // the expected line is drawn on the board
     bool operator==(const ThinkingWindowSettings&) const = default;
 };
 

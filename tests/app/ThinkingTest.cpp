@@ -182,6 +182,51 @@ TEST_F(ThinkingTest, WindowStaysCurrentWhileASummaryWaitsItsTurn) {
     EXPECT_EQ(Last().Current, "Depth 6");
 }
 
+TEST_F(ThinkingTest, ExpectedLineIsMarkedOnlyWhileTheBoxIsTicked) {
+    CreatePlaying();
+    Form->Opponentsthinking1Click();
+    EXPECT_FALSE(Last().ShowLine) << "off by default";
+    ClickPoint(10, 10);
+    Child().Say("MESSAGE depth 5 pv c3 d4 j10 e5\r\n");
+    Platform.Advance(100);
+    for (const auto& marks : Platform.BoardMarks)
+        EXPECT_TRUE(marks.empty()) << "nothing drawn while the box is clear";
+    const auto at = [&](int x, int y, int number) {
+        const auto [px, py] = PixelOf(x, y);
+        return LineMark{px, py, number};
+    };
+    Window().Events.ShowLine(true);
+    // c3 d4 j10 e5 on 19 x 19: j10 is the player's stone and is left out.
+    ASSERT_FALSE(Platform.BoardMarks.empty());
+    EXPECT_EQ(Platform.BoardMarks.back(),
+              (std::vector<LineMark>{at(3, 17, 1), at(4, 16, 2), at(5, 15, 4)}));
+    // The program plays c3: what remains of its line is marked from 1.
+    Child().Say("2,16\r\n");
+    Platform.Advance(100);
+    EXPECT_EQ(Platform.BoardMarks.back(), (std::vector<LineMark>{at(4, 16, 1), at(5, 15, 3)}));
+    EXPECT_TRUE(Last().ShowLine);
+    Window().Events.ShowLine(false);
+    EXPECT_TRUE(Platform.BoardMarks.back().empty());
+    Form->FormClose();
+    EXPECT_FALSE(LoadSettings(Folder.Folders().SettingsFile()).ThinkingWindow.ShowLine);
+}
+
+TEST_F(ThinkingTest, TickedBoxIsKeptForTheNextRun) {
+    CreatePlaying();
+    Form->Opponentsthinking1Click();
+    Window().Events.ShowLine(true);
+    Form->FormClose();
+    const Settings saved = LoadSettings(Folder.Folders().SettingsFile());
+    EXPECT_TRUE(saved.ThinkingWindow.ShowLine);
+    ScriptedPlatform next;
+    TFormMain form(next, Random, Folder.Folders(), saved);
+    form.FormCreate();
+    form.FormShow();
+    form.Opponentsthinking1Click();
+    ASSERT_FALSE(next.ThinkingWindow.Updates.empty());
+    EXPECT_TRUE(next.ThinkingWindow.Updates.back().ShowLine);
+}
+
 TEST_F(ThinkingTest, BytesOfAnyKindBecomeTextFitToShow) {
     CreatePlaying();
     Form->Opponentsthinking1Click();

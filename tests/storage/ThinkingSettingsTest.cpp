@@ -20,11 +20,13 @@ TEST(ThinkingSettings, NeverShownWritesNothing) {
 
 TEST(ThinkingSettings, PlaceIsWrittenAfterTheOptionsAndReadBack) {
     Settings settings;
-    settings.ThinkingWindow = {true, -1280, 40, 520, 610};
+    settings.ThinkingWindow = {true, -1280, 40, 520, 610, false};
     const std::string text = WriteSettings("", settings);
     EXPECT_EQ(text, std::string(DefaultSettingsText) +
-                        "\n[Thinking]\nLeft=-1280\nTop=40\nWidth=520\nHeight=610\n");
+                        "\n[Thinking]\nLeft=-1280\nTop=40\nWidth=520\nHeight=610\nShowLine=0\n");
     EXPECT_EQ(ParseSettings(text), settings);
+    settings.ThinkingWindow.ShowLine = true;
+    EXPECT_EQ(ParseSettings(WriteSettings("", settings)), settings);
 }
 
 struct BadSection {

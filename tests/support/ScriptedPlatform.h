@@ -126,6 +126,7 @@ public:
         std::optional<WindowPlace> Place;
     } ThinkingWindow;
     std::vector<std::string> ThinkingSaid;
+    std::vector<std::vector<LineMark>> BoardMarks;  // every set of marks given, oldest first
     std::optional<std::string> TextClipboard;
     int TextSaveDialogs = 0;
     // The bytes ProgramText was given, and its answer; empty: the lenient UTF-8 of the bytes.
@@ -300,6 +301,7 @@ public:
     }
     std::optional<WindowPlace> ThinkingWindowPlace() override { return ThinkingWindow.Place; }
     void AnnounceThinking(const std::string& text) override { ThinkingSaid.push_back(text); }
+    void SetBoardMarks(const std::vector<LineMark>& marks) override { BoardMarks.push_back(marks); }
     void CopyTextToClipboard(const std::string& text) override { TextClipboard = text; }
     std::optional<std::string> SaveTextFileName() override {
         ++TextSaveDialogs;

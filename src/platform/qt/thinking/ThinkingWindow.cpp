@@ -4,6 +4,8 @@
 #include "platform/qt/thinking/ThinkingWindow.h"
 
 #include <QAccessible>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -82,6 +84,8 @@ ThinkingWindow::ThinkingWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), 
     close_->setObjectName("ThinkingClose");
     for (QPushButton* button : {copy_, save_, close_})
         button->setAutoDefault(false);
+    showLine_ = new QCheckBox("Show the expected &line on the board", this);
+    showLine_->setObjectName("ThinkingShowLine");
 
     auto* movesLabel = new QLabel("Last moves:", this);
     movesLabel->setBuddy(moves_);
@@ -99,6 +103,7 @@ ThinkingWindow::ThinkingWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), 
     layout->addWidget(moves_);
     layout->addWidget(logLabel);
     layout->addWidget(log_, 1);
+    layout->addWidget(showLine_);
     layout->addLayout(buttons);
 
     connect(copy_, &QPushButton::clicked, this, [this] {
@@ -108,6 +113,10 @@ ThinkingWindow::ThinkingWindow(QWidget* beside) : QWidget(nullptr, Qt::Window), 
         if (events_.Save) events_.Save();
     });
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    // Only the player's own clicks: SetContent sets the box without a word to the game.
+    connect(showLine_, &QCheckBox::clicked, this, [this](bool checked) {
+        if (events_.ShowLine) events_.ShowLine(checked);
+    });
 }
 
 void ThinkingWindow::Present(const std::optional<WindowPlace>& place, ThinkingWindowEvents events) {
@@ -128,6 +137,7 @@ void ThinkingWindow::SetContent(const ThinkingContent& content) {
     if (!current.isEmpty()) summary += (summary.isEmpty() ? "" : "\n") + current;
     if (summary.isEmpty()) summary = "The program has said nothing of its thinking yet.";
     if (summary_->text() != summary) summary_->setText(summary);
+    if (showLine_->isChecked() != content.ShowLine) showLine_->setChecked(content.ShowLine);
 
     const QString moves = Joined(content.Moves);
     if (moves != movesShown_) {
@@ -191,6 +201,11 @@ void ThinkingWindow::PlaceFirst(const std::optional<WindowPlace>& place) {
         move(game.left() - gap - width(), top);
     else
         CentreOnScreen(this);
+}
+
+void ThinkingWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (closed_) closed_();
 }
 
 void ThinkingWindow::keyPressEvent(QKeyEvent* event) {

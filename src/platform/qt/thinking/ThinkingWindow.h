@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/ThinkingContent.h"
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,9 +40,13 @@ public:
     QPushButton* CopyButton() const { return copy_; }
     QPushButton* SaveButton() const { return save_; }
     QPushButton* CloseButton() const { return close_; }
+    QCheckBox* ShowLineBox() const { return showLine_; }
+    // Called whenever the window closes.
+    void SetClosedHandler(std::function<void()> closed) { closed_ = std::move(closed); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void PlaceFirst(const std::optional<WindowPlace>& place);
@@ -51,6 +57,8 @@ private:
     QPushButton* copy_;
     QPushButton* save_;
     QPushButton* close_;
+    QCheckBox* showLine_;
+    std::function<void()> closed_;
     QWidget* beside_;
     ThinkingWindowEvents events_;
     QString movesShown_;

@@ -147,6 +147,7 @@ public:
     void SetThinking(const ThinkingContent& content) override;
     std::optional<WindowPlace> ThinkingWindowPlace() override;
     void AnnounceThinking(const std::string& text) override;
+    void SetBoardMarks(const std::vector<LineMark>& marks) override;
     void CopyTextToClipboard(const std::string& text) override;
     std::optional<std::string> SaveTextFileName() override;
     std::string ProgramText(std::string_view bytes) override;

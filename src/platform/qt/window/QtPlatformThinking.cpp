@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/dialogs/NameOnlyIconProvider.h"
 #include "platform/qt/thinking/ProgramTextDecoder.h"
 #include "platform/qt/thinking/ThinkingWindow.h"
@@ -16,11 +17,19 @@ namespace quintrix {
 
 void QtPlatform::ShowThinkingWindow(const std::optional<WindowPlace>& place,
                                     ThinkingWindowEvents events) {
-    if (!thinking_) thinking_ = std::make_unique<ThinkingWindow>(window_.get());
+    if (!thinking_) {
+        thinking_ = std::make_unique<ThinkingWindow>(window_.get());
+        // Its marks on the board go with it.
+        thinking_->SetClosedHandler([this] { SetBoardMarks({}); });
+    }
     // The buttons run the game's handlers as the menus do: guarded, the menus synced after.
     ThinkingWindowEvents guarded;
     if (events.Copy) guarded.Copy = [this, copy = events.Copy] { RunGuarded(copy, false); };
     if (events.Save) guarded.Save = [this, save = events.Save] { RunGuarded(save, false); };
+    if (events.ShowLine)
+        guarded.ShowLine = [this, show = events.ShowLine](bool shown) {
+            RunGuarded([&] { show(shown); }, false);
+        };
     thinking_->Present(place, std::move(guarded));
 }
 
@@ -34,6 +43,10 @@ void QtPlatform::SetThinking(const ThinkingContent& content) {
 
 std::optional<WindowPlace> QtPlatform::ThinkingWindowPlace() {
     return thinking_ ? thinking_->Place() : std::nullopt;
+}
+
+void QtPlatform::SetBoardMarks(const std::vector<LineMark>& marks) {
+    if (board_) board_->SetMarks(marks);
 }
 
 void QtPlatform::AnnounceThinking(const std::string& text) {

@@ -4,6 +4,7 @@
 // of a summary without taking the focus, and closes with Esc. Then the reading of what programs
 // print in a legacy code page.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -164,6 +165,47 @@ TEST_F(Thinking, PlayerAtTheBoardHearsTheSummaryAsTheBoardsNews) {
     EXPECT_EQ(platform_->Thinking()->Summary()->accessibleName(), "K10: Depth 11, eval 119");
     auto* board = static_cast<BoardWidget*>(platform_->Board());
     EXPECT_EQ(board->LastSaid(), "K10: Depth 11, eval 119");
+}
+
+TEST_F(Thinking, BoardPixelsStayAsTheyAreWithoutMarks) {
+    QWidget* board = platform_->Board();
+    ASSERT_NE(board, nullptr);
+    const QImage before = board->grab().toImage();
+    platform_->SetBoardMarks({});
+    EXPECT_EQ(board->grab().toImage(), before);
+    platform_->SetBoardMarks({{100, 120, 1}, {140, 120, 2}});
+    const QImage marked = board->grab().toImage();
+    EXPECT_NE(marked, before);
+    // Only around the marks.
+    EXPECT_EQ(marked.pixel(300, 300), before.pixel(300, 300));
+    EXPECT_NE(marked.pixel(100, 113), before.pixel(100, 113)) << "the disc's rim";
+    platform_->SetBoardMarks({});
+    EXPECT_EQ(board->grab().toImage(), before);
+}
+
+TEST_F(Thinking, CheckBoxTellsTheGameAndFollowsIt) {
+    std::vector<bool> told;
+    ThinkingWindowEvents events;
+    events.ShowLine = [&](bool shown) { told.push_back(shown); };
+    platform_->ShowThinkingWindow(std::nullopt, events);
+    ThinkingWindow* window = platform_->Thinking();
+    EXPECT_FALSE(window->ShowLineBox()->isChecked());
+    window->ShowLineBox()->click();
+    EXPECT_EQ(told, std::vector<bool>{true});
+    ThinkingContent content;
+    content.ShowLine = false;
+    platform_->SetThinking(content);
+    EXPECT_FALSE(window->ShowLineBox()->isChecked());
+    EXPECT_EQ(told.size(), 1u) << "the game's own setting is not news to it";
+}
+
+TEST_F(Thinking, ClosingTakesTheMarksAway) {
+    platform_->ShowThinkingWindow(std::nullopt, {});
+    auto* board = static_cast<BoardWidget*>(platform_->Board());
+    platform_->SetBoardMarks({{100, 120, 1}});
+    EXPECT_EQ(board->Marks().size(), 1u);
+    platform_->Thinking()->close();
+    EXPECT_TRUE(board->Marks().empty());
 }
 
 TEST_F(Thinking, EscapeClosesIt) {
