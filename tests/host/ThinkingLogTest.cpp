@@ -68,6 +68,22 @@ TEST(ThinkingLog, MoveCompletesItsSummary) {
     EXPECT_EQ(log.Moves().front(), "A15");
 }
 
+TEST(ThinkingLog, ExpectedLineIsWhatRemainsAfterTheMove) {
+    ThinkingLog log;
+    log.NewGame(15);
+    log.Add("MESSAGE depth 5 pv c3 d4 e5");
+    EXPECT_EQ(log.ExpectedLine(), (std::vector<BoardPoint>{{3, 13}, {4, 12}, {5, 11}}));
+    log.Moved(3, 13);
+    EXPECT_EQ(log.ExpectedLine(), (std::vector<BoardPoint>{{4, 12}, {5, 11}}));
+    // A move off the line leaves nothing of it to expect.
+    log.Add("MESSAGE depth 5 pv a1 b2");
+    log.Moved(8, 8);
+    EXPECT_TRUE(log.ExpectedLine().empty());
+    log.Add("MESSAGE depth 5 pv a1 b2");
+    log.NewGame(15);
+    EXPECT_TRUE(log.ExpectedLine().empty());
+}
+
 TEST(ThinkingLog, NewGameForgetsTheMovesAndKeepsTheLines) {
     ThinkingLog log;
     log.NewGame(15);
