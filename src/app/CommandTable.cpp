@@ -71,6 +71,7 @@ constexpr CommandRow Rows[] = {
     {"Computer1",              "Whostarts1",      "&Computer",                    "",       61,  "options_game#computer",               Shown,  false, &F::Computer1Click},
     {"N7",                     "Game2",           "-",                            "",       0,   "",                                    Shown,  false, nullptr},
     {"Opponentprogram1",       "Game2",           "&Opponent program...",         "",       62,  "opponent_program",                    Shown,  false, &F::Opponentprogram1Click},
+    {"Opponentsthinking1",     "Game2",           "Opponent's &thinking...",      "",       63,  "opponent_thinking",                   Shown,  false, &F::Opponentsthinking1Click},
     {"Interface1",             "Option1",         "&Interface",                   "",       0,   "",                                    Shown,  false, &F::Interface1Click},
     {"Computersdelay1",        "Interface1",      "Computer's &delay",            "",       71,  "options_interface#delay",             Shown,  false, &F::Computersdelay1Click},
     {"Movelist1",              "Interface1",      "&Move list",                   "",       72,  "options_interface#move_list",         Shown,  false, &F::Movelist1Click},

@@ -34,6 +34,7 @@ void TFormMain::BindOptions(Form& form, Options& settings, Visit visit) {
     visit(settings.OpponentProgram, form.Opponent.Program);
     visit(settings.TurnTime, form.Opponent.TurnTime);
     visit(settings.LastOpponentProgram, form.LastOpponentProgram);
+    visit(settings.ThinkingWindow, form.ThinkingWindow);
 }
 
 TFormMain::TFormMain(Platform& platform, RandomSource& random, UserFolders folders,
@@ -104,6 +105,13 @@ void TFormMain::FormClose() {
     sizeTrial_.reset();
     tester_.reset();
     opponent_.reset();
+    if (const auto place = platform_.ThinkingWindowPlace()) {
+        ThinkingWindow.Placed = true;
+        ThinkingWindow.Left = place->Left;
+        ThinkingWindow.Top = place->Top;
+        ThinkingWindow.Width = place->Width;
+        ThinkingWindow.Height = place->Height;
+    }
     if (const auto error = SaveSettings(folders_.SettingsFile(), CurrentSettings()))
         AppException("Unable to write to " + error->File.string());
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/dialogs/Dlgabout.h"
@@ -21,6 +22,7 @@
 #include "game/OptionDefaults.h"
 #include "game/Random.h"
 #include "game/WinRule.h"
+#include "host/ThinkingLog.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
 #include "storage/EnginePackage.h"
@@ -108,6 +110,7 @@ public:
     void Human1Click();
     void Computer1Click();
     void Opponentprogram1Click();
+    void Opponentsthinking1Click();
     void Interface1Click();
     void Computersdelay1Click();
     void Marklaststone1Click();
@@ -145,6 +148,8 @@ public:
 
     // The opponent program's answers.
     void OpponentMoved(int x, int y);
+    // A line of what the program tells of its thinking, as it printed it.
+    void OpponentThought(std::string_view line);
     void OpponentFailed(const std::string& why);
 
     // Operations on the game.
@@ -233,6 +238,10 @@ public:
     // While the built-in player plays, the program's path last chosen, which the opponent dialog
     // offers again when "Program:" is picked.
     std::string LastOpponentProgram;
+    // Where the window of the opponent's thinking stood when it was last shown.
+    ThinkingWindowSettings ThinkingWindow;
+    // What the opponent programs of this run told of their thinking.
+    const ThinkingLog& Thinking() const { return thinking_; }
     // The opponent program's move is awaited: the board takes no stone meanwhile.
     bool OpponentThinking() const { return awaitingOpponent_; }
     // The opponent program of the game under way, if one plays.
@@ -302,6 +311,19 @@ private:
     void ForgetReview();
     // The move list, while it is shown, gets the game's moves and the one shown.
     void UpdateMoveList();
+    // The window of the opponent's thinking brought up to date, all of it when `restart`; only
+    // while it is shown.
+    void ShowThinking(bool restart);
+    // The same within ThinkingUpdateMs, however many lines arrive meanwhile.
+    void ShowThinkingSoon(std::uint32_t ms);
+    // The check box of the thinking window: the expected line drawn on the board or not.
+    void ThinkingShowLine(bool shown);
+    // The marks of the expected line on the board, as the check box and the game stand.
+    void ShowLineMarks();
+    // The summary of the last move to a screen reader, when its turn has come.
+    void SayThinking();
+    void CopyThinking();
+    void SaveThinking();
 
     Platform& platform_;
     RandomSource& random_;
@@ -330,6 +352,14 @@ private:
     std::string clockText_ = "00:00:00";  // what the clock showed last, while steps are shown
     std::string opponentVersion_;         // the engine package's version opponent_ was started from
     std::shared_ptr<SizeTrial> sizeTrial_;  // Test's board sizes, while it tries them
+    ThinkingLog thinking_;
+    std::uint64_t thinkingShownTo_ = 0;  // the log's NextIndex when the window last got lines
+    bool thinkingDue_ = false;           // an update of the window is on its way
+    std::string summarySaid_;            // the summary last given to a screen reader
+    std::uint32_t summarySaidAt_ = 0;
+    bool summaryEverSaid_ = false;
+    bool summaryDue_ = false;           // a summary waits for its turn to be said
+    std::vector<LineMark> marksShown_;  // the marks the board shows now
 };
 
 }  // namespace quintrix

@@ -186,6 +186,7 @@ void TFormMain::PrepareOpponent() {
         events.Moved = [this](int x, int y) { OpponentMoved(x, y); };
         events.Failed = [this](const std::string& why) { OpponentFailed(why); };
         // Its own name for the status line, once it gives it.
+        events.Thinking = [this](std::string_view line) { OpponentThought(line); };
         events.About = [this](const std::string&) { UpdateStatusLine(); };
         events.WineReady = [this] { UpdateStatusLine(); };
         opponent_ = StartOpponent(run, std::move(events));
@@ -193,6 +194,8 @@ void TFormMain::PrepareOpponent() {
         if (const auto folder = MakeEngineDataFolder(folders_, run.Program))
             opponent_->SetDataFolder(folder->string());
     }
+    thinking_.NewGame(Game.GridSize);
+    ShowThinkingSoon(0);
     opponent_->NewGame(Game.GridSize);
     // After START, which a program may need before anything else.
     if (!same) opponent_->AskName();
@@ -207,6 +210,8 @@ void TFormMain::OpponentMoved(int x, int y) {
     // as it does after a quick reply.
     if (thinkingSaid_ && Game.MoveNumber > 1 && CellOfMove(Game.MoveNumber - 1) == ZnakHuman())
         platform_.Announce(MoveAnnouncement(Game, Game.MoveNumber - 1, Game.AutoplayOn));
+    thinking_.Moved(x, y);
+    ShowThinkingSoon(0);
     RecordMove(Game, MakeMoveCode(x, y), ZnakComputer());
     ShowComputerStone();
 }

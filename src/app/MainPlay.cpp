@@ -127,6 +127,8 @@ void TFormMain::ComputerReply() {
 void TFormMain::AwaitOpponent() {
     awaitingOpponent_ = true;
     thinkingSaid_ = false;
+    // The marks of the expected line leave the point just taken.
+    ShowThinkingSoon(0);
     const unsigned wait = ++awaitNumber_;
     platform_.HoldNews(true);
     std::weak_ptr<TFormMain*> weak = self_;

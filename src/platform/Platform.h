@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,8 @@
 #include "platform/ChildProcess.h"
 #include "platform/DialogContent.h"
 #include "platform/MoveList.h"
+#include "platform/ProgramText.h"
+#include "platform/ThinkingContent.h"
 
 namespace quintrix {
 
@@ -212,6 +215,27 @@ public:
     // Its rows, one a stone in playing order, with row `current` highlighted (-1 for none) and
     // scrolled into view.
     virtual void SetMoveList(const std::vector<MoveListRow>& /*rows*/, int /*current*/) {}
+
+    // The window of the opponent's thinking, not modal and kept between uses; a platform
+    // without one ignores these. Opens it (or brings it to the front), at `place` when given,
+    // else beside the main window.
+    virtual void ShowThinkingWindow(const std::optional<WindowPlace>& /*place*/,
+                                    ThinkingWindowEvents /*events*/) {}
+    virtual bool ThinkingWindowShown() { return false; }
+    virtual void SetThinking(const ThinkingContent& /*content*/) {}
+    // Where the window stood when last shown; nothing while it has never been.
+    virtual std::optional<WindowPlace> ThinkingWindowPlace() { return std::nullopt; }
+    // Marks drawn over the board's picture, not into it; none: the board as it is.
+    virtual void SetBoardMarks(const std::vector<LineMark>& /*marks*/) {}
+    // A summary for a screen reader to say when it is done with what it says now.
+    virtual void AnnounceThinking(const std::string& /*text*/) {}
+    // The clipboard's text.
+    virtual void CopyTextToClipboard(const std::string& /*text*/) {}
+    // The file dialog for a text file; the chosen full path, or nothing on cancel.
+    virtual std::optional<std::string> SaveTextFileName() { return std::nullopt; }
+    // A line an opponent program printed as UTF-8: as it is when it is UTF-8, else read in the
+    // legacy code page such programs use where the platform knows it, else repaired.
+    virtual std::string ProgramText(std::string_view bytes) { return LenientUtf8(bytes); }
 };
 
 }  // namespace quintrix

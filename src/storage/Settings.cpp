@@ -5,6 +5,7 @@
 #include "storage/IniFile.h"
 #include "storage/OpponentSettings.h"
 #include "storage/SettingsTable.h"
+#include "storage/ThinkingSettings.h"
 
 namespace quintrix {
 
@@ -19,6 +20,7 @@ Settings ParseSettings(std::string_view text) {
     for (const SettingRow& row : SettingsTable)
         ReadSetting(file, row, settings);
     ReadOpponentSettings(file, settings);
+    ReadThinkingSettings(file, settings);
     return settings;
 }
 
@@ -32,6 +34,7 @@ std::string WriteSettings(std::string_view text, const Settings& settings) {
         file.SetValue(SettingsSection, row.Key, std::to_string(value));
     }
     WriteOpponentSettings(file, settings);
+    WriteThinkingSettings(file, settings);
     return file.Text();
 }
 

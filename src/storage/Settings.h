@@ -9,6 +9,7 @@
 
 #include "game/OptionDefaults.h"
 #include "storage/OpponentSettings.h"
+#include "storage/ThinkingSettings.h"
 
 namespace quintrix {
 
@@ -38,6 +39,8 @@ struct Settings {
     std::uint32_t TurnTime = DefaultTurnTime;
     // The program's path last chosen, kept while the built-in player plays.
     std::string LastOpponentProgram;
+    // [Thinking]: where the window of the opponent's thinking stood.
+    ThinkingWindowSettings ThinkingWindow;
     bool operator==(const Settings&) const = default;
 };
 

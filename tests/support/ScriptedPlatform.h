@@ -43,6 +43,10 @@ struct ScriptedChild {
     void Say(const std::string& bytes) {
         if (!Ended && Events.Output) Events.Output(bytes);
     }
+    // It writes `bytes` to its standard error.
+    void SayError(const std::string& bytes) {
+        if (!Ended && Events.ErrorOutput) Events.ErrorOutput(bytes);
+    }
     void Exit(const std::string& how) {
         if (!Ended && Events.Ended) Events.Ended(how);
     }
@@ -64,6 +68,7 @@ public:
     // The file dialogs' answers, oldest first; nullopt or an empty queue: Cancel.
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<SaveFileChoice>> SaveAnswers;
+    std::deque<std::optional<std::string>> TextSaveAnswers;  // the log's Save...
     std::string ExecutablePath = "/usr/games/quintrix";
     std::uint32_t Tick = 1000;
     ScreenPoint Cursor;
@@ -124,6 +129,24 @@ public:
     int MoveListUpdates = 0;
     // Every program started, in order; an empty path is refused as the real platform would.
     std::vector<std::shared_ptr<ScriptedChild>> Children;
+    // The window of the opponent's thinking: how often it was opened and where, what it got
+    // (every update, oldest first), what was said of it, and the clipboard's text.
+    struct ThinkingWindowState {
+        int Opened = 0;
+        std::optional<WindowPlace> OpenedAt;
+        ThinkingWindowEvents Events;
+        bool Shown = false;
+        std::vector<ThinkingContent> Updates;
+        std::vector<std::string> Lines;  // every line it holds now, as it would show them
+        std::optional<WindowPlace> Place;
+    } ThinkingWindow;
+    std::vector<std::string> ThinkingSaid;
+    std::vector<std::vector<LineMark>> BoardMarks;  // every set of marks given, oldest first
+    std::optional<std::string> TextClipboard;
+    int TextSaveDialogs = 0;
+    // The bytes ProgramText was given, and its answer; empty: the lenient UTF-8 of the bytes.
+    std::function<std::string(std::string_view)> ProgramTextReader;
+
     // The single-shot timers not fired yet, by the tick they are due at.
     std::multimap<std::uint32_t, std::function<void()>> Timers;
 
@@ -284,6 +307,38 @@ public:
         MoveListRows = rows;
         MoveListCurrent = current;
         ++MoveListUpdates;
+    }
+
+    void ShowThinkingWindow(const std::optional<WindowPlace>& place,
+                            ThinkingWindowEvents events) override {
+        ++ThinkingWindow.Opened;
+        ThinkingWindow.OpenedAt = place;
+        ThinkingWindow.Events = std::move(events);
+        ThinkingWindow.Shown = true;
+        if (!ThinkingWindow.Place)
+            ThinkingWindow.Place = place.value_or(WindowPlace{8, 8, 400, 500});
+    }
+    bool ThinkingWindowShown() override { return ThinkingWindow.Shown; }
+    void SetThinking(const ThinkingContent& content) override {
+        ThinkingWindow.Updates.push_back(content);
+        if (content.Restart) ThinkingWindow.Lines.clear();
+        ThinkingWindow.Lines.insert(ThinkingWindow.Lines.end(), content.NewLines.begin(),
+                                    content.NewLines.end());
+        const std::size_t most = ThinkingContent::MaxLines;
+        if (ThinkingWindow.Lines.size() > most)
+            ThinkingWindow.Lines.erase(ThinkingWindow.Lines.begin(),
+                                       ThinkingWindow.Lines.end() - static_cast<long>(most));
+    }
+    std::optional<WindowPlace> ThinkingWindowPlace() override { return ThinkingWindow.Place; }
+    void AnnounceThinking(const std::string& text) override { ThinkingSaid.push_back(text); }
+    void SetBoardMarks(const std::vector<LineMark>& marks) override { BoardMarks.push_back(marks); }
+    void CopyTextToClipboard(const std::string& text) override { TextClipboard = text; }
+    std::optional<std::string> SaveTextFileName() override {
+        ++TextSaveDialogs;
+        return Next(TextSaveAnswers);
+    }
+    std::string ProgramText(std::string_view bytes) override {
+        return ProgramTextReader ? ProgramTextReader(bytes) : Platform::ProgramText(bytes);
     }
 
     // The next scripted answer of a dialog; nothing (Cancel) once the script has run out.

@@ -11,6 +11,22 @@
 
 namespace quintrix {
 
+namespace {
+
+// A MESSAGE or DEBUG line: the protocol's words for what a program says of itself.
+bool IsLogLine(std::string_view line) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return false;
+    line.remove_prefix(start);
+    const std::size_t end = line.find_first_of(" \t");
+    std::string word(line.substr(0, end));
+    for (char& c : word)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return word == "MESSAGE" || word == "DEBUG";
+}
+
+}  // namespace
+
 OpponentServices ServicesOf(Platform& platform) {
     return {.StartChildProcess =
                 [&platform](const std::vector<std::string>& arguments, ChildProcessEvents events) {
@@ -88,6 +104,7 @@ void OpponentProgram::StartProcess() {
         }
     }
     splitter_ = LineSplitter{};
+    errorSplitter_ = LineSplitter{};
     flood_ = OutputFlood{};
     std::weak_ptr<OpponentProgram*> weak = self_;
     ChildProcessEvents events;
@@ -96,7 +113,7 @@ void OpponentProgram::StartProcess() {
     };
     // Its standard error counts towards a flood as much as its output.
     events.ErrorOutput = [weak](std::string_view bytes) {
-        if (const auto self = weak.lock(); self && *self) (*self)->Flooded(bytes);
+        if (const auto self = weak.lock(); self && *self) (*self)->ErrorOutput(bytes);
     };
     events.Ended = [weak](const std::string& how) {
         if (const auto self = weak.lock(); self && *self) (*self)->Ended(how);
@@ -135,9 +152,16 @@ void OpponentProgram::Output(std::string_view bytes) {
     // new one's.
     const unsigned starts = starts_;
     for (const std::string& line : splitter_.Feed(bytes)) {
+        if (events_.Thinking && IsLogLine(line)) events_.Thinking(line);
         if (!Carry(host_.LineReceived(line, services_.GetTickCount()))) return;
         if (starts_ != starts) return;
     }
+}
+
+void OpponentProgram::ErrorOutput(std::string_view bytes) {
+    if (Flooded(bytes)) return;
+    for (const std::string& line : errorSplitter_.Feed(bytes))
+        if (events_.Thinking) events_.Thinking(line);
 }
 
 bool OpponentProgram::Flooded(std::string_view bytes) {

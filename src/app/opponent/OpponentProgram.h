@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/OptionDefaults.h"
@@ -50,6 +51,9 @@ public:
         // A Windows program's Wine has prepared its prefix: the program answered START, or
         // failed.
         std::function<void()> WineReady;
+        // A line of what the program tells of its thinking, as it printed it: its MESSAGE and
+        // DEBUG lines and whatever it writes to its standard error.
+        std::function<void(std::string_view line)> Thinking;
     };
 
     // Starts `program` at once; its failures arrive through events.Failed.
@@ -95,6 +99,7 @@ private:
     bool Carry(const HostActions& actions);
     void ArmTimer();
     void Output(std::string_view bytes);
+    void ErrorOutput(std::string_view bytes);
     // Gives the program up when `bytes` make a flood; true when it did.
     bool Flooded(std::string_view bytes);
     void Ended(const std::string& how);
@@ -105,6 +110,7 @@ private:
     Events events_;
     EngineHost host_;
     LineSplitter splitter_;
+    LineSplitter errorSplitter_;  // its standard error, for the thinking it reports there
     OutputFlood flood_;
     std::unique_ptr<ChildProcess> process_;
     std::string aboutName_;  // from name="..." of its answer to ABOUT

@@ -60,6 +60,7 @@ const HelpTopicRow PinnedTopics[] = {
     {60,  "options_game#human"},
     {61,  "options_game#computer"},
     {62,  "opponent_program"},
+    {63,  "opponent_thinking"},
     {71,  "options_interface#delay"},
     {72,  "options_interface#move_list"},
     {73,  "options_interface#show_coordinates"},

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -37,6 +38,7 @@ public:
     std::vector<std::pair<int, int>> Moves;
     std::optional<std::string> Failure;
     std::optional<std::string> AboutText;
+    std::vector<std::string> Thought;  // what the program told of its thinking
 
     void SetUp() override {
         pidsFile_ = (Folder.Path() / "pids").string();
@@ -82,6 +84,7 @@ public:
         events.Moved = [this](int x, int y) { Moves.emplace_back(x, y); };
         events.Failed = [this](const std::string& why) { Failure = why; };
         events.About = [this](const std::string& text) { AboutText = text; };
+        events.Thinking = [this](std::string_view line) { Thought.emplace_back(line); };
         Program =
             std::make_unique<OpponentProgram>(ServicesOf(Platform), program, turnTime, events);
     }
@@ -303,6 +306,42 @@ TEST_F(OpponentProcess, FloodOfChatterStillGivesTheMove) {
     EXPECT_FALSE(Failure) << *Failure;
     EXPECT_EQ(Moves.size(), 1u);
     EndAndExpectNothingLeft(ReadPids());
+}
+
+TEST_F(OpponentProcess, FloodOfChatterIsAllHeardAsThinking) {
+    Start(StandIn("flood"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    ASSERT_EQ(Thought.size(), 20000u);
+    EXPECT_EQ(Thought.back(), "MESSAGE still thinking about the next move, line 19999");
+    EndAndExpectNothingLeft(ReadPids());
+}
+
+// Its reports on its output and on its standard error, as programs print them: both are heard,
+// and nothing but MESSAGE and DEBUG of its output.
+TEST_F(OpponentProcess, ReportsOnOutputAndStandardErrorAreHeard) {
+    Start(Script("reporter", R"sh(while read -r line; do
+    case "$line" in
+        START*) printf 'OK\r\n' ;;
+        BEGIN*) printf 'MESSAGE Speed 1306K | Depth 21-39 | Eval 211\r\n'
+                printf 'DEBUG Bestline I7 G9 J7\r\n'
+                printf 'eval 119, depth 11, nodes 2668870, speed 930\n' >&2
+                printf '8,6\r\n' ;;
+        END*) exit 0 ;;
+    esac
+done
+)sh"));
+    Program->NewGame(15);
+    Program->RequestMove({});
+    ASSERT_TRUE(WaitForMove(1));
+    ASSERT_TRUE(WaitFor([&] { return Thought.size() >= 3; }, 5000));
+    EXPECT_EQ(Moves, (std::vector<std::pair<int, int>>{{9, 7}}));
+    std::sort(Thought.begin(), Thought.end());
+    EXPECT_EQ(Thought, (std::vector<std::string>{"DEBUG Bestline I7 G9 J7",
+                                                 "MESSAGE Speed 1306K | Depth 21-39 | Eval 211",
+                                                 "eval 119, depth 11, nodes 2668870, speed 930"}));
+    Program.reset();
 }
 
 TEST_F(OpponentProcess, GarbageIsNotAMove) {

@@ -51,6 +51,7 @@ const Entry VisibleEntries[] = {
     {"Option1", "Register QTX &extension...", ""},
     {"Game2", "&Skill", ""}, {"Game2", "&Grid size", ""}, {"Game2", "&Who starts?", ""},
     {"Game2", "-", ""}, {"Game2", "&Opponent program...", ""},
+    {"Game2", "Opponent's &thinking...", ""},
     {"Skill1", "&Beginner", ""}, {"Skill1", "&Intermediate", ""}, {"Skill1", "&Expert", ""},
     {"Skill1", "&Master", ""},
     {"Gridsize1", "&Original", ""}, {"Gridsize1", "&Largest", ""}, {"Gridsize1", "&Medium", ""},

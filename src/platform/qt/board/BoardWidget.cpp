@@ -117,11 +117,38 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (&shown == &designed) {
         painter.drawImage(QRect(0, 0, w, h), frame_);
-        return;
+    } else {
+        // Drawn at the screen's own resolution: one image pixel to one device pixel.
+        frame_.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(0, 0), frame_);
     }
-    // Drawn at the screen's own resolution: one image pixel to one device pixel.
-    frame_.setDevicePixelRatio(ratio);
-    painter.drawImage(QPointF(0, 0), frame_);
+    PaintMarks(painter);
+}
+
+void BoardWidget::SetMarks(std::vector<LineMark> marks) {
+    if (marks == marks_) return;
+    marks_ = std::move(marks);
+    update();
+}
+
+// Small white discs with a dark rim and the number, a third of a grid step across at most, so
+// that the crossing and a stone beside it stay in sight.
+void BoardWidget::PaintMarks(QPainter& painter) const {
+    if (marks_.empty()) return;
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    const int radius = 7;
+    for (const LineMark& mark : marks_) {
+        const QRect disc(mark.X - radius, mark.Y - radius, 2 * radius + 1, 2 * radius + 1);
+        painter.setPen(QPen(QColor(0, 0, 128), 1));
+        painter.setBrush(QColor(255, 255, 224));
+        painter.drawEllipse(disc);
+        painter.setPen(QColor(0, 0, 128));
+        painter.drawText(disc, Qt::AlignCenter, QString::number(mark.Number));
+    }
 }
 
 QPoint BoardWidget::PictureCoordinates(const QMouseEvent* event) const {

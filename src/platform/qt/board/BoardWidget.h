@@ -9,10 +9,14 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 
 #include "draw/BoardSurface.h"
+#include "platform/ThinkingContent.h"
+
+class QPainter;
 
 namespace quintrix {
 
@@ -54,6 +58,10 @@ public:
     int PointerX() const { return pointerX_; }
     int PointerY() const { return pointerY_; }
     void SetLastSaid(const QString& text) { lastSaid_ = text; }
+    // Small numbered marks drawn over the picture (the expected line of an opponent program);
+    // none leaves the picture exactly as it is.
+    void SetMarks(std::vector<LineMark> marks);
+    const std::vector<LineMark>& Marks() const { return marks_; }
     const QString& LastSaid() const { return lastSaid_; }
 
 protected:
@@ -61,6 +69,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void PaintMarks(QPainter& painter) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -81,6 +90,7 @@ private:
     int pointerX_ = 0;
     int pointerY_ = 0;
     QString lastSaid_;
+    std::vector<LineMark> marks_;
 };
 
 }  // namespace quintrix

@@ -87,4 +87,20 @@ std::optional<SaveFileChoice> FileDialogs::SaveFileName(QWidget* parent) {
     return SaveFileChoice(name.toStdString(), filter == GomocupRecordFilter);
 }
 
+std::optional<std::string> FileDialogs::SaveTextFileName(QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle("Save the log");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setIconProvider(Icons());
+    dialog.setNameFilters({"Text files (*.txt)", "All files (*)"});
+    dialog.setDefaultSuffix("txt");
+    HideCompletionsOnClose(&dialog);
+    if (!lastTextName_.isEmpty()) dialog.selectFile(lastTextName_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    lastTextName_ = dialog.selectedFiles().first();
+    return lastTextName_.toStdString();
+}
+
 }  // namespace quintrix

@@ -29,6 +29,8 @@ public:
     std::optional<std::string> OpenFileName(QWidget* parent);
     // The path always has a suffix, the one of the kind of file chosen when none was typed.
     std::optional<SaveFileChoice> SaveFileName(QWidget* parent);
+    // Save... of a text, over `parent`, which may differ each time.
+    std::optional<std::string> SaveTextFileName(QWidget* parent);
 
 private:
     NameOnlyIconProvider* Icons();
@@ -38,6 +40,7 @@ private:
     QFileDialog* saveDialog_ = nullptr;
     QString lastOpenName_;
     QString lastSaveName_;
+    QString lastTextName_;
 };
 
 }  // namespace quintrix

@@ -105,6 +105,11 @@ std::optional<SaveFileChoice> ModalWindows::SaveFileName() {
     return files_.SaveFileName(window_);
 }
 
+std::optional<std::string> ModalWindows::SaveTextFileName(QWidget* parent) {
+    // Over the window it was asked from, which keeps its own focus.
+    return files_.SaveTextFileName(parent);
+}
+
 void ModalWindows::ShowAboutBox(const AboutBoxContent& box,
                                 const std::function<void()>& bitBtn1Click) {
     const RefocusAfterModal refocus(window_, focus_);

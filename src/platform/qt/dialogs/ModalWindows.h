@@ -47,6 +47,7 @@ public:
     bool ChooseColor(QRgb& color);
     std::optional<std::string> OpenFileName();
     std::optional<SaveFileChoice> SaveFileName();
+    std::optional<std::string> SaveTextFileName(QWidget* parent);
     void ShowAboutBox(const AboutBoxContent& box, const std::function<void()>& bitBtn1Click);
     void ShowSlikiceBox(const SlikiceBoxContent& box);
     void ShowLicenseBox(const LicenseContent& box);

@@ -27,6 +27,7 @@
 #include "platform/qt/statusline/FaceButton.h"
 #include "platform/qt/statusline/StatusLine.h"
 #include "platform/qt/system/QtChildProcess.h"
+#include "platform/qt/thinking/ThinkingWindow.h"
 #include "platform/qt/window/IdleNotifier.h"
 #include "platform/qt/window/MainWindow.h"
 #include "platform/qt/window/MenuBinder.h"
@@ -78,6 +79,7 @@ QtPlatform::QtPlatform(const std::string& applicationTitle)
 QtPlatform::~QtPlatform() {
     delete hiddenList_.data();
     help_.reset();
+    thinking_.reset();
     idle_.reset();
     timer1_.reset();
     window_.reset();

@@ -44,6 +44,7 @@ class MenuBinder;
 class HelpWindow;
 class OpponentDialog;
 class ProcessReaper;
+class ThinkingWindow;
 
 class QtPlatform : public Platform {
 public:
@@ -148,6 +149,19 @@ public:
     void ShowMoveList(bool shown) override;
     void SetMoveList(const std::vector<MoveListRow>& rows, int current) override;
 
+    // The window of the opponent's thinking (QtPlatformThinking.cpp).
+    void ShowThinkingWindow(const std::optional<WindowPlace>& place,
+                            ThinkingWindowEvents events) override;
+    bool ThinkingWindowShown() override;
+    void SetThinking(const ThinkingContent& content) override;
+    std::optional<WindowPlace> ThinkingWindowPlace() override;
+    void AnnounceThinking(const std::string& text) override;
+    void SetBoardMarks(const std::vector<LineMark>& marks) override;
+    void CopyTextToClipboard(const std::string& text) override;
+    std::optional<std::string> SaveTextFileName() override;
+    std::string ProgramText(std::string_view bytes) override;
+    ThinkingWindow* Thinking() const { return thinking_.get(); }
+
 private:
     // Sizes the client area to the board (with the coordinates' margin while shown), the status
     // line below it and the move list to the right while shown.
@@ -184,6 +198,7 @@ private:
     std::unique_ptr<QTimer> timer1_;
     std::unique_ptr<IdleNotifier> idle_;
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<ThinkingWindow> thinking_;
     std::function<Bitmap(const std::string& file, double ratio)> helpPictures_;
     // What the handlers announced, handed to the board after every handler and before a modal
     // box.
