@@ -33,6 +33,7 @@
 #include "platform/qt/dialogs/SlikiceBoxDialog.h"
 #include "platform/qt/look/BevelPanel.h"
 #include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusClient.h"
 #include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
@@ -59,14 +60,6 @@ const Desktop Desktops[] = {
     {"LateTextSheet", true, "QWidget { color: #e0e0e0; }", true},
     {"LateBlanketSheet", true, "QWidget { color: #eee; background: #222; }", true},
 };
-
-std::unique_ptr<QWidget> StatusClient() {
-    static StatusLine line;
-    auto client = std::make_unique<QWidget>();
-    client->setFixedSize(393, 392 + StatusLine::Height);
-    line.Build(client.get());
-    return client;
-}
 
 struct Window {
     const char* Name;

@@ -36,6 +36,7 @@
 #include "platform/qt/look/DialogLook.h"
 #include "platform/qt/movelist/MoveListModel.h"
 #include "platform/qt/movelist/MoveListView.h"
+#include "platform/qt/statusline/StatusClient.h"
 #include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
@@ -146,15 +147,6 @@ std::unique_ptr<QWidget> NumberDialog() {
 
 std::unique_ptr<QWidget> ColourDialog() {
     return std::make_unique<ColorDialog>(nullptr);
-}
-
-// The main window's client area, board and status line, with the status line along its bottom.
-std::unique_ptr<QWidget> StatusClient() {
-    static StatusLine line;
-    auto client = std::make_unique<QWidget>();
-    client->setFixedSize(393, 392 + StatusLine::Height);
-    line.Build(client.get());
-    return client;
 }
 
 const Bevels LoweredRaised{{Grey, White}, {Grey, White}, {White, Grey}, {White, Grey}, Face};
