@@ -2,7 +2,6 @@
 // game told again with the next current row, with and without the repaint that follows, and
 // the whole list told to an empty one (a game opened).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -89,12 +88,3 @@ BENCHMARK(BM_MoveListFilledWith400Moves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quintrix
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
