@@ -11,22 +11,10 @@
 #include "draw/Bitmap.h"
 #include "platform/Menu.h"
 #include "platform/qt/window/QtPlatform.h"
+#include "support/QuietForm.h"
 
 namespace quintrix {
 namespace {
-
-class QuietForm : public FormEvents {
-public:
-    void FormShow() override {}
-    void FormClose() override {}
-    void BoardMouseDown(int, int) override {}
-    void BoardMouseMove(int, int) override {}
-    void BoardClick() override {}
-    void ButtonStartGameClick() override {}
-    void Timer1Timer() override {}
-    void AppIdle() override {}
-    void AppException(const std::string&) override {}
-};
 
 std::vector<MoveListRow> Game(int moves) {
     std::vector<MoveListRow> rows;
