@@ -89,6 +89,17 @@ keep_failed_run() {
     fi
 }
 
+# The end of a game run on a private X server, for the exit trap, after a run that ended with
+# status $1: ends the game and the server ($game_pid, $xvfb_pid), keeps what a failed run left in
+# $work in folder $2, and removes $work.
+end_game_run() {
+    local status="$1" artifacts="$2"
+    # shellcheck disable=SC2154 # the pids and $work are the sourcing script's
+    end_processes "$game_pid" "$xvfb_pid"
+    keep_failed_run "$status" "$work" "$artifacts"
+    rm -rf "$work"
+}
+
 # Runs this script again in a session of its own, when it is not yet one, so that the daemons the
 # buses start on demand can be found again by session; the arguments are the script's. A stop
 # asked of this shell (CTest's time limit, Ctrl+C) reaches the session, which then ends what it
