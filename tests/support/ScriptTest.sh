@@ -89,6 +89,15 @@ keep_failed_run() {
     fi
 }
 
+# Makes $work, a new folder with a home and a private runtime folder in it for programs run with
+# a clean environment, removed when the script exits.
+make_clean_work() {
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+}
+
 # The end of a game run on a private X server, for the exit trap, after a run that ended with
 # status $1: ends the game and the server ($game_pid, $xvfb_pid), keeps what a failed run left in
 # $work in folder $2, and removes $work.
