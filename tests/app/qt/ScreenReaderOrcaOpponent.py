@@ -39,6 +39,18 @@ def opponent_dialog():
     return opened + orca.quiet(len(orca.spoken()))
 
 
+def autoplay(said, seconds):
+    """Game > AutoPlay, then OK on the box that says it started or stopped: what was heard until
+    the box said `said`."""
+    n = len(orca.spoken())
+    alt("g")
+    orca.quiet(n)
+    key("u")
+    heard = orca.hear(n, lambda new: find(new, r".*" + re.escape(said) + r".*"), seconds)
+    key("Return")
+    return heard
+
+
 # The new game names the program that plays. This game's words come after the last of the game
 # before it, which ended minimized.
 said_before = orca.spoken()
@@ -80,12 +92,7 @@ check(find(again, r"New game, 19 by 19, against pbrain-quintrix\. .*") is not No
 
 # Autoplay against the program, at the pace of speech: every pair said whole, the player's move
 # named as autoplay's, a few pairs in sixteen seconds rather than dozens.
-n = len(orca.spoken())
-alt("g")
-orca.quiet(n)
-key("u")
-orca.hear(n, lambda new: find(new, r".*AutoPlay started!.*"), 5)
-key("Return")
+autoplay("AutoPlay started!", 5)
 m = len(orca.spoken())
 time.sleep(16)
 auto = orca.spoken()[m:]
@@ -95,12 +102,7 @@ check(len(pairs) >= 2, f"autoplay's moves are said: {pairs}")
 check(all(re.fullmatch(rf"Autoplay for you: {CROSSING}\. Computer: {CROSSING}\.", line)
           for line in pairs), f"each pair is said whole, the player's move named: {pairs}")
 check(len(pairs) <= 8, f"at a pace speech can follow: {len(pairs)} pairs in 16 s")
-n = len(orca.spoken())
-alt("g")
-orca.quiet(n)
-key("u")
-stopped = orca.hear(n, lambda new: find(new, r".*AutoPlay stopped!.*"), 10)
-key("Return")
+stopped = autoplay("AutoPlay stopped!", 10)
 orca.quiet(len(orca.spoken()))
 print("autoplay stopped:", stopped)
 
