@@ -1,9 +1,7 @@
 // What telling a screen reader of a move costs the real window: with no reader listening (every
 // player pays this), and with one that follows the board's table on the largest board.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <QApplication>
 #include <memory>
 
 #include "app/Main.h"
@@ -59,12 +57,3 @@ BENCHMARK(BM_MoveToldToAReaderOnTheLargestBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quintrix
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -2,7 +2,6 @@
 // game told again with the next current row, with and without the repaint that follows, and
 // the whole list told to an empty one (a game opened).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QWidget>
@@ -12,22 +11,10 @@
 #include "draw/Bitmap.h"
 #include "platform/Menu.h"
 #include "platform/qt/window/QtPlatform.h"
+#include "support/QuietForm.h"
 
 namespace quintrix {
 namespace {
-
-class QuietForm : public FormEvents {
-public:
-    void FormShow() override {}
-    void FormClose() override {}
-    void BoardMouseDown(int, int) override {}
-    void BoardMouseMove(int, int) override {}
-    void BoardClick() override {}
-    void ButtonStartGameClick() override {}
-    void Timer1Timer() override {}
-    void AppIdle() override {}
-    void AppException(const std::string&) override {}
-};
 
 std::vector<MoveListRow> Game(int moves) {
     std::vector<MoveListRow> rows;
@@ -89,12 +76,3 @@ BENCHMARK(BM_MoveListFilledWith400Moves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quintrix
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -33,6 +33,16 @@ public:
         Handshake();
     }
 
+    // The program opens the game: it has taken START and been asked for its first move.
+    void CreateProgramOpening() {
+        Settings settings;
+        settings.WhoStarts = 1;
+        CreateWith({"--opponent", Engine}, settings);
+        Child().Say("OK\r\n");
+        Platform.Advance(1000);
+        ASSERT_EQ(LastLine(), "BEGIN");
+    }
+
     ScriptedChild& Child() { return *Platform.Children.back(); }
     std::string LastLine() {
         const auto lines = Child().Lines();
@@ -246,12 +256,7 @@ TEST_F(OpponentTest, UndoWhileTheProgramThinksTakesBackThePlayersStone) {
 }
 
 TEST_F(OpponentTest, UndoWhileTheProgramOpensBeeps) {
-    Settings settings;
-    settings.WhoStarts = 1;
-    CreateWith({"--opponent", Engine}, settings);
-    Child().Say("OK\r\n");
-    Platform.Advance(1000);
-    ASSERT_EQ(LastLine(), "BEGIN");
+    ASSERT_NO_FATAL_FAILURE(CreateProgramOpening());
     Form->Undomove1Click();
     EXPECT_EQ(Platform.Beeps, 1) << "no stone of the player's awaits a reply";
     EXPECT_TRUE(Form->OpponentThinking());
@@ -379,12 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ThinkCutCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(OpponentTest, ProgramOpeningTheNewGameIsAskedAtOnce) {
-    Settings settings;
-    settings.WhoStarts = 1;
-    CreateWith({"--opponent", Engine}, settings);
-    Child().Say("OK\r\n");
-    Platform.Advance(1000);
-    ASSERT_EQ(LastLine(), "BEGIN");
+    ASSERT_NO_FATAL_FAILURE(CreateProgramOpening());
     Form->New1Click();
     ASSERT_EQ(Platform.Children.size(), 2u);
     EXPECT_EQ(Child().Lines(), std::vector<std::string>{"START 19"});

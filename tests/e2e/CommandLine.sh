@@ -8,11 +8,8 @@ set -euo pipefail
 bin="$(cd "$1" && pwd)/bin"
 # shellcheck source=tests/support/ScriptTest.sh
 source "$(dirname "$0")/../support/ScriptTest.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+make_clean_work
+use_leak_suppressions
 
 # Runs program $1 with the rest as its arguments; sets $status, $work/out and $work/err.
 run() {

@@ -7,11 +7,8 @@ set -euo pipefail
 game="$(cd "$1" && pwd)/bin/quintrix"
 # shellcheck source=tests/support/ScriptTest.sh
 source "$(dirname "$0")/../support/ScriptTest.sh"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/LeakSuppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+make_clean_work
+use_leak_suppressions
 
 # Starts the game with only the variables given and what every session has; its exit status goes
 # to $status, all it said to $work/said.

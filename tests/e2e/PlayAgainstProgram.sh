@@ -18,10 +18,8 @@ work="$(mktemp -d)"
 xvfb_pid="" game_pid="" engine_pid=""
 cleanup() {
     local status=$?
-    end_processes "$game_pid" "$xvfb_pid"
+    end_game_run "$status" "$artifacts"
     [ -z "$engine_pid" ] || kill -KILL "$engine_pid" 2>/dev/null || true
-    keep_failed_run "$status" "$work" "$artifacts"
-    rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM

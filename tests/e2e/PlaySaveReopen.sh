@@ -18,12 +18,7 @@ need Xvfb:xvfb xdotool:xdotool xwininfo:x11-utils import:imagemagick convert:ima
 
 work="$(mktemp -d)"
 xvfb_pid="" game_pid=""
-cleanup() {
-    local status=$?
-    end_processes "$game_pid" "$xvfb_pid"
-    keep_failed_run "$status" "$work" "$artifacts"
-    rm -rf "$work"
-}
+cleanup() { end_game_run $? "$artifacts"; }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 

@@ -15,12 +15,7 @@ need Xvfb:xvfb xdotool:xdotool import:imagemagick convert:imagemagick
 
 work="$(mktemp -d)"
 xvfb_pid="" game_pid=""
-cleanup() {
-    local status=$?
-    end_processes "$game_pid" "$xvfb_pid"
-    keep_failed_run "$status" "$work" "$artifacts"
-    rm -rf "$work"
-}
+cleanup() { end_game_run $? "$artifacts"; }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 

@@ -89,6 +89,26 @@ keep_failed_run() {
     fi
 }
 
+# Makes $work, a new folder with a home and a private runtime folder in it for programs run with
+# a clean environment, removed when the script exits.
+make_clean_work() {
+    work="$(mktemp -d)"
+    trap 'rm -rf "$work"' EXIT
+    mkdir -p "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+}
+
+# The end of a game run on a private X server, for the exit trap, after a run that ended with
+# status $1: ends the game and the server ($game_pid, $xvfb_pid), keeps what a failed run left in
+# $work in folder $2, and removes $work.
+end_game_run() {
+    local status="$1" artifacts="$2"
+    # shellcheck disable=SC2154 # the pids and $work are the sourcing script's
+    end_processes "$game_pid" "$xvfb_pid"
+    keep_failed_run "$status" "$work" "$artifacts"
+    rm -rf "$work"
+}
+
 # Runs this script again in a session of its own, when it is not yet one, so that the daemons the
 # buses start on demand can be found again by session; the arguments are the script's. A stop
 # asked of this shell (CTest's time limit, Ctrl+C) reaches the session, which then ends what it

@@ -22,11 +22,23 @@ constexpr TColor Mouth = MakeColor(0xA0, 0x30, 0x30);
 constexpr TColor Olive = MakeColor(0x80, 0x80, 0x00);
 constexpr TColor StoneShine = MakeColor(0x70, 0x70, 0x70);
 
+// What comes next is outlined in `pen` and filled with `brush`.
+template <typename Surface>
+void Colours(Surface& c, TColor pen, TColor brush) {
+    c.SetPenColor(pen);
+    c.SetBrushColor(brush);
+}
+
+template <typename Surface>
+void Line(Surface& c, int fromX, int fromY, int toX, int toY) {
+    c.MoveTo(fromX, fromY);
+    c.LineTo(toX, toY);
+}
+
 // An eye looking slightly to the left: white, outlined, with a round pupil.
 template <typename Surface>
 void Eye(Surface& c, int left, int top) {
-    c.SetPenColor(Black);
-    c.SetBrushColor(White);
+    Colours(c, Black, White);
     c.Ellipse(left, top, left + 13, top + 10);
     c.SetBrushColor(Black);
     c.Ellipse(left + 3, top + 2, left + 9, top + 9);
@@ -44,47 +56,36 @@ void Smile(Surface& c, int left, int top, int right, int bottom, TColor colour) 
 template <typename Surface>
 void DrawAuthors(Surface& c) {
     // Shoulders, running out of the picture's lower edge, then the neck.
-    c.SetPenColor(Black);
-    c.SetBrushColor(Shirt);
+    Colours(c, Black, Shirt);
     c.Ellipse(6, 104, 96, 170);
-    c.SetPenColor(SkinShade);
-    c.SetBrushColor(Skin);
+    Colours(c, SkinShade, Skin);
     c.FillRect(42, 90, 60, 108);
-    c.MoveTo(42, 90);
-    c.LineTo(42, 106);
-    c.MoveTo(59, 90);
-    c.LineTo(59, 106);
+    Line(c, 42, 90, 42, 106);
+    Line(c, 59, 90, 59, 106);
 
     // Hair behind the head, the ears, then the face over them.
-    c.SetPenColor(Black);
-    c.SetBrushColor(Hair);
+    Colours(c, Black, Hair);
     c.Ellipse(20, 12, 82, 74);
-    c.SetPenColor(SkinShade);
-    c.SetBrushColor(Skin);
+    Colours(c, SkinShade, Skin);
     c.Ellipse(17, 50, 29, 68);
     c.Ellipse(73, 50, 85, 68);
     c.Ellipse(24, 28, 78, 98);
     // A fringe across the forehead.
-    c.SetPenColor(Hair);
-    c.SetBrushColor(Hair);
+    Colours(c, Hair, Hair);
     c.Ellipse(26, 20, 76, 42);
 
     // Eyebrows, eyes, nose, cheeks and a wide smile.
     c.SetPenColor(Hair);
     for (int dy : {0, 1}) {
-        c.MoveTo(34, 47 + dy);
-        c.LineTo(46, 45 + dy);
-        c.MoveTo(56, 45 + dy);
-        c.LineTo(68, 47 + dy);
+        Line(c, 34, 47 + dy, 46, 45 + dy);
+        Line(c, 56, 45 + dy, 68, 47 + dy);
     }
     Eye(c, 33, 51);
     Eye(c, 55, 51);
     c.SetPenColor(SkinShade);
-    c.MoveTo(51, 60);
-    c.LineTo(48, 71);
+    Line(c, 51, 60, 48, 71);
     c.LineTo(53, 71);
-    c.SetPenColor(Cheek);
-    c.SetBrushColor(Cheek);
+    Colours(c, Cheek, Cheek);
     c.Ellipse(29, 68, 38, 75);
     c.Ellipse(64, 68, 73, 75);
     Smile(c, 36, 64, 67, 86, Mouth);
@@ -94,33 +95,24 @@ template <typename Surface>
 void DrawComputerPlayer(Surface& c) {
     // A corner of the board: grid lines 17 pixels apart.
     c.SetPenColor(Black);
-    for (int at = 8; at < PortraitHeight; at += 17) {
-        c.MoveTo(0, at);
-        c.LineTo(PortraitWidth, at);
-    }
-    for (int at = 8; at < PortraitWidth; at += 17) {
-        c.MoveTo(at, 0);
-        c.LineTo(at, PortraitHeight);
-    }
+    for (int at = 8; at < PortraitHeight; at += 17)
+        Line(c, 0, at, PortraitWidth, at);
+    for (int at = 8; at < PortraitWidth; at += 17)
+        Line(c, at, 0, at, PortraitHeight);
 
     // A white stone waiting in the corner, and the black stone that is the player.
-    c.SetPenColor(Black);
-    c.SetBrushColor(White);
+    Colours(c, Black, White);
     c.Ellipse(77, 110, 91, 124);
-    c.SetPenColor(White);
-    c.SetBrushColor(Black);
+    Colours(c, White, Black);
     c.Ellipse(11, 26, 91, 106);
-    c.SetPenColor(StoneShine);
-    c.SetBrushColor(StoneShine);
+    Colours(c, StoneShine, StoneShine);
     c.Ellipse(26, 36, 38, 44);
 
     // Its face: bright eyes that look at you, and a confident smile.
-    c.SetPenColor(White);
-    c.SetBrushColor(White);
+    Colours(c, White, White);
     c.Ellipse(30, 52, 46, 68);
     c.Ellipse(56, 52, 72, 68);
-    c.SetPenColor(Black);
-    c.SetBrushColor(Black);
+    Colours(c, Black, Black);
     c.Ellipse(36, 57, 43, 65);
     c.Ellipse(62, 57, 69, 65);
     Smile(c, 32, 66, 70, 92, White);

@@ -54,6 +54,23 @@ class Heard:
         self.hear(count_before, lambda new: find(new, pattern), seconds)
         return self.quiet(count_before)
 
+    def lose_a_game(self, each_move):
+        """Plays the game out, lost on purpose: stones two crossings apart leftwards, a new line
+        lower down when the edge comes, each move heard once a line matches each_move or the end
+        box is read. Returns the end box's words (None when it never came) and what was heard of
+        the last move, with all of the end box's reading."""
+        heard = []
+        for k in range(60):
+            if time.time() > self.deadline:
+                break
+            n = len(self.spoken())
+            key("Left", "Left", "Return") if k % 8 else key("Down", "Down", "Return")
+            heard = self.hear(n, lambda new: find(new, each_move + r"|alert Confirm.*"), 5)
+            ending = find(heard, r"alert Confirm\..*")
+            if ending:
+                return ending, heard + self.quiet(len(self.spoken()))
+        return None, heard
+
     def after(self, keys, pattern, seconds=10):
         """Presses keys (each an xdotool key list) and returns what was heard, once pattern."""
         n = len(self.spoken())

@@ -6,89 +6,54 @@
 # program's name and version, or why it failed), and a program that thinks for seconds is
 # said, once, to think. The game was started with pbrain-quintrix as its opponent; the second
 # argument is a stand-in that thinks 3.1 s over every move. Exits 0 when all of it was right.
+import os
 import re
 import subprocess
 import sys
 import time
 
-log_path, slow_program = sys.argv[1], sys.argv[2]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from OrcaHeard import CROSSING, Heard, alt, find, key  # noqa: E402
+
+slow_program = sys.argv[2]
 slow_name = slow_program.rsplit("/", 1)[-1]
-failures = []
-deadline = time.time() + 150
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]", re.S)
-CROSSING = r"[A-U]\d{1,2}"
-
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def spoken():
-    with open(log_path, encoding="utf-8", errors="replace") as log:
-        return SPOKEN.findall(log.read())
-
-
-def hear(count_before, done, seconds=10):
-    end = min(time.time() + seconds, deadline)
-    while True:
-        new = spoken()[count_before:]
-        if done(new) or time.time() > end:
-            return new
-        time.sleep(0.05)
-
-
-def quiet(count_before, seconds=0.8):
-    last, since = None, time.time()
-    end = min(time.time() + 10, deadline)
-    while time.time() < end:
-        new = spoken()[count_before:]
-        if new != last:
-            last, since = new, time.time()
-        elif time.time() - since > seconds:
-            break
-        time.sleep(0.05)
-    return last or []
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=False)
-
-
-def alt(letter):
-    # Alt held while the letter is pressed, as a person does.
-    subprocess.run(["xdotool", "keydown", "alt"], check=False)
-    time.sleep(0.2)
-    subprocess.run(["xdotool", "key", letter], check=False)
-    time.sleep(0.2)
-    subprocess.run(["xdotool", "keyup", "alt"], check=False)
-
-
-def find(lines, pattern):
-    return next((line for line in lines if re.fullmatch(pattern, line, re.S)), None)
+orca = Heard(sys.argv[1], 150)
+check = orca.check
 
 
 def new_game_against(count_before, name, seconds=30):
-    heard = hear(count_before, lambda new: find(new, CROSSING + r", empty\.")
-                 and find(new, r"New game.*"), seconds)
-    return heard + quiet(len(spoken()))
+    heard = orca.hear(count_before, lambda new: find(new, CROSSING + r", empty\.")
+                      and find(new, r"New game.*"), seconds)
+    return heard + orca.quiet(len(orca.spoken()))
 
 
 def opponent_dialog():
     """Options > Game > Opponent program...; what Orca said as it opened."""
-    n = len(spoken())
+    n = len(orca.spoken())
     alt("o")
-    quiet(n)
+    orca.quiet(n)
     key("g")
-    quiet(len(spoken()))
+    orca.quiet(len(orca.spoken()))
     key("o")
-    return hear(n, lambda new: find(new, r"Opponent program dialog.*"), 10) + quiet(len(spoken()))
+    opened = orca.hear(n, lambda new: find(new, r"Opponent program dialog.*"), 10)
+    return opened + orca.quiet(len(orca.spoken()))
+
+
+def autoplay(said, seconds):
+    """Game > AutoPlay, then OK on the box that says it started or stopped: what was heard until
+    the box said `said`."""
+    n = len(orca.spoken())
+    alt("g")
+    orca.quiet(n)
+    key("u")
+    heard = orca.hear(n, lambda new: find(new, r".*" + re.escape(said) + r".*"), seconds)
+    key("Return")
+    return heard
 
 
 # The new game names the program that plays. This game's words come after the last of the game
 # before it, which ended minimized.
-said_before = spoken()
+said_before = orca.spoken()
 base = max((i + 1 for i, line in enumerate(said_before) if line.startswith("Quintrix minimized")),
            default=0)
 start = new_game_against(base, "pbrain-quintrix")
@@ -101,10 +66,10 @@ if first is None:
 
 # pbrain-quintrix replies within milliseconds: each move is said with its reply, never alone.
 for step in range(3):
-    n = len(spoken())
+    n = len(orca.spoken())
     key("Right", "Right", "Right", "Return")
-    heard = hear(n, lambda new: find(new, r".*Computer: .*"), 10)
-    heard += quiet(len(spoken()))
+    heard = orca.hear(n, lambda new: find(new, r".*Computer: .*"), 10)
+    heard += orca.quiet(len(orca.spoken()))
     print("Enter:", heard)
     check(find(heard, rf"You: {CROSSING}\. Computer: {CROSSING}\.") is not None,
           f"move {step + 1} and the quick reply are said together: {heard}")
@@ -113,51 +78,32 @@ for step in range(3):
 
 # The game played on to the program's win, stones two crossings apart leftwards and a new line
 # lower down now and then: the end box says the player's last move with the winning reply.
-ending = None
-for k in range(60):
-    if time.time() > deadline:
-        break
-    n = len(spoken())
-    key("Left", "Left", "Return") if k % 8 else key("Down", "Down", "Return")
-    heard = hear(n, lambda new: find(new, r".*Computer: .*|alert Confirm.*"), 5)
-    ending = find(heard, r"alert Confirm\..*")
-    if ending:
-        break
+ending, _ = orca.lose_a_game(r".*Computer: .*")
 print("the end:", ending)
 check(ending is not None and re.match(
     rf"alert Confirm\. You: {CROSSING}\. Computer: {CROSSING}\. Computer wins: ", ending)
     is not None, f"the end box has the player's last move and the reply: {ending}")
-n = len(spoken())
+n = len(orca.spoken())
 key("Return")
-again = hear(n, lambda new: find(new, r"New game.*"), 10) + quiet(len(spoken()))
+again = orca.hear(n, lambda new: find(new, r"New game.*"), 10) + orca.quiet(len(orca.spoken()))
 print("Yes:", again)
 check(find(again, r"New game, 19 by 19, against pbrain-quintrix\. .*") is not None,
       f"the next game names the program again: {again}")
 
 # Autoplay against the program, at the pace of speech: every pair said whole, the player's move
 # named as autoplay's, a few pairs in sixteen seconds rather than dozens.
-n = len(spoken())
-alt("g")
-quiet(n)
-key("u")
-hear(n, lambda new: find(new, r".*AutoPlay started!.*"), 5)
-key("Return")
-m = len(spoken())
+autoplay("AutoPlay started!", 5)
+m = len(orca.spoken())
 time.sleep(16)
-auto = spoken()[m:]
+auto = orca.spoken()[m:]
 pairs = [line for line in auto if re.search(r"Autoplay for you: |Computer: ", line)]
 print("autoplay:", auto)
 check(len(pairs) >= 2, f"autoplay's moves are said: {pairs}")
 check(all(re.fullmatch(rf"Autoplay for you: {CROSSING}\. Computer: {CROSSING}\.", line)
           for line in pairs), f"each pair is said whole, the player's move named: {pairs}")
 check(len(pairs) <= 8, f"at a pace speech can follow: {len(pairs)} pairs in 16 s")
-n = len(spoken())
-alt("g")
-quiet(n)
-key("u")
-stopped = hear(n, lambda new: find(new, r".*AutoPlay stopped!.*"), 10)
-key("Return")
-quiet(len(spoken()))
+stopped = autoplay("AutoPlay stopped!", 10)
+orca.quiet(len(orca.spoken()))
 print("autoplay stopped:", stopped)
 
 # The opponent dialog's Test says what it found, the name and version and then the board sizes
@@ -166,24 +112,25 @@ print("autoplay stopped:", stopped)
 opened = opponent_dialog()
 print("dialog:", opened)
 check(find(opened, r"Opponent program dialog.*") is not None, f"the dialog opens: {opened}")
-n = len(spoken())
+n = len(orca.spoken())
 alt("e")
-found = hear(n, lambda new: find(new, r".*Quintrix 0\.1\.0\. Plays on.*"), 10)
-found += quiet(len(spoken()))
+found = orca.hear(n, lambda new: find(new, r".*Quintrix 0\.1\.0\. Plays on.*"), 10)
+found += orca.quiet(len(orca.spoken()))
 print("Test:", found)
 check(find(found, r"notification Quintrix 0\.1\.0\. Plays on 15x15, 19x19 and 20x20\.")
       is not None,
       f"Test says the name and version, then the sizes it plays: {found}")
-n = len(spoken())
+n = len(orca.spoken())
 alt("p")
-quiet(n)
+orca.quiet(n)
 key("Tab")
 key("ctrl+a")
 subprocess.run(["xdotool", "type", "/bin/cat"], check=False)
-quiet(len(spoken()))
-n = len(spoken())
+orca.quiet(len(orca.spoken()))
+n = len(orca.spoken())
 alt("e")
-refused = hear(n, lambda new: find(new, r".*The program .*"), 10) + quiet(len(spoken()))
+refused = orca.hear(n, lambda new: find(new, r".*The program .*"), 10)
+refused += orca.quiet(len(orca.spoken()))
 print("Test /bin/cat:", refused)
 check(find(refused, r"notification The program answered ABOUT with \"ABOUT\", which is not a "
            r"list of key=\"value\" fields\.") is not None, f"Test says why it failed: {refused}")
@@ -192,18 +139,18 @@ check(find(refused, r"notification The program answered ABOUT with \"ABOUT\", wh
 # player's move is said and, once, that the program thinks; the reply then comes with the move.
 key("ctrl+a")
 subprocess.run(["xdotool", "type", slow_program], check=False)
-quiet(len(spoken()))
+orca.quiet(len(orca.spoken()))
 key("Return")
-quiet(len(spoken()))
-n = len(spoken())
+orca.quiet(len(orca.spoken()))
+n = len(orca.spoken())
 key("F2")
 slow_start = new_game_against(n, slow_name, 15)
 print("F2:", slow_start)
 check(find(slow_start, rf"New game, 19 by 19, against {re.escape(slow_name)}\. .*") is not None,
       f"the new game names the slow program: {slow_start}")
-n = len(spoken())
+n = len(orca.spoken())
 key("Return")
-thinking = hear(n, lambda new: find(new, r"Computer: .*"), 10) + quiet(len(spoken()))
+thinking = orca.hear(n, lambda new: find(new, r"Computer: .*"), 10) + orca.quiet(len(orca.spoken()))
 print("Enter, slow:", thinking)
 notice = rf"You: {CROSSING}\. {re.escape(slow_name)} is thinking\. Please wait\."
 check(find(thinking, notice) is not None, f"the slow program is said to think: {thinking}")
@@ -211,4 +158,4 @@ check(sum(1 for line in thinking if "is thinking" in line) == 1, "said once")
 check(find(thinking, rf"You: {CROSSING}\. Computer: {CROSSING}\.") is not None,
       f"the reply comes with the move: {thinking}")
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if orca.failures else 0)

@@ -6,68 +6,16 @@
 # lines each once, the help read by
 # its headings and links, and Esc saying that the window goes. Every wait
 # polls the log with a limit. Prints what it heard; exits 0 when all of it was right.
+import os
 import re
 import subprocess
 import sys
-import time
 
-log_path = sys.argv[1]
-failures = []
-deadline = time.time() + 150  # well inside the test's own time limit, so the script cleans up
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*[\[{]", re.S)
-CROSSING = r"[A-U]\d{1,2}"
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from OrcaHeard import CROSSING, Heard, alt, find, key  # noqa: E402
 
-
-def check(ok, what):
-    print(("ok   " if ok else "FAIL ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def spoken():
-    """Every utterance Orca sent to speech so far, in order."""
-    with open(log_path, encoding="utf-8", errors="replace") as log:
-        return SPOKEN.findall(log.read())
-
-
-def hear(count_before, done, seconds=10):
-    """The utterances after the first count_before ones, once done(them) holds or time is up."""
-    end = min(time.time() + seconds, deadline)
-    while True:
-        new = spoken()[count_before:]
-        if done(new) or time.time() > end:
-            return new
-        time.sleep(0.05)
-
-
-def quiet(count_before, seconds=0.8):
-    """The utterances after count_before, once Orca has said nothing new for a while."""
-    last, since = None, time.time()
-    end = min(time.time() + 10, deadline)
-    while time.time() < end:
-        new = spoken()[count_before:]
-        if new != last:
-            last, since = new, time.time()
-        elif time.time() - since > seconds:
-            break
-        time.sleep(0.05)
-    return last or []
-
-
-def listen(count_before, pattern, seconds=10):
-    """The utterances after count_before, once one matches pattern (or time is up) and Orca has
-    then said nothing new for a while: a busy machine may keep Orca silent longer than quiet()
-    waits between the lines of one reading."""
-    hear(count_before, lambda new: find(new, pattern), seconds)
-    return quiet(count_before)
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=False)
-
-
-def find(lines, pattern):
-    return next((line for line in lines if re.fullmatch(pattern, line, re.S)), None)
+orca = Heard(sys.argv[1], 150)
+check = orca.check
 
 
 def cell(column, row):
@@ -75,8 +23,9 @@ def cell(column, row):
 
 
 # The first thing heard: the board, the pointer's crossing, and the new game.
-start = hear(0, lambda new: find(new, CROSSING + r", empty\.") and find(new, r"New game.*"), 30)
-start = start + quiet(len(spoken()))
+start = orca.hear(0, lambda new: find(new, CROSSING + r", empty\.") and find(new, r"New game.*"),
+                  30)
+start = start + orca.quiet(len(orca.spoken()))
 print("start:", start)
 first = find(start, CROSSING + r", empty\.")
 check(first is not None, f"the pointer's crossing is the first focus: {start}")
@@ -87,18 +36,18 @@ if first is None:
 column, row = first[0], int(first[1:-len(", empty.")])
 
 # One step up: that crossing alone, not its row.
-n = len(spoken())
+n = len(orca.spoken())
 key("Up")
 row += 1
-step = listen(n, rf"{cell(column, row)}, .*")
+step = orca.listen(n, rf"{cell(column, row)}, .*")
 print("Up:", step)
 check([line for line in step if line != "up "] == [f"{cell(column, row)}, empty."],
       f"one step says one crossing: {step}")
 
 # A move and its reply, without pressing anything more.
-n = len(spoken())
+n = len(orca.spoken())
 key("Return")
-move = hear(n, lambda new: find(new, r"You: .*"))
+move = orca.hear(n, lambda new: find(new, r"You: .*"))
 print("Enter:", move)
 reply = find(move, rf"You: {cell(column, row)}\. Computer: ({CROSSING})\.")
 check(find(move, rf"{cell(column, row)}, black stone\.") is not None, "the stone placed is said")
@@ -106,41 +55,41 @@ check(reply is not None, f"the move and the reply are said: {move}")
 computer = reply[len(f"You: {cell(column, row)}. Computer: "):-1] if reply else "?"
 
 # Taken back.
-n = len(spoken())
+n = len(orca.spoken())
 key("BackSpace")
-undo = hear(n, lambda new: find(new, r"Taken back.*"))
+undo = orca.hear(n, lambda new: find(new, r"Taken back.*"))
 print("BkSp:", undo)
 check(find(undo, rf"Taken back: your {cell(column, row)} and the computer's {computer}\.")
       is not None, f"the undo says both stones: {undo}")
 
 # Orca's own commands are Orca's: Where Am I (keypad Enter) and Orca+H (learn mode, left with
 # Esc) place no stone and give no hint, and no review key moves the pointer.
-n = len(spoken())
+n = len(orca.spoken())
 key("KP_Enter")
-where = listen(n, rf"{cell(column, row)}, .*")
+where = orca.listen(n, rf"{cell(column, row)}, .*")
 print("KP_Enter:", where)
 check(find(where, rf"{cell(column, row)}, empty\.") is not None, f"Where Am I reads the cell: {where}")
 check(find(where, r"You: .*|.*black stone.*") is None, "Where Am I places no stone")
-n = len(spoken())
+n = len(orca.spoken())
 key("Insert+h")
-learn = hear(n, lambda new: find(new, r"Entering learn mode.*"))
+learn = orca.hear(n, lambda new: find(new, r"Entering learn mode.*"))
 key("Escape")
-learn += quiet(len(spoken()))
+learn += orca.quiet(len(orca.spoken()))
 print("Orca+H:", learn)
 check(find(learn, r"Entering learn mode.*") is not None, "Orca+H is Orca's learn mode")
 check(find(learn, r"Hint: .*") is None, "Orca+H gives no hint")
 # A keypad review key (the current line; pressed twice it would spell it) reviews the screen;
 # the pointer stays.
-n = len(spoken())
+n = len(orca.spoken())
 key("KP_8")
-review = hear(n, lambda new: find(new, r"\d+ A\d+, .*"), 15)
-review += quiet(len(spoken()))
+review = orca.hear(n, lambda new: find(new, r"\d+ A\d+, .*"), 15)
+review += orca.quiet(len(orca.spoken()))
 print("KP_8:", review)
 check(find(review, r"\d+ A\d+, .*") is not None, f"the review key reads the line: {review}")
 check(find(review, r"You: .*|Hint: .*|.*black stone\.") is None, "the review key places nothing")
-n = len(spoken())
+n = len(orca.spoken())
 key("Down")
-back = listen(n, rf"{cell(column, row - 1)}, .*")
+back = orca.listen(n, rf"{cell(column, row - 1)}, .*")
 print("Down:", back)
 check(find(back, rf"{cell(column, row - 1)}, empty\.") is not None,
       f"the pointer is where it was: {back}")
@@ -148,17 +97,7 @@ row -= 1
 
 # A whole game, lost on purpose: stones two crossings apart leftwards, a new line lower down
 # when the edge comes. The end and its five are said before the question.
-ending = None
-for k in range(60):
-    if time.time() > deadline:
-        break
-    n = len(spoken())
-    key("Left", "Left", "Return") if k % 8 else key("Down", "Down", "Return")
-    heard = hear(n, lambda new: find(new, r"You: .*|alert Confirm.*"), 5)
-    ending = find(heard, r"alert Confirm\..*")
-    if ending:
-        heard += quiet(len(spoken()))
-        break
+ending, heard = orca.lose_a_game(r"You: .*")
 print("the end:", heard if ending else "not reached")
 check(ending is not None and re.fullmatch(
     rf"alert Confirm\. You: {CROSSING}\. Computer: {CROSSING}\. "
@@ -169,10 +108,10 @@ check(ending is not None and sum(line.count("Do you wish") for line in heard) ==
       f"the question is said once: {heard}")
 
 # Yes: a new game, and the pointer's crossing again.
-n = len(spoken())
+n = len(orca.spoken())
 key("Return")
-again = hear(n, lambda new: find(new, r"New game.*"))
-again += quiet(len(spoken()))
+again = orca.hear(n, lambda new: find(new, r"New game.*"))
+again += orca.quiet(len(orca.spoken()))
 print("Yes:", again)
 check(find(again, r"New game, 19 by 19\. You move first, with black\.") is not None,
       "the new game is said")
@@ -185,16 +124,12 @@ ABOUT_LINES = ["Version: \u00df 18.8.1996", "The Quintrix authors",
                "Free software: MIT License", "The computer player",
                "Computer playing algorithms", "Human brain simulating :-)",
                "Also plays on its own, as", "pbrain-quintrix"]
-n = len(spoken())
-subprocess.run(["xdotool", "keydown", "alt"], check=False)
-time.sleep(0.2)
-subprocess.run(["xdotool", "key", "h"], check=False)
-time.sleep(0.2)
-subprocess.run(["xdotool", "keyup", "alt"], check=False)
-hear(n, lambda new: find(new, r"Contents\."), 5)
+n = len(orca.spoken())
+alt("h")
+orca.hear(n, lambda new: find(new, r"Contents\."), 5)
 key("a")
-about = hear(n, lambda new: find(new, r"About Quintrix dialog.*"))
-about += quiet(len(spoken()))
+about = orca.hear(n, lambda new: find(new, r"About Quintrix dialog.*"))
+about += orca.quiet(len(orca.spoken()))
 print("About:", about)
 box = find(about, r"About Quintrix dialog.*")
 check(box is not None, f"the About box is read: {about}")
@@ -205,9 +140,9 @@ check(body.startswith("Quintrix, Version") and body.count("Quintrix") == 2,
 for line in ABOUT_LINES:
     said = re.findall(re.escape(line), body)
     check(len(said) == 1, f"the About box's line {line!r} is read once: {len(said)} times")
-n = len(spoken())
+n = len(orca.spoken())
 key("Escape")
-after = listen(n, CROSSING + r", (empty|black stone|white stone)\.")
+after = orca.listen(n, CROSSING + r", (empty|black stone|white stone)\.")
 print("Esc in the About box:", after)
 check(find(after, CROSSING + r", (empty|black stone|white stone)\.") is not None,
       f"after the About box the pointer's crossing is heard: {after}")
@@ -215,12 +150,13 @@ check(find(after, CROSSING + r", (empty|black stone|white stone)\.") is not None
 # The help, read by keys: F1 opens it, Tab enters the page, H goes from heading to heading,
 # Tab from link to link, Enter follows a link and the new page says its title; Esc closes it. A
 # bare X server gives the game no focus back (a window manager would): the test gives it.
-n = len(spoken())
+n = len(orca.spoken())
 key("F1")
-opened = hear(n, lambda new: find(new, r"Quintrix Help: Contents\.") and find(new, r".*push button\."))
-n = len(spoken())
+opened = orca.hear(n, lambda new: find(new, r"Quintrix Help: Contents\.")
+                   and find(new, r".*push button\."))
+n = len(orca.spoken())
 key("Tab")
-page = hear(n, lambda new: find(new, r"Quintrix Help\s.*label\."))
+page = orca.hear(n, lambda new: find(new, r"Quintrix Help\s.*label\."))
 print("F1, Tab:", opened, [line[:60] for line in page])
 check(find(page, r"Quintrix Help\s.*Getting started\s.*label\.") is not None,
       "Tab into the help reads its page")
@@ -232,32 +168,32 @@ for keys, pattern, what in [
         (("Tab",), r"Rules of the game", "Tab reads the next link"),
         (("Tab",), r"How to play", "Tab again, the link after it"),
         (("Return",), r"How to play", "Enter follows it and reads the new page's title")]:
-    n = len(spoken())
+    n = len(orca.spoken())
     key(*keys)
-    heard = hear(n, lambda new: find(new, pattern) and find(new, r"selected"), 5)
-    heard += quiet(len(spoken()))
+    heard = orca.hear(n, lambda new: find(new, pattern) and find(new, r"selected"), 5)
+    heard += orca.quiet(len(orca.spoken()))
     steps.append((keys, heard))
     check(find(heard, pattern) is not None and heard[heard.index(find(heard, pattern)) + 1:][:1]
           == ["selected"], f"{what}: {heard}")
 print("help keys:", steps)
-n = len(spoken())
+n = len(orca.spoken())
 key("Escape")
-closed = quiet(n)
+closed = orca.quiet(n)
 for window in subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quintrix$"],
                              capture_output=True, text=True, check=False).stdout.split():
     subprocess.run(["xdotool", "windowfocus", window], check=False)
-closed = listen(n, CROSSING + r", (empty|black stone|white stone)\.")
+closed = orca.listen(n, CROSSING + r", (empty|black stone|white stone)\.")
 print("Esc in the help:", closed)
 check(find(closed, CROSSING + r", (empty|black stone|white stone)\.") is not None,
       f"after the help the pointer's crossing is heard: {closed}")
 check(find(closed, r".*minimized.*") is None, "Esc in the help does not minimize the game")
 
 # Esc in the game minimizes it (the default), and says so first, with the way back.
-n = len(spoken())
+n = len(orca.spoken())
 key("Escape")
-gone = hear(n, lambda new: find(new, r"Quintrix minimized\..*"))
+gone = orca.hear(n, lambda new: find(new, r"Quintrix minimized\..*"))
 print("Esc:", gone)
 check(find(gone, r"Quintrix minimized\. Alt\+Tab brings it back\.") is not None,
       f"Esc says the window goes and how to bring it back: {gone}")
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if orca.failures else 0)

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/DarkDesktopLook.h"
 #include "platform/qt/dialogs/AboutBoxDialog.h"
 #include "platform/qt/dialogs/ColorDialog.h"
 #include "platform/qt/dialogs/EditNumberDialog.h"
@@ -32,24 +33,11 @@
 #include "platform/qt/dialogs/SlikiceBoxDialog.h"
 #include "platform/qt/look/BevelPanel.h"
 #include "platform/qt/statusline/FaceButton.h"
+#include "platform/qt/statusline/StatusClient.h"
 #include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
 namespace {
-
-// The contrast of two colours as the accessibility guidelines define it: 1 (none) to 21.
-double Contrast(QColor a, QColor b) {
-    auto luminance = [](QColor c) {
-        auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Desktop {
     const char* Name;
@@ -72,50 +60,6 @@ const Desktop Desktops[] = {
     {"LateTextSheet", true, "QWidget { color: #e0e0e0; }", true},
     {"LateBlanketSheet", true, "QWidget { color: #eee; background: #222; }", true},
 };
-
-// The desktop's palette and sheet for as long as it lives.
-class DesktopLook {
-public:
-    explicit DesktopLook(const Desktop& desktop)
-        : palette_(QApplication::palette()), sheet_(qApp->styleSheet()) {
-        if (desktop.DarkPalette) {
-            QPalette dark;
-            for (auto [role, colour] : {std::pair{QPalette::Window, 0x2D2D2D},
-                                        {QPalette::WindowText, 0xE0E0E0},
-                                        {QPalette::Button, 0x353535},
-                                        {QPalette::ButtonText, 0xE0E0E0},
-                                        {QPalette::Base, 0x1E1E1E},
-                                        {QPalette::AlternateBase, 0x2A2A2A},
-                                        {QPalette::Text, 0xE0E0E0},
-                                        {QPalette::Light, 0x505050},
-                                        {QPalette::Midlight, 0x404040},
-                                        {QPalette::Dark, 0x1A1A1A},
-                                        {QPalette::Mid, 0x303030},
-                                        {QPalette::Shadow, 0x000000}})
-                dark.setColor(role, QColor(QRgb(colour)));
-            QApplication::setPalette(dark);
-        }
-        qApp->setStyleSheet(desktop.Sheet);
-    }
-    ~DesktopLook() {
-        qApp->setStyleSheet(sheet_);
-        QApplication::setPalette(palette_);
-    }
-    DesktopLook(const DesktopLook&) = delete;
-    DesktopLook& operator=(const DesktopLook&) = delete;
-
-private:
-    QPalette palette_;
-    QString sheet_;
-};
-
-std::unique_ptr<QWidget> StatusClient() {
-    static StatusLine line;
-    auto client = std::make_unique<QWidget>();
-    client->setFixedSize(393, 392 + StatusLine::Height);
-    line.Build(client.get());
-    return client;
-}
 
 struct Window {
     const char* Name;
@@ -198,17 +142,6 @@ std::string NameOf(const QWidget* widget) {
     return widget->objectName().toStdString() + " \"" + text.toStdString() + "\"";
 }
 
-// The most common colour of an image: what the text is drawn on.
-QRgb Background(const QImage& image) {
-    std::map<QRgb, int> count;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++count[image.pixel(x, y) & 0xFFFFFF];
-    return std::max_element(count.begin(), count.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
-
 // The contrast of the text's strongest pixel, the core of its strokes, with the background.
 double TextContrast(const QImage& part) {
     const QColor background(Background(part));
@@ -217,10 +150,6 @@ double TextContrast(const QImage& part) {
         for (int x = 0; x < part.width(); ++x)
             best = std::max(best, Contrast(QColor(part.pixel(x, y)), background));
     return best;
-}
-
-QImage Shown(QWidget* window) {
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage ShownPart(const QImage& shown, QWidget* window, const Text& text) {
@@ -238,18 +167,24 @@ void PrintTo(const Window& window, std::ostream* out) {
     *out << window.Name;
 }
 
+// The desktop's palette and sheet for as long as it lives.
+std::unique_ptr<DarkDesktopLook> LookOf(const Desktop& desktop) {
+    return std::make_unique<DarkDesktopLook>(
+        desktop.Sheet, desktop.DarkPalette ? DarkColours::Plain : DarkColours::None);
+}
+
 // A window on a desktop: made under the desktop's look, or before it for a late one.
 class OnDesktop {
 public:
     OnDesktop(const Desktop& desktop, const Window& window) {
-        if (!desktop.Late) look_ = std::make_unique<DesktopLook>(desktop);
+        if (!desktop.Late) look_ = LookOf(desktop);
         window_ = Filled(window);
-        if (desktop.Late) look_ = std::make_unique<DesktopLook>(desktop);
+        if (desktop.Late) look_ = LookOf(desktop);
     }
     QWidget* get() const { return window_.get(); }
 
 private:
-    std::unique_ptr<DesktopLook> look_;
+    std::unique_ptr<DarkDesktopLook> look_;
     std::unique_ptr<QWidget> window_;
 };
 
@@ -383,7 +318,7 @@ QImage ClassicPart(const Window& window) {
 TEST(DarkPalette, ClassicWindowsLookAsOnALightDesktop) {
     for (const Window& window : Windows) {
         const QImage light = ClassicPart(window);
-        const DesktopLook look(Desktops[0]);
+        const auto look = LookOf(Desktops[0]);
         const QImage dark = ClassicPart(window);
         ASSERT_FALSE(light.isNull()) << window.Name;
         EXPECT_TRUE(dark == light) << window.Name;

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/DarkDesktopLook.h"
 #include "platform/qt/dialogs/AboutBoxDialog.h"
 #include "platform/qt/dialogs/ColorDialog.h"
 #include "platform/qt/dialogs/EditNumberDialog.h"
@@ -35,6 +36,7 @@
 #include "platform/qt/look/DialogLook.h"
 #include "platform/qt/movelist/MoveListModel.h"
 #include "platform/qt/movelist/MoveListView.h"
+#include "platform/qt/statusline/StatusClient.h"
 #include "platform/qt/statusline/StatusLine.h"
 
 namespace quintrix {
@@ -57,11 +59,6 @@ int Pen() {
 // The device pixel where Qt starts or ends a widget edge at logical position `v` of the window.
 int DeviceEdge(int v) {
     return static_cast<int>(std::floor(v * Ratio() + 0.5 + 1e-9));
-}
-
-// What the user sees of a whole window.
-QImage Shown(QWidget* window) {
-    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The device pixels of the part of a logical rectangle of `widget` that its parents leave in
@@ -150,15 +147,6 @@ std::unique_ptr<QWidget> NumberDialog() {
 
 std::unique_ptr<QWidget> ColourDialog() {
     return std::make_unique<ColorDialog>(nullptr);
-}
-
-// The main window's client area, board and status line, with the status line along its bottom.
-std::unique_ptr<QWidget> StatusClient() {
-    static StatusLine line;
-    auto client = std::make_unique<QWidget>();
-    client->setFixedSize(393, 392 + StatusLine::Height);
-    line.Build(client.get());
-    return client;
 }
 
 const Bevels LoweredRaised{{Grey, White}, {Grey, White}, {White, Grey}, {White, Grey}, Face};
@@ -365,61 +353,14 @@ TEST(ScaledGlyphs, QuestionBoxIconIsDrawnAtTheScreensResolution) {
     EXPECT_TRUE(found) << "the question mark drawn at the screen's resolution, one to one";
 }
 
-// The contrast of two colours as the accessibility guidelines define it: 1 (none) to 21.
-double Contrast(QColor a, QColor b) {
-    auto luminance = [](QColor c) {
-        auto channel = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // A desktop with a dark palette and a style sheet that paints every button dark, as a dark
 // theme does, for the length of a test.
 class DarkDesktop : public ::testing::Test {
-protected:
-    void SetUp() override {
-        palette_ = QApplication::palette();
-        sheet_ = qApp->styleSheet();
-        QPalette dark;
-        for (auto [role, colour] : {std::pair{QPalette::Window, 0x2D2D2D},
-                                    {QPalette::WindowText, 0xE0E0E0},
-                                    {QPalette::Button, 0x353535},
-                                    {QPalette::ButtonText, 0xE0E0E0},
-                                    {QPalette::Base, 0x1E1E1E},
-                                    {QPalette::Text, 0xE0E0E0}})
-            dark.setColor(role, QColor(QRgb(colour)));
-        QApplication::setPalette(dark);
-        qApp->setStyleSheet(
-            "QWidget { color: #E0E0E0; }"
-            "QPushButton { background-color: #303030; color: #E8E8E8; }");
-    }
-    void TearDown() override {
-        qApp->setStyleSheet(sheet_);
-        QApplication::setPalette(palette_);
-    }
-
 private:
-    QPalette palette_;
-    QString sheet_;
+    DarkDesktopLook look_{
+        "QWidget { color: #E0E0E0; }"
+        "QPushButton { background-color: #303030; color: #E8E8E8; }"};
 };
-
-// The most common colour of an image: the background of a button.
-QRgb Background(const QImage& image) {
-    std::map<QRgb, int> count;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ++count[image.pixel(x, y) & 0xFFFFFF];
-    }
-    return std::max_element(count.begin(), count.end(),
-                            [](const auto& a, const auto& b) { return a.second < b.second; })
-        ->first;
-}
 
 // The tick and the question mark of the About box stand out from the dark buttons as well as
 // the buttons' own text does (the design's dark green and dark blue all but vanished there).

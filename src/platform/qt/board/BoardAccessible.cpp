@@ -3,13 +3,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <exception>
 #include <vector>
 
 #include "platform/Platform.h"
 #include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/look/AccessibleEvents.h"
+#include "platform/qt/look/AccessibleLeaves.h"
 
 namespace quintrix {
 namespace {
@@ -45,21 +45,11 @@ enum class Part { Cell, ColumnHeader, RowHeader };
 
 // One cell or one header of the board's table. Rows run from the top line down, as the board
 // shows them; cell (row, column) is the crossing (column + 1, row + 1).
-class BoardPart : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class BoardPart : public AccessibleLeaf, public QAccessibleTableCellInterface {
 public:
-    BoardPart(BoardTable* table, Part part, int row, int column)
-        : table_(table), part_(part), row_(row), column_(column) {}
+    BoardPart(BoardTable* table, Part part, int row, int column);
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -117,23 +107,15 @@ public:
         const int n = Size();
         if (index < 0 || index >= n * n + 2 * n) return nullptr;
         SyncSize();
-        const auto found = ids_.constFind(index);
-        if (found != ids_.constEnd()) return QAccessible::accessibleInterface(*found);
-        BoardPart* part;
-        if (index < n * n)
-            part = new BoardPart(Self(), Part::Cell, index / n, index % n);
-        else if (index < n * n + n)
-            part = new BoardPart(Self(), Part::ColumnHeader, -1, index - n * n);
-        else
-            part = new BoardPart(Self(), Part::RowHeader, index - n * n - n, -1);
-        ids_.insert(index, QAccessible::registerAccessibleInterface(part));
-        return part;
+        return parts_.At(index, [&] {
+            if (index < n * n) return new BoardPart(Self(), Part::Cell, index / n, index % n);
+            if (index < n * n + n)
+                return new BoardPart(Self(), Part::ColumnHeader, -1, index - n * n);
+            return new BoardPart(Self(), Part::RowHeader, index - n * n - n, -1);
+        });
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-        for (auto it = ids_.constBegin(); it != ids_.constEnd(); ++it)
-            if (it.value() == id) return it.key();
-        return -1;
+        return parts_.IndexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const int n = Size();
@@ -236,11 +218,7 @@ public:
         newsUnread_ = false;
         const int index = row * n + column;
         SyncSize();
-        const auto found = ids_.find(index);
-        if (found != ids_.end()) {
-            QAccessible::deleteAccessibleInterface(*found);
-            ids_.erase(found);
-        }
+        parts_.Drop(index);
         if (QAccessibleInterface* cell = child(index)) {
             QAccessibleEvent event(cell, QAccessible::Focus);
             Raise(&event);
@@ -260,9 +238,7 @@ private:
         madeFor_ = n;
     }
     void DropParts() {
-        for (QAccessible::Id id : std::as_const(ids_))
-            QAccessible::deleteAccessibleInterface(id);
-        ids_.clear();
+        parts_.DropAll();
         madeFor_ = -1;
     }
     // The cells' words as the reader has them now, to tell it later which ones changed.
@@ -273,24 +249,15 @@ private:
             names_[i] = CellName(i / n, i % n);
     }
 
-    mutable QHash<int, QAccessible::Id> ids_;
+    mutable AccessibleLeaves parts_;
     mutable int madeFor_ = -1;
     std::vector<QString> names_;
     QString focusSaid_;
     bool newsUnread_ = false;
 };
 
-bool BoardPart::isValid() const {
-    return table_ && table_->isValid();
-}
-
-QWindow* BoardPart::window() const {
-    return table_->window();
-}
-
-QAccessibleInterface* BoardPart::parent() const {
-    return table_;
-}
+BoardPart::BoardPart(BoardTable* table, Part part, int row, int column)
+    : AccessibleLeaf(table), table_(table), part_(part), row_(row), column_(column) {}
 
 QAccessibleInterface* BoardPart::table() const {
     return table_;

@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/qt/look/AccessibleEvents.h"
+#include "platform/qt/look/AccessibleLeaves.h"
 #include "platform/qt/look/DevicePixels.h"
 
 namespace quintrix {
@@ -71,20 +71,11 @@ namespace {
 class SwatchList;
 
 // One swatch as a list item.
-class SwatchItem : public QAccessibleInterface {
+class SwatchItem : public AccessibleLeaf {
 public:
-    SwatchItem(SwatchList* list, int index) : list_(list), index_(index) {}
+    SwatchItem(SwatchList* list, int index);
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
@@ -97,27 +88,17 @@ private:
 class SwatchList : public QAccessibleWidget {
 public:
     explicit SwatchList(SwatchGrid* grid) : QAccessibleWidget(grid, QAccessible::List) {}
-    ~SwatchList() override {
-        for (QAccessible::Id id : std::as_const(ids_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     SwatchGrid* Grid() const { return static_cast<SwatchGrid*>(widget()); }
 
     int childCount() const override { return Grid()->Count(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= Grid()->Count()) return nullptr;
-        const auto found = ids_.constFind(index);
-        if (found != ids_.constEnd()) return QAccessible::accessibleInterface(*found);
-        auto* item = new SwatchItem(const_cast<SwatchList*>(this), index);
-        ids_.insert(index, QAccessible::registerAccessibleInterface(item));
-        return item;
+        return items_.At(index,
+                         [&] { return new SwatchItem(const_cast<SwatchList*>(this), index); });
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-        for (auto it = ids_.constBegin(); it != ids_.constEnd(); ++it)
-            if (it.value() == id) return it.key();
-        return -1;
+        return items_.IndexOf(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = Grid()->mapFromGlobal(QPoint(x, y));
@@ -130,18 +111,11 @@ public:
     }
 
 private:
-    mutable QHash<int, QAccessible::Id> ids_;
+    mutable AccessibleLeaves items_;
 };
 
-bool SwatchItem::isValid() const {
-    return list_ && list_->isValid();
-}
-QWindow* SwatchItem::window() const {
-    return list_->window();
-}
-QAccessibleInterface* SwatchItem::parent() const {
-    return list_;
-}
+SwatchItem::SwatchItem(SwatchList* list, int index)
+    : AccessibleLeaf(list), list_(list), index_(index) {}
 QString SwatchItem::text(QAccessible::Text t) const {
     if (t == QAccessible::Name) return SwatchColorName(list_->Grid()->ColorAt(index_));
     return {};

@@ -290,6 +290,17 @@ TEST_F(Dialogs, ColourDialogStartsAtTheColourAndReturnsTheChoice) {
     EXPECT_EQ(color, MakeColor(0xAA, 0xBB, 0xCC));
 }
 
+// Cancels the next file dialog, keeping in `offered` the files it had chosen as it opened.
+ModalAnswerer CancelFileDialog(QStringList& offered) {
+    return ModalAnswerer([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) return false;
+        offered = dialog->selectedFiles();
+        dialog->reject();
+        return true;
+    });
+}
+
 TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
     const QString folder = QDir::homePath();
     QString filter;
@@ -313,13 +324,7 @@ TEST_F(Dialogs, SaveDialogAddsTheExtensionAndRemembersTheName) {
     EXPECT_EQ(filter, "Quintrix files (*.qtx);;Gomocup record (*.psq)");
 
     QStringList offered;
-    ModalAnswerer second([&offered](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) return false;
-        offered = dialog->selectedFiles();
-        dialog->reject();
-        return true;
-    });
+    const ModalAnswerer second = CancelFileDialog(offered);
     EXPECT_FALSE(platform_->SaveFileName().has_value());
     EXPECT_EQ(offered, QStringList{folder + "/mygame.qtx"});
 }
@@ -371,13 +376,7 @@ TEST_F(Dialogs, OpenDialogReturnsAnExistingFileAndOffersItAgain) {
     EXPECT_EQ(filters, "Quintrix file (*.qtx *.QTX);;Gomocup record (*.psq *.PSQ);;All files (*)");
 
     QStringList offered;
-    ModalAnswerer second([&offered](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog) return false;
-        offered = dialog->selectedFiles();
-        dialog->reject();
-        return true;
-    });
+    const ModalAnswerer second = CancelFileDialog(offered);
     EXPECT_EQ(platform_->OpenFileName(), std::nullopt);
     EXPECT_EQ(offered, QStringList{path});
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/qt/DarkDesktopLook.h"
 #include "platform/qt/movelist/MoveListModel.h"
 #include "platform/qt/movelist/MoveListView.h"
 
@@ -23,33 +24,6 @@ struct DarkCase {
     bool Late;  // the sheet comes once the list is built, as a theme tool may give it
 };
 
-class DarkLook {
-public:
-    explicit DarkLook(const char* sheet) : palette_(QApplication::palette()) {
-        QPalette dark;
-        for (auto [role, colour] : {std::pair{QPalette::Window, 0x2D2D2D},
-                                    {QPalette::WindowText, 0xE0E0E0},
-                                    {QPalette::Button, 0x353535},
-                                    {QPalette::ButtonText, 0xE0E0E0},
-                                    {QPalette::Base, 0x1E1E1E},
-                                    {QPalette::Text, 0xE0E0E0},
-                                    {QPalette::Highlight, 0x3D6FA0},
-                                    {QPalette::HighlightedText, 0xFFFFFF}})
-            dark.setColor(role, QColor(QRgb(colour)));
-        QApplication::setPalette(dark);
-        qApp->setStyleSheet(sheet);
-    }
-    ~DarkLook() {
-        qApp->setStyleSheet({});
-        QApplication::setPalette(palette_);
-    }
-    DarkLook(const DarkLook&) = delete;
-    DarkLook& operator=(const DarkLook&) = delete;
-
-private:
-    QPalette palette_;
-};
-
 class MoveListOnADarkDesktop : public ::testing::TestWithParam<DarkCase> {};
 
 TEST_P(MoveListOnADarkDesktop, KeepsItsClassicColours) {
@@ -59,13 +33,13 @@ TEST_P(MoveListOnADarkDesktop, KeepsItsClassicColours) {
                    {"2", "K9", "Computer", "00:00:02"},
                    {"3", "K11", "Human", "00:00:03"}});
     model.SetCurrent(1);
-    std::unique_ptr<DarkLook> look;
-    if (!c.Late) look = std::make_unique<DarkLook>(c.Sheet);
+    std::unique_ptr<DarkDesktopLook> look;
+    if (!c.Late) look = std::make_unique<DarkDesktopLook>(c.Sheet, DarkColours::WithHighlight);
     MoveListView view(model, nullptr);
     view.setGeometry(0, 0, MoveListView::Width, 419);
     view.show();
     view.ShowCurrent();
-    if (c.Late) look = std::make_unique<DarkLook>(c.Sheet);
+    if (c.Late) look = std::make_unique<DarkDesktopLook>(c.Sheet, DarkColours::WithHighlight);
     QCoreApplication::processEvents();
     const QImage shown = view.grab().toImage();
     auto at = [&](QWidget* in, QPoint p) {

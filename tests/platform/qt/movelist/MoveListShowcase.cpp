@@ -9,11 +9,12 @@
 #include "draw/Bitmap.h"
 #include "platform/Menu.h"
 #include "platform/qt/window/QtPlatform.h"
+#include "support/QuietForm.h"
 
 namespace quintrix {
 namespace {
 
-class ShowcaseForm : public FormEvents {
+class ShowcaseForm : public QuietForm {
 public:
     explicit ShowcaseForm(QtPlatform& platform) : platform_(platform) {
         const char* columns = "ABCDEFGHJKLMNOPQRST";
@@ -22,14 +23,6 @@ public:
                              k % 2 ? "Human" : "Computer", "00:00:0" + std::to_string(k % 10)});
     }
     void FormShow() override { Show(5); }
-    void FormClose() override {}
-    void BoardMouseDown(int, int) override {}
-    void BoardMouseMove(int, int) override {}
-    void BoardClick() override {}
-    void ButtonStartGameClick() override {}
-    void Timer1Timer() override {}
-    void AppIdle() override {}
-    void AppException(const std::string&) override {}
     void MoveListRowChosen(int row) override { Show(row); }
 
     void Step(int by) { Show(current_ + by); }
