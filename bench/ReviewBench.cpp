@@ -1,6 +1,6 @@
 // One step through a long game (target: under 2 ms): the main window shows the position one move
-// earlier or later on a 21 x 21 board of 400 stones, with the move list on, at the designed size
-// and for a screen of device pixel ratio 2.
+// earlier or later on a 21 x 21 board of 400 stones, with the move list and the move numbers on,
+// at the designed size and for a screen of device pixel ratio 2.
 #include <benchmark/benchmark.h>
 
 #include "app/Main.h"
@@ -14,7 +14,8 @@ namespace {
 constexpr int Moves = 400;
 
 // The main window on the largest board with 400 stones, move k on the k-th point in X-major
-// order, the list beside the board, stepped back to the middle of the game.
+// order, the list beside the board and each stone numbered, stepped back to the middle of the
+// game.
 struct LongGame {
     explicit LongGame(double ratio) : Form(Platform, Random, Folder.Folders(), WithList()) {
         Form.Surface().PictureAt(ratio);
@@ -33,6 +34,7 @@ struct LongGame {
     static Settings WithList() {
         Settings settings;
         settings.ShowMoveList = true;
+        settings.ShowMoveNumbers = true;
         return settings;
     }
     ScriptedPlatform Platform;
@@ -55,15 +57,15 @@ void Step(benchmark::State& state, double ratio) {
     if (game.Platform.MoveListRows.size() != Moves) state.SkipWithError("the list is not filled");
 }
 
-void BM_StepWithTheListOn400(benchmark::State& state) {
+void BM_StepWithNumbersAndTheListOn400(benchmark::State& state) {
     Step(state, 1);
 }
-BENCHMARK(BM_StepWithTheListOn400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepWithNumbersAndTheListOn400)->Unit(benchmark::kMicrosecond);
 
-void BM_StepWithTheListOn400AtRatio2(benchmark::State& state) {
+void BM_StepWithNumbersAndTheListOn400AtRatio2(benchmark::State& state) {
     Step(state, 2);
 }
-BENCHMARK(BM_StepWithTheListOn400AtRatio2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepWithNumbersAndTheListOn400AtRatio2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
