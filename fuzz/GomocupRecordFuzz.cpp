@@ -1,6 +1,7 @@
 // Fuzz target for the Gomocup record reader: any bytes are either refused or give a record that
 // writes back to text reading as the very same record (less a refused last move), and loads without
-// breaking the board's invariants or leaving a five before its last move.
+// breaking the board's invariants or leaving a five before its last move, unless the record says
+// it went on after the five made at an earlier move (a record played under other rules).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -35,8 +36,12 @@ void CheckOneInput(std::string_view text) {
 
     // Load over a full largest board, as the window would, then judge the position.
     GameRecord game = LoadOverFullBoardChecked(SavedGameOfRecord(*record));
-    // Without its last stone the position holds no five.
-    if (game.MoveNumber > 1) {
+    // A record that goes on after a five names a move of it before its last one.
+    const int moves = static_cast<int>(record->Moves.size());
+    if (record->FiveMadeAt != 0 && (record->FiveMadeAt < 1 || record->FiveMadeAt >= moves))
+        __builtin_trap();
+    // Otherwise, without its last stone the position holds no five.
+    if (record->FiveMadeAt == 0 && game.MoveNumber > 1) {
         const MoveCode last = game.MoveList[game.MoveNumber - 1];
         game.BoardCells.at(MoveX(last), MoveY(last)) = EmptyCell;
         WinResult result;
