@@ -1,22 +1,21 @@
-// Reading engine packages with libarchive, unpacking them beside their folder and choosing the
-// engine inside.
+// Unpacking engine packages beside their folder, putting them in its place whole, and choosing
+// the engine inside.
 #include "storage/EnginePackage.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <system_error>
+
+#include "storage/EnginePackageNames.h"
+#include "storage/ProgramKind.h"
 
 namespace quintrix {
 
@@ -24,127 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file in a package's folder that tells which bytes it was unpacked from.
-constexpr std::string_view StampName = ".quintrix-package";
-constexpr std::size_t MaxPartLength = 255;
-constexpr std::size_t MaxPathLength = 1024;
-constexpr std::size_t MaxDepth = 32;
+using package::KindText;
+using package::Quoted;
+using package::Rank;
+using package::StampName;
+
 // How many names a message lists before it says how many more there are.
 constexpr std::size_t MaxListed = 8;
-
-// A name as a message shows it, in quotes: bytes that would break a message line are written
-// as \xNN.
-std::string Quoted(std::string_view name) {
-    std::string text = "\"";
-    for (const unsigned char c : name) {
-        if (c < 0x20 || c == 0x7f) {
-            static constexpr char Hex[] = "0123456789ABCDEF";
-            text += "\\x";
-            text += Hex[c >> 4];
-            text += Hex[c & 15];
-        } else {
-            text += static_cast<char>(c);
-        }
-    }
-    return text + "\"";
-}
-
-bool ValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past Unicode's last.
-        static constexpr std::array<std::uint32_t, 5> Least = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-std::uint16_t Le16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
-std::uint32_t Le32(std::string_view bytes, std::size_t at) {
-    return static_cast<std::uint32_t>(Le16(bytes, at)) |
-           static_cast<std::uint32_t>(Le16(bytes, at + 2)) << 16;
-}
-
-// This machine's processor as ELF (e_machine) and PE (Machine) name it, and its 32-bit
-// counterpart's; 0 where there is none.
-#if defined(__x86_64__)
-constexpr std::uint16_t ElfMachine = 62, Elf32Machine = 3;
-constexpr std::uint16_t PeMachine = 0x8664, Pe32Machine = 0x014C;
-#elif defined(__i386__)
-constexpr std::uint16_t ElfMachine = 3, Elf32Machine = 0;
-constexpr std::uint16_t PeMachine = 0x014C, Pe32Machine = 0;
-#elif defined(__aarch64__)
-constexpr std::uint16_t ElfMachine = 183, Elf32Machine = 40;
-constexpr std::uint16_t PeMachine = 0xAA64, Pe32Machine = 0;
-#else
-constexpr std::uint16_t ElfMachine = 0, Elf32Machine = 0;
-constexpr std::uint16_t PeMachine = 0, Pe32Machine = 0;
-#endif
-
-int Rank(ProgramKind kind) {
-    switch (kind) {
-        case ProgramKind::Linux:
-            return 4;
-        case ProgramKind::Linux32:
-            return 3;
-        case ProgramKind::Windows:
-            return 2;
-        case ProgramKind::Windows32:
-            return 1;
-        case ProgramKind::NotAProgram:
-        case ProgramKind::OtherMachine:
-            break;
-    }
-    return 0;
-}
-
-std::string KindText(ProgramKind kind) {
-    switch (kind) {
-        case ProgramKind::Linux:
-            return "a Linux program";
-        case ProgramKind::Linux32:
-            return "a 32-bit Linux program";
-        case ProgramKind::Windows:
-            return "a Windows program";
-        case ProgramKind::Windows32:
-            return "a 32-bit Windows program";
-        case ProgramKind::OtherMachine:
-            return "a program for another processor";
-        case ProgramKind::NotAProgram:
-            break;
-    }
-    return "not a program";
-}
 
 std::string Listed(const std::vector<std::string>& names) {
     std::string text;
@@ -153,18 +38,6 @@ std::string Listed(const std::vector<std::string>& names) {
     if (names.size() > MaxListed)
         text += " and " + std::to_string(names.size() - MaxListed) + " more";
     return text;
-}
-
-// ---- The archive ----
-
-struct ArchiveFree {
-    void operator()(archive* a) const { archive_read_free(a); }
-};
-
-std::string Damaged(archive* a) {
-    const char* why = archive_error_string(a);
-    return std::string("it is damaged or not a zip archive") +
-           (why && *why ? " (" + std::string(why) + ")" : "");
 }
 
 // ---- Unpacking into a folder ----
@@ -351,151 +224,6 @@ fs::path MadeFolder(const fs::path& engines, const std::string& name, const char
 }
 
 }  // namespace
-
-ProgramKind ProgramKindOf(std::string_view head) {
-    if (head.size() >= 20 && head.substr(0, 4) ==
-                                 "\x7F"
-                                 "ELF") {
-        const unsigned char width = static_cast<unsigned char>(head[4]);
-        const unsigned char order = static_cast<unsigned char>(head[5]);
-        std::uint16_t machine = Le16(head, 18);
-        if (order == 2) machine = static_cast<std::uint16_t>(machine >> 8 | machine << 8);
-        if (machine != 0 && machine == ElfMachine && width == (sizeof(void*) == 8 ? 2 : 1))
-            return ProgramKind::Linux;
-        if (machine != 0 && machine == Elf32Machine && width == 1) return ProgramKind::Linux32;
-        return ProgramKind::OtherMachine;
-    }
-    if (head.size() >= 0x40 && head.substr(0, 2) == "MZ") {
-        const std::uint32_t pe = Le32(head, 0x3C);
-        if (pe > head.size() - 6 || head.substr(pe, 4) != std::string_view("PE\0\0", 4))
-            return ProgramKind::NotAProgram;
-        const std::uint16_t machine = Le16(head, pe + 4);
-        if (machine != 0 && machine == PeMachine) return ProgramKind::Windows;
-        if (machine != 0 && machine == Pe32Machine) return ProgramKind::Windows32;
-        return ProgramKind::OtherMachine;
-    }
-    return ProgramKind::NotAProgram;
-}
-
-EntryName CheckEntryName(std::string_view raw) {
-    const auto refused = [raw](const std::string& why) {
-        return EntryName{"", "it holds an entry whose name " + why + " (" + Quoted(raw) + ")"};
-    };
-    if (raw.empty()) return {"", "it holds an entry without a name"};
-    for (const unsigned char c : raw)
-        if (c < 0x20 || c == 0x7f) return refused("holds control characters");
-    if (!ValidUtf8(raw)) return refused("is not valid UTF-8");
-    if (raw.size() > MaxPathLength) return refused("is too long");
-    if (raw.front() == '/' || raw.front() == '\\')
-        return {"", "it holds an entry outside its folder (" + Quoted(raw) + ")"};
-    std::string path;
-    std::size_t depth = 0;
-    std::size_t start = 0;
-    while (start <= raw.size()) {
-        std::size_t end = raw.find_first_of("/\\", start);
-        if (end == std::string_view::npos) end = raw.size();
-        const std::string_view part = raw.substr(start, end - start);
-        start = end + 1;
-        // "a//b" and "./a" name what "a/b" and "a" do; a name ending in a separator is a folder's.
-        if (part.empty() || part == ".") continue;
-        if (part == "..") return {"", "it holds an entry outside its folder (" + Quoted(raw) + ")"};
-        if (part.find(':') != std::string_view::npos)
-            return refused("holds a drive or a stream (\":\")");
-        if (part.size() > MaxPartLength) return refused("has a part that is too long");
-        if (++depth > MaxDepth) return refused("is nested too deep");
-        if (!path.empty()) path += '/';
-        path += part;
-    }
-    if (path.empty()) return refused("names no file");
-    if (path == StampName) return refused("is the one the game keeps for itself");
-    return {path, ""};
-}
-
-std::string ReadPackage(std::string_view bytes, PackageSink& sink, const PackageLimits& limits) {
-    const std::unique_ptr<archive, ArchiveFree> a(archive_read_new());
-    if (!a) return "there is no memory to read it";
-    // Read by its central directory alone, so that an archive cut short is refused, not read as
-    // far as it goes.
-    archive_read_support_format_zip_seekable(a.get());
-    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
-        return Damaged(a.get());
-    std::size_t entries = 0;
-    std::uint64_t total = 0;
-    std::string problem;
-    std::array<char, 64 * 1024> buffer{};
-    for (;;) {
-        archive_entry* entry = nullptr;
-        const int status = archive_read_next_header(a.get(), &entry);
-        if (status == ARCHIVE_EOF) return "";
-        // A warning tells of a name that could not be converted, which the check below judges.
-        if (status != ARCHIVE_OK && status != ARCHIVE_WARN) return Damaged(a.get());
-        if (++entries > limits.MaxEntries)
-            return "it holds more than " + std::to_string(limits.MaxEntries) + " entries";
-        const char* utf8 = archive_entry_pathname_utf8(entry);
-        const char* name = utf8 ? utf8 : archive_entry_pathname(entry);
-        const EntryName checked = CheckEntryName(name ? name : "");
-        if (!checked.Problem.empty()) return checked.Problem;
-        const auto type = archive_entry_filetype(entry);
-        if (archive_entry_hardlink(entry) || archive_entry_symlink(entry) || type == AE_IFLNK)
-            return "it holds a link (" + Quoted(checked.Path) + ")";
-        if (type == AE_IFDIR) {
-            if (!sink.Folder(checked.Path, problem)) return problem;
-            continue;
-        }
-        if (type != AE_IFREG)
-            return "it holds a device, a pipe or a socket (" + Quoted(checked.Path) + ")";
-        const bool executable = (archive_entry_perm(entry) & 0111) != 0;
-        if (!sink.BeginFile(checked.Path, executable, problem)) return problem;
-        for (;;) {
-            const la_ssize_t got = archive_read_data(a.get(), buffer.data(), buffer.size());
-            if (got == 0) break;
-            if (got < 0) return Damaged(a.get());
-            total += static_cast<std::uint64_t>(got);
-            if (total > limits.MaxTotalBytes)
-                return "it unpacks to more than " + std::to_string(limits.MaxTotalBytes >> 20) +
-                       " MiB";
-            if (!sink.Write({buffer.data(), static_cast<std::size_t>(got)}, problem))
-                return problem;
-        }
-        if (!sink.EndFile(problem)) return problem;
-    }
-}
-
-bool IsEngineName(std::string_view path) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (name.size() <= 7) return false;
-    std::string prefix(name.substr(0, 7));
-    std::transform(prefix.begin(), prefix.end(), prefix.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return prefix == "pbrain-";
-}
-
-std::optional<std::size_t> ChooseEngine(const std::vector<PackageProgram>& programs) {
-    std::optional<std::size_t> best;
-    bool tied = false;
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        const int rank = Rank(programs[i].Kind);
-        if (rank == 0) continue;
-        const int bestRank = best ? Rank(programs[*best].Kind) : 0;
-        if (rank > bestRank) {
-            best = i;
-            tied = false;
-        } else if (rank == bestRank) {
-            tied = true;
-        }
-    }
-    if (tied) return std::nullopt;
-    return best;
-}
-
-bool IsEnginePackagePath(std::string_view path) {
-    if (path.size() < 4) return false;
-    std::string end(path.substr(path.size() - 4));
-    std::transform(end.begin(), end.end(), end.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return end == ".zip";
-}
 
 fs::path EnginesFolder(const UserFolders& folders) {
     return folders.DataHome / "Quintrix" / "engines";

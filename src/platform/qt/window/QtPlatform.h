@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "draw/Bitmap.h"
+#include "draw/BoardPictureSize.h"
 #include "draw/BoardSurface.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
@@ -163,6 +164,11 @@ public:
     ThinkingWindow* Thinking() const { return thinking_.get(); }
 
 private:
+    // The client area without the coordinates' margin and the move list: the board over the
+    // status line.
+    static constexpr int ClientWidth = BoardPictureWidth;
+    static constexpr int ClientHeight = BoardPictureHeight + StatusLine::Height;
+
     // Sizes the client area to the board (with the coordinates' margin while shown), the status
     // line below it and the move list to the right while shown.
     void LayOutClient();
