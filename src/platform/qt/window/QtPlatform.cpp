@@ -43,8 +43,8 @@ TColor ToTColor(const QColor& c) {
 
 QtPlatform::QtPlatform(const std::string& applicationTitle)
     : title_(QString::fromStdString(applicationTitle)),
-      moveRows_(std::make_unique<MoveListModel>()),
       modals_(std::make_unique<ModalWindows>()),
+      moveRows_(std::make_unique<MoveListModel>()),
       timer1_(std::make_unique<QTimer>()),
       news_(std::make_unique<BoardNews>([this] { return GetTickCount(); }, AccessibleEventsHeard)),
       timerContext_(std::make_unique<QObject>()),
