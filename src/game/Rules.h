@@ -1,0 +1,56 @@
+// The rules a game can be played under: freestyle (five or more), standard (exactly five), caro
+// (exactly five not closed at both ends) and renju (black's exactly five and forbidden moves),
+// judged at the point just played.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/Board.h"
+
+namespace quintrix {
+
+// Freestyle is the program's own rule and the default; the others are the usual tournament rules.
+enum class Rule : std::uint8_t { Freestyle, Standard, Caro, Renju };
+
+// Why a black stone is refused under renju. The first mover plays black.
+enum class Foul : std::uint8_t { None, DoubleThree, DoubleFour, Overline };
+
+// A winning line: its first point (the end a whole-board scan meets first) and its direction,
+// one of `Directions`.
+struct RuleLine {
+    int X = 0;
+    int Y = 0;
+    int DX = 0;
+    int DY = 0;
+    bool operator==(const RuleLine&) const = default;
+};
+
+// The winning line made by the stone at (x, y), or nothing. The stone's own code decides whose
+// line it is; under renju code 1 is black. Lines that need no stone at (x, y) are not looked at.
+// When one stone makes several, the one reported is the first a whole-board scan would meet:
+// lowest X, then lowest Y of its first point, then the order of `Directions`.
+//   Freestyle: five or more in a row.
+//   Standard:  exactly five; six or more do not count.
+//   Caro:      exactly five, unless stones of the other side close both of its ends (the board's
+//              edge closes nothing).
+//   Renju:     black exactly five, white five or more.
+std::optional<RuleLine> WinningLineAt(const CellGrid& cells, int gridSize, Rule rule, int x, int y);
+
+// Under renju, whether a black stone at (x, y) would be forbidden, and why. (x, y) is empty or
+// already holds the black stone being judged; the board is left as it was. Following the
+// Renju International Federation's rules ("The International Rules of Renju", 1996/1998):
+//   - a five (exactly five stones) wins and is never forbidden, whatever else the stone makes;
+//   - otherwise six or more in a row is an overline;
+//   - otherwise two or more fours through the stone are a double four. A four is four stones of
+//     a line that one more stone turns into exactly five; a straight four (.XXXX.) is one four,
+//     while X.XXX.X and XX.XX.XX in one line are two;
+//   - otherwise two or more threes, each in its own direction, are a double three. A three is a
+//     line the stone belongs to that one more stone, not itself forbidden and not making a five
+//     anywhere, turns into a straight four. So a three whose only way to a straight four is
+//     blocked, or makes an overline, or lies on a forbidden point, is no three; that last test
+//     looks at the other point's own fouls in turn, as deep as the position goes.
+// A direction holding a four is not counted as a three as well, so a four-three is allowed.
+Foul RenjuFoul(const CellGrid& cells, int gridSize, int x, int y);
+
+}  // namespace quintrix

@@ -1,0 +1,428 @@
+// Tests of the rules a game can be played under: which lines win under each rule, renju's
+// forbidden moves for black, and both checked against plain forms of the rules on many boards.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/PositionText.h"
+#include "game/Random.h"
+#include "game/ReferenceRules.h"
+#include "game/Rules.h"
+#include "game/WinRule.h"
+
+namespace quintrix {
+
+namespace {
+
+constexpr Rule AllRules[] = {Rule::Freestyle, Rule::Standard, Rule::Caro, Rule::Renju};
+
+const char* RuleName(Rule rule) {
+    switch (rule) {
+        case Rule::Freestyle:
+            return "Freestyle";
+        case Rule::Standard:
+            return "Standard";
+        case Rule::Caro:
+            return "Caro";
+        case Rule::Renju:
+            return "Renju";
+    }
+    return "?";
+}
+
+const char* FoulName(Foul foul) {
+    switch (foul) {
+        case Foul::None:
+            return "None";
+        case Foul::DoubleThree:
+            return "DoubleThree";
+        case Foul::DoubleFour:
+            return "DoubleFour";
+        case Foul::Overline:
+            return "Overline";
+    }
+    return "?";
+}
+
+// A board drawn as rows from the top (Y = 1), each from the left (X = 1): 'x' a black stone
+// (first mover), 'o' a white one, '.' empty, and the one point the case is about: 'X' or 'O' a
+// stone just played, '*' an empty point black would play.
+struct Drawn {
+    CellGrid Cells;
+    int GridSize = 0;
+    int X = 0;
+    int Y = 0;
+};
+
+Drawn Draw(const std::vector<std::string>& rows) {
+    Drawn d;
+    d.GridSize = static_cast<int>(rows.size());
+    for (int r = 0; r < d.GridSize; ++r) {
+        if (static_cast<int>(rows[r].size()) != d.GridSize)
+            throw std::invalid_argument("board is not square");
+        for (int c = 0; c < d.GridSize; ++c) {
+            const char ch = rows[r][c];
+            const int x = c + 1, y = r + 1;
+            if (ch == 'X' || ch == 'O' || ch == '*') {
+                if (d.X != 0) throw std::invalid_argument("two marked points");
+                d.X = x;
+                d.Y = y;
+            }
+            if (ch == 'x' || ch == 'X')
+                d.Cells.at(x, y) = FirstMoverCell;
+            else if (ch == 'o' || ch == 'O')
+                d.Cells.at(x, y) = SecondMoverCell;
+            else if (ch != '.' && ch != '*')
+                throw std::invalid_argument("bad cell character");
+        }
+    }
+    if (d.X == 0) throw std::invalid_argument("no marked point");
+    return d;
+}
+
+std::string Describe(const std::optional<RuleLine>& line) {
+    if (!line) return "no win";
+    return "(" + std::to_string(line->X) + ", " + std::to_string(line->Y) + ") step (" +
+           std::to_string(line->DX) + ", " + std::to_string(line->DY) + ")";
+}
+
+// ---- Winning lines ----------------------------------------------------------------------------
+
+// What one position gives under each rule, in the order of AllRules.
+struct WinCase {
+    const char* Name;
+    std::vector<std::string> Rows;
+    std::optional<RuleLine> Expected[4];
+};
+
+class RuleWin : public ::testing::TestWithParam<WinCase> {};
+
+TEST_P(RuleWin, EachRuleFindsItsLine) {
+    const WinCase& c = GetParam();
+    const Drawn d = Draw(c.Rows);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(RuleName(AllRules[r]));
+        const std::optional<RuleLine> line =
+            WinningLineAt(d.Cells, d.GridSize, AllRules[r], d.X, d.Y);
+        EXPECT_EQ(Describe(line), Describe(c.Expected[r]));
+        // The plain form, written from the rules' words, agrees on every case.
+        EXPECT_EQ(Describe(ReferenceWinningLine(d.Cells, d.GridSize, AllRules[r], d.X, d.Y)),
+                  Describe(c.Expected[r]));
+    }
+}
+
+constexpr std::nullopt_t No = std::nullopt;
+constexpr RuleLine Row5From(int x) {
+    return RuleLine{x, 5, 1, 0};
+}
+
+const WinCase WinCases[] = {
+    {"ExactFiveWinsUnderEveryRule",
+     {".........", ".........", ".........", ".........", "..xxXxx..", ".........", ".........",
+      ".........", "........."},
+     {Row5From(3), Row5From(3), Row5From(3), Row5From(3)}},
+    {"BlackSixWinsOnlyFreestyle",
+     {".........", ".........", ".........", ".........", ".xxxXxx..", ".........", ".........",
+      ".........", "........."},
+     {Row5From(2), No, No, No}},
+    // Renju bars only black's overline.
+    {"WhiteSixWinsFreestyleAndRenju",
+     {".........", ".........", ".........", ".........", ".oooOoo..", ".........", ".........",
+      ".........", "........."},
+     {Row5From(2), No, No, Row5From(2)}},
+    {"FiveClosedAtBothEndsLosesOnlyCaro",
+     {".........", ".........", ".........", ".........", ".oxxXxxo.", ".........", ".........",
+      ".........", "........."},
+     {Row5From(3), Row5From(3), No, Row5From(3)}},
+    {"FiveClosedAtOneEndWinsEverywhere",
+     {".........", ".........", ".........", ".........", ".oxxXxx..", ".........", ".........",
+      ".........", "........."},
+     {Row5From(3), Row5From(3), Row5From(3), Row5From(3)}},
+    // The board's edge is no opponent stone: caro counts only stones as closing an end.
+    {"FiveAgainstTheEdgeAndAStoneWinsCaro",
+     {".........", ".........", ".........", ".........", "xxXxxo...", ".........", ".........",
+      ".........", "........."},
+     {Row5From(1), Row5From(1), Row5From(1), Row5From(1)}},
+    // An own stone beyond an empty point does not lengthen the five.
+    {"FiveWithOwnStoneBeyondAGapIsExact",
+     {".........", ".........", ".........", ".........", "xxXxx.x..", ".........", ".........",
+      ".........", "........."},
+     {Row5From(1), Row5From(1), Row5From(1), Row5From(1)}},
+    {"FourGapOneWinsNowhere",
+     {".........", ".........", ".........", ".........", ".xx.Xxx..", ".........", ".........",
+      ".........", "........."},
+     {No, No, No, No}},
+    {"SecondMoverFiveClosedByFirstMover",
+     {".........", ".........", ".........", ".........", "xooOoox..", ".........", ".........",
+      ".........", "........."},
+     {Row5From(2), Row5From(2), No, Row5From(2)}},
+    {"RisingDiagonalOnTheSmallestBoard",
+     {"....x", "...x.", "..X..", ".x...", "x...."},
+     {RuleLine{1, 5, 1, -1}, RuleLine{1, 5, 1, -1}, RuleLine{1, 5, 1, -1}, RuleLine{1, 5, 1, -1}}},
+    // A six across and an exact five down through the same stone: the rules that refuse the six
+    // still find the five; freestyle reports the six's first five, met first by the scan.
+    {"SixAcrossFiveDownKeepsTheFive",
+     {".........", ".........", "....x....", "....x....", "xxxxXx...", "....x....", "....x....",
+      ".........", "........."},
+     {Row5From(1), RuleLine{5, 3, 0, 1}, RuleLine{5, 3, 0, 1}, RuleLine{5, 3, 0, 1}}},
+    // Two fives through one stone: the lower X of the first point comes first.
+    {"TwoFivesReportTheFirstByScan",
+     {"....x....", "....x....", "....x....", "....x....", "xxxxX....", ".........", ".........",
+      ".........", "........."},
+     {Row5From(1), Row5From(1), Row5From(1), Row5From(1)}},
+    // The same first point in two directions: the order of the directions decides.
+    {"CrossingFivesAtOneFirstPointReportDirectionOrder",
+     {".........", ".........", ".........", ".........", "....Xxxxx", "....x....", "....x....",
+      "....x....", "....x...."},
+     {Row5From(5), Row5From(5), Row5From(5), Row5From(5)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuleWin, ::testing::ValuesIn(WinCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RuleWinAtEdge, ColumnDoesNotRunIntoTheNextColumn) {
+    // The column below (X, 21) is the top of column X + 1 in the array.
+    const CellGrid cells = PlaceStones("g18 g19 g20 g21 h1 h2 h3 h4", "a1 a3 a5 a7");
+    for (Rule rule : AllRules) {
+        SCOPED_TRACE(RuleName(rule));
+        EXPECT_FALSE(WinningLineAt(cells, 21, rule, 7, 21));
+        EXPECT_FALSE(WinningLineAt(cells, 21, rule, 8, 1));
+    }
+}
+
+TEST(RuleWinAtEdge, StaleCellsOutsideASmallerBoardAreNotRead) {
+    // Left over from a larger board: X = 6 lies outside a 5 x 5 board.
+    CellGrid cells = PlaceStones("b3 c3 d3 e3 a3", "a1");
+    cells.at(6, 3) = FirstMoverCell;
+    for (Rule rule : AllRules) {
+        SCOPED_TRACE(RuleName(rule));
+        EXPECT_EQ(Describe(WinningLineAt(cells, 5, rule, 1, 3)), Describe(RuleLine{1, 3, 1, 0}));
+    }
+}
+
+TEST(RuleWinAtEdge, EmptyPointWinsNothing) {
+    const CellGrid cells = PlaceStones("a1 b1 d1 e1", "a2");
+    for (Rule rule : AllRules)
+        EXPECT_FALSE(WinningLineAt(cells, 9, rule, 3, 1)) << RuleName(rule);
+}
+
+// ---- Renju's forbidden moves ------------------------------------------------------------------
+
+struct FoulCase {
+    const char* Name;
+    std::vector<std::string> Rows;
+    Foul Expected;
+};
+
+class RenjuFoulCase : public ::testing::TestWithParam<FoulCase> {};
+
+TEST_P(RenjuFoulCase, JudgesTheBlackMove) {
+    const FoulCase& c = GetParam();
+    Drawn d = Draw(c.Rows);
+    EXPECT_STREQ(FoulName(RenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulName(c.Expected));
+    EXPECT_STREQ(FoulName(ReferenceRenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulName(c.Expected));
+    // The stone already on its point is judged the same.
+    d.Cells.at(d.X, d.Y) = FirstMoverCell;
+    EXPECT_STREQ(FoulName(RenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulName(c.Expected));
+}
+
+const FoulCase FoulCases[] = {
+    {"OneOpenThreeIsAllowed",
+     {"...........", "...........", "...........", "...........", "...........", "...xx*.....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    {"DoubleThreeAcrossAndDown",
+     {"...........", "...........", "...........", ".....x.....", ".....x.....", "....x*x....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleThree},
+    {"DoubleThreeWithASplitThree",
+     {"...........", "...........", "...........", "...x.......", "....x......", "...x.*x....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleThree},
+    {"FourThreeIsAllowed",
+     {"...........", "...........", "...........", ".....x.....", ".....x.....", "..xxx*.....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    {"DoubleFourAcrossAndDown",
+     {"...........", ".....o.....", ".....x.....", ".....x.....", ".....x.....", ".oxxx*.....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleFour},
+    {"DoubleFourInOneLineSplitOnes",
+     {"...........", "...........", "...........", "...........", "...........", "..x.x*x.x..",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleFour},
+    {"DoubleFourInOneLineSplitPairs",
+     {"...........", "...........", "...........", "...........", "...........", "..xx.*x.xx.",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleFour},
+    // A straight four is one four, however many ways it has to five.
+    {"StraightFourAloneIsAllowed",
+     {"...........", "...........", "...........", "...........", "...........", "..xxx*.....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    {"SixIsAnOverline",
+     {"...........", "...........", "...........", "...........", "...........", "..xxx*xx...",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::Overline},
+    {"SevenIsAnOverline",
+     {"...........", "...........", "...........", "...........", "...........", ".xxxx*xx...",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::Overline},
+    // A five wins before any foul is looked at, in another direction or not.
+    {"FiveWithAnOverlineDownWins",
+     {"...........", ".....x.....", ".....x.....", ".....x.....", ".....x.....", "...xx*xx...",
+      ".....x.....", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    {"FiveWithADoubleFourWins",
+     {"...........", "...........", ".......x...", "......x....", ".....x.....", "..xx*xx....",
+      "....x......", "....x......", "....x......", "...........", "..........."},
+     Foul::None},
+    // White on both sides leaves o.xxx.o no way to a straight four: one three only.
+    {"ThreeClosedByWhiteIsNoThree",
+     {"...........", "...........", "...........", ".....x.....", ".....x.....", "..o.x*x.o..",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    // Each of its straight-four points also makes an overline with the far stones.
+    {"ThreeThatOnlyMakesOverlinesIsNoThree",
+     {"...........", "...........", "...........", ".....x.....", ".....x.....", "x..xx*..x..",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    // The split three's only straight-four point (E6) is itself a double four (the straight
+    // four across and the one down column E), so the split line is no three.
+    {"ThreeWhoseFourPointIsForbiddenIsNoThree",
+     {"...........", "...........", "....x......", "....xx.....", "....xx.....", "...x.*x....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    // The same without the top stone of column E: E6 is then a four-three, allowed, so the split
+    // line is a three again.
+    {"ThreeWhoseFourPointIsAFourThreeCounts",
+     {"...........", "...........", "...........", "....xx.....", "....xx.....", "...x.*x....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleThree},
+    // The split three's only straight-four point E6 completes column E's five: that stone wins
+    // there, and a stone that makes a five at the same time does not make the three.
+    {"ThreeWhoseFourPointWinsElsewhereIsNoThree",
+     {"...........", "....x......", "....x......", "....xx.....", "....xx.....", "...x.*x....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    {"DoubleThreeOnTheDiagonals",
+     {"...........", "...........", "...........", "...x...x...", "....x.x....", ".....*.....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleThree},
+    // Against the edge a three cannot open at that end.
+    {"ThreeAgainstTheEdgeIsNoThree",
+     {"...........", "...........", "...........", "..x........", "..x........", "xx*........",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::None},
+    {"TripleThreeIsForbidden",
+     {"...........", "...........", "...........", "...x.x.....", "....xx.....", "...x.*x....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleThree},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenjuFoulCase, ::testing::ValuesIn(FoulCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// ---- Against the plain forms on many boards ---------------------------------------------------
+
+// A board of gridSize with about `percentBlack`% black and `percentWhite`% white stones.
+CellGrid RandomBoard(SeededRandom& random, int gridSize, int percentBlack, int percentWhite) {
+    CellGrid cells;
+    for (int x = 1; x <= gridSize; ++x) {
+        for (int y = 1; y <= gridSize; ++y) {
+            const int roll = random.Random(100);
+            cells.at(x, y) = roll < percentBlack                  ? FirstMoverCell
+                             : roll < percentBlack + percentWhite ? SecondMoverCell
+                                                                  : EmptyCell;
+        }
+    }
+    return cells;
+}
+
+TEST(RulesAgainstPlainForms, RandomBoardsGiveTheSameFoulsAndWins) {
+    SeededRandom random(20270104);
+    int fouls[4] = {};
+    int wins[4] = {};
+    for (int board = 0; board < 400; ++board) {
+        const int gridSize = 7 + random.Random(7);
+        const CellGrid cells = RandomBoard(random, gridSize, 25 + random.Random(20), 10);
+        for (int x = 1; x <= gridSize; ++x) {
+            for (int y = 1; y <= gridSize; ++y) {
+                if (cells.at(x, y) == EmptyCell) {
+                    const Foul foul = RenjuFoul(cells, gridSize, x, y);
+                    ++fouls[static_cast<int>(foul)];
+                    ASSERT_STREQ(FoulName(foul),
+                                 FoulName(ReferenceRenjuFoul(cells, gridSize, x, y)))
+                        << "board " << board << " at (" << x << ", " << y << ")";
+                    continue;
+                }
+                for (int r = 0; r < 4; ++r) {
+                    const auto line = WinningLineAt(cells, gridSize, AllRules[r], x, y);
+                    wins[r] += line.has_value();
+                    ASSERT_EQ(Describe(line),
+                              Describe(ReferenceWinningLine(cells, gridSize, AllRules[r], x, y)))
+                        << RuleName(AllRules[r]) << " board " << board << " at (" << x << ", " << y
+                        << ")";
+                }
+            }
+        }
+    }
+    // The boards must have shown every kind of foul and wins under every rule, or the comparison
+    // proved little.
+    for (int f = 0; f < 4; ++f)
+        EXPECT_GT(fouls[f], 50) << FoulName(static_cast<Foul>(f));
+    for (int r = 0; r < 4; ++r)
+        EXPECT_GT(wins[r], 50) << RuleName(AllRules[r]);
+    // Freestyle counts every five the others count, and more.
+    for (int r = 1; r < 4; ++r)
+        EXPECT_LT(wins[r], wins[0]) << RuleName(AllRules[r]);
+}
+
+// Under freestyle the line a stone makes is the line the whole-board rule reports after it.
+TEST(RulesAgainstPlainForms, FreestyleAgreesWithTheWholeBoardRule) {
+    SeededRandom random(4);
+    int fivesSeen = 0;
+    for (int game = 0; game < 300; ++game) {
+        const int gridSize = 5 + random.Random(17);
+        std::vector<MoveCode> free;
+        for (int x = 1; x <= gridSize; ++x)
+            for (int y = 1; y <= gridSize; ++y)
+                free.push_back(MakeMoveCode(x, y));
+        CellGrid cells;
+        for (int k = 1; !free.empty(); ++k) {
+            const std::size_t pick =
+                static_cast<std::size_t>(random.Random(static_cast<int>(free.size())));
+            const MoveCode move = free[pick];
+            free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
+            cells.at(MoveX(move), MoveY(move)) = CellOfMove(k);
+            WinResult result;
+            bool noOneCanWin = false;
+            const bool over = GameOverOnBoard(cells, gridSize, static_cast<std::uint16_t>(k + 1),
+                                              result, noOneCanWin);
+            const auto line =
+                WinningLineAt(cells, gridSize, Rule::Freestyle, MoveX(move), MoveY(move));
+            if (over && result.WinX == -1) break;  // a full board is judged before any five
+            if (over && noOneCanWin) {
+                ASSERT_FALSE(line) << "game " << game << " move " << k;
+                break;
+            }
+            if (!over) {
+                ASSERT_FALSE(line) << "game " << game << " move " << k;
+                continue;
+            }
+            ++fivesSeen;
+            ASSERT_EQ(Describe(line),
+                      Describe(RuleLine{result.WinX, result.WinY, result.WinDX, result.WinDY}))
+                << "game " << game << " move " << k;
+            break;
+        }
+    }
+    EXPECT_GT(fivesSeen, 100);
+}
+
+}  // namespace
+
+}  // namespace quintrix
