@@ -188,4 +188,28 @@ Foul RenjuFoul(const CellGrid& cells, int gridSize, int x, int y) {
     return RenjuJudge(cells, gridSize).FoulAt(x, y);
 }
 
+bool AnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule) {
+    for (int x = 1; x <= gridSize; ++x) {
+        for (int y = 1; y <= gridSize; ++y) {
+            for (const auto& [dx, dy] : Directions) {
+                if (Read(cells, gridSize, x + 4 * dx, y + 4 * dy) == OffBoard) continue;
+                int seen =
+                    0;  // the OR of the codes on the line: 1 or 2 when only one side is there
+                for (int p = 0; p < 5; ++p)
+                    seen |= cells.at(x + p * dx, y + p * dy);
+                const int before = Read(cells, gridSize, x - dx, y - dy);
+                const int after = Read(cells, gridSize, x + 5 * dx, y + 5 * dy);
+                for (const CellCode side : {FirstMoverCell, SecondMoverCell}) {
+                    if ((seen & ~side) != 0) continue;
+                    if (NeedsExactlyFive(rule, side) && (before == side || after == side)) continue;
+                    const int other = OpponentOf(side);
+                    if (rule == Rule::Caro && before == other && after == other) continue;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace quintrix

@@ -53,4 +53,12 @@ std::optional<RuleLine> WinningLineAt(const CellGrid& cells, int gridSize, Rule 
 // A direction holding a four is not counted as a three as well, so a four-three is allowed.
 Foul RenjuFoul(const CellGrid& cells, int gridSize, int x, int y);
 
+// Whether either side can still complete a line that wins under `rule`: a line of five points
+// on the board holding no stone of the other side and, where only exactly five wins, no own
+// stone right beyond either end (stones stay, so that line could only ever become longer), and
+// under caro not closed by the other side at both ends. Under freestyle this is the open-line
+// test of the whole-board rule. Renju's forbidden points are not looked at: a line black could
+// only finish through one is still counted, so a board is never called a draw too early.
+bool AnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule);
+
 }  // namespace quintrix

@@ -166,4 +166,29 @@ Foul ReferenceRenjuFoul(CellGrid cells, int gridSize, int x, int y) {
     return threes >= 2 ? Foul::DoubleThree : Foul::None;
 }
 
+bool ReferenceAnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule) {
+    for (int x = 1; x <= gridSize; ++x) {
+        for (int y = 1; y <= gridSize; ++y) {
+            for (const auto& [dx, dy] : Directions) {
+                const int ex = x + 4 * dx, ey = y + 4 * dy;
+                if (ex < 1 || ey < 1 || ex > gridSize || ey > gridSize) continue;
+                for (const CellCode side : {FirstMoverCell, SecondMoverCell}) {
+                    CellGrid filled = cells;
+                    for (int p = 0; p < 5; ++p) {
+                        CellCode& cell = filled.at(x + p * dx, y + p * dy);
+                        if (cell == EmptyCell) cell = side;
+                    }
+                    for (int p = 0; p < 5; ++p) {
+                        const int px = x + p * dx, py = y + p * dy;
+                        if (filled.at(px, py) == side &&
+                            ReferenceWinningLine(filled, gridSize, rule, px, py))
+                            return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace quintrix

@@ -18,4 +18,9 @@ std::optional<RuleLine> ReferenceWinningLine(const CellGrid& cells, int gridSize
 // Renju's foul of a black stone at (x, y) (empty or black), from the rules' words.
 Foul ReferenceRenjuFoul(CellGrid cells, int gridSize, int x, int y);
 
+// Whether a side can still win under `rule`, tried the long way: for every line of five points
+// on the board and each side, fill the line's empty points with that side's stones and ask
+// ReferenceWinningLine whether a stone of the line now wins.
+bool ReferenceAnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule);
+
 }  // namespace quintrix

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/PositionText.h"
 #include "game/Random.h"
 #include "game/ReferenceRules.h"
+#include "game/ReferenceWinRule.h"
 #include "game/Rules.h"
 #include "game/WinRule.h"
 
@@ -97,6 +99,10 @@ struct WinCase {
     std::vector<std::string> Rows;
     std::optional<RuleLine> Expected[4];
 };
+
+void PrintTo(const WinCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class RuleWin : public ::testing::TestWithParam<WinCase> {};
 
@@ -216,6 +222,10 @@ struct FoulCase {
     std::vector<std::string> Rows;
     Foul Expected;
 };
+
+void PrintTo(const FoulCase& c, std::ostream* os) {
+    *os << c.Name;
+}
 
 class RenjuFoulCase : public ::testing::TestWithParam<FoulCase> {};
 
@@ -421,6 +431,96 @@ TEST(RulesAgainstPlainForms, FreestyleAgreesWithTheWholeBoardRule) {
         }
     }
     EXPECT_GT(fivesSeen, 100);
+}
+
+// ---- Whether anyone can still win -----------------------------------------------------------
+
+// An n x n board whose rows below the first hold a pattern in which every line of five that
+// touches them holds both colours, so that only lines lying wholly in the first row, given as
+// text, can still be completed. Along any direction (x + 2y) mod 5 takes every value over five
+// points and four of the five over four, and two values are white, three black.
+CellGrid OnlyFirstRowLeft(const std::string& firstRow) {
+    const int n = static_cast<int>(firstRow.size());
+    CellGrid cells;
+    for (int x = 1; x <= n; ++x) {
+        const char ch = firstRow[x - 1];
+        cells.at(x, 1) = ch == 'x' ? FirstMoverCell : ch == 'o' ? SecondMoverCell : EmptyCell;
+        for (int y = 2; y <= n; ++y)
+            cells.at(x, y) = (x + 2 * y) % 5 < 2 ? SecondMoverCell : FirstMoverCell;
+    }
+    return cells;
+}
+
+struct StillWinCase {
+    const char* Name;
+    const char* FirstRow;
+    bool Expected[4];  // in the order of AllRules
+};
+
+void PrintTo(const StillWinCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class AnyoneCanStillWinCase : public ::testing::TestWithParam<StillWinCase> {};
+
+TEST_P(AnyoneCanStillWinCase, EachRuleSeesItsOwnLines) {
+    const StillWinCase& c = GetParam();
+    const CellGrid cells = OnlyFirstRowLeft(c.FirstRow);
+    const int n = static_cast<int>(std::string(c.FirstRow).size());
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(RuleName(AllRules[r]));
+        EXPECT_EQ(AnyoneCanStillWin(cells, n, AllRules[r]), c.Expected[r]);
+        EXPECT_EQ(ReferenceAnyoneCanStillWin(cells, n, AllRules[r]), c.Expected[r]);
+    }
+}
+
+const StillWinCase StillWinCases[] = {
+    {"EmptyRowIsOpenEverywhere", "......", {true, true, true, true}},
+    {"BothColoursInEveryLineIsClosedEverywhere", "..x.o.", {false, false, false, false}},
+    // Every line of five there touches a black stone beyond its end: only overlines are left.
+    {"BlackBeyondBothEndsLeavesOnlyOverlines", "x....x", {true, false, false, false}},
+    // The same for white, whose overline still wins under renju.
+    {"WhiteBeyondBothEndsStillWinsRenju", "o....o", {true, false, false, true}},
+    {"RoomClosedByWhiteAtBothEndsIsClosedOnlyForCaro", "o.xxx.o", {true, true, false, true}},
+    {"RoomClosedAtOneEndIsOpenEverywhere", "o.xxx..", {true, true, true, true}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AnyoneCanStillWinCase, ::testing::ValuesIn(StillWinCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(AnyoneCanStillWin, EmptyBoardOfEverySizeIsOpenUnderEveryRule) {
+    for (int gridSize = MinGridSize; gridSize <= MaxGridSize; ++gridSize)
+        for (Rule rule : AllRules)
+            EXPECT_TRUE(AnyoneCanStillWin(CellGrid{}, gridSize, rule))
+                << RuleName(rule) << " on " << gridSize;
+}
+
+// Dense random boards, so that both answers come up under every rule: freestyle's answer is the
+// whole-board rule's open-line test, and every rule's answer is the long way's.
+TEST(AnyoneCanStillWin, RandomBoardsAgreeWithPlainForms) {
+    SeededRandom random(1998);
+    int open[4] = {}, closed[4] = {};
+    for (int board = 0; board < 10000; ++board) {
+        const int gridSize = 5 + random.Random(4);
+        const int black = 30 + random.Random(15);
+        const CellGrid cells = RandomBoard(random, gridSize, black, 75 - black);
+        bool lineStillOpen = false;
+        for (int x = 1; x <= gridSize; ++x)
+            for (int y = 1; y <= gridSize; ++y)
+                lineStillOpen = lineStillOpen || LineStillOpen(cells, gridSize, x, y);
+        EXPECT_EQ(AnyoneCanStillWin(cells, gridSize, Rule::Freestyle), lineStillOpen)
+            << "board " << board;
+        for (int r = 0; r < 4; ++r) {
+            const bool answer = AnyoneCanStillWin(cells, gridSize, AllRules[r]);
+            ++(answer ? open : closed)[r];
+            ASSERT_EQ(answer, ReferenceAnyoneCanStillWin(cells, gridSize, AllRules[r]))
+                << RuleName(AllRules[r]) << " board " << board;
+        }
+    }
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_GT(open[r], 100) << RuleName(AllRules[r]);
+        EXPECT_GT(closed[r], 100) << RuleName(AllRules[r]);
+    }
 }
 
 }  // namespace
