@@ -356,9 +356,11 @@ TEST(RulesAgainstPlainForms, RandomBoardsGiveTheSameFoulsAndWins) {
     SeededRandom random(20270104);
     int fouls[4] = {};
     int wins[4] = {};
-    for (int board = 0; board < 400; ++board) {
+    int whiteOverlines = 0;
+    for (int board = 0; board < 1500; ++board) {
         const int gridSize = 7 + random.Random(7);
-        const CellGrid cells = RandomBoard(random, gridSize, 25 + random.Random(20), 10);
+        const int black = 25 + random.Random(20);
+        const CellGrid cells = RandomBoard(random, gridSize, black, 10 + random.Random(60 - black));
         for (int x = 1; x <= gridSize; ++x) {
             for (int y = 1; y <= gridSize; ++y) {
                 if (cells.at(x, y) == EmptyCell) {
@@ -369,6 +371,10 @@ TEST(RulesAgainstPlainForms, RandomBoardsGiveTheSameFoulsAndWins) {
                         << "board " << board << " at (" << x << ", " << y << ")";
                     continue;
                 }
+                // White's overlines, which renju alone of the exact-five rules lets win.
+                whiteOverlines += cells.at(x, y) == SecondMoverCell &&
+                                  WinningLineAt(cells, gridSize, Rule::Renju, x, y) &&
+                                  !WinningLineAt(cells, gridSize, Rule::Standard, x, y);
                 for (int r = 0; r < 4; ++r) {
                     const auto line = WinningLineAt(cells, gridSize, AllRules[r], x, y);
                     wins[r] += line.has_value();
@@ -386,6 +392,7 @@ TEST(RulesAgainstPlainForms, RandomBoardsGiveTheSameFoulsAndWins) {
         EXPECT_GT(fouls[f], 50) << FoulName(static_cast<Foul>(f));
     for (int r = 0; r < 4; ++r)
         EXPECT_GT(wins[r], 50) << RuleName(AllRules[r]);
+    EXPECT_GT(whiteOverlines, 20);
     // Freestyle counts every five the others count, and more.
     for (int r = 1; r < 4; ++r)
         EXPECT_LT(wins[r], wins[0]) << RuleName(AllRules[r]);
