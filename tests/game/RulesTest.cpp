@@ -327,6 +327,16 @@ const FoulCase FoulCases[] = {
      {"...........", "...........", "...........", "..x........", "..x........", "xx*........",
       "...........", "...........", "...........", "...........", "..........."},
      Foul::None},
+    // A four does not make two threes beside it allowed: only one three may go with a four.
+    {"FourThreeThreeIsForbidden",
+     {"...........", "...........", "...........", "...x.x.....", "....xx.....", "..xxx*.....",
+      "...........", "...........", "...........", "...........", "..........."},
+     Foul::DoubleThree},
+    // The split three's only straight-four point E6 would make seven down column E.
+    {"ThreeWhoseFourPointIsAnOverlineIsNoThree",
+     {"...........", "...........", "....x......", "....xx.....", "....xx.....", "...x.*x....",
+      "....x......", "....x......", "....x......", "...........", "..........."},
+     Foul::None},
     {"TripleThreeIsForbidden",
      {"...........", "...........", "...........", "...x.x.....", "....xx.....", "...x.*x....",
       "...........", "...........", "...........", "...........", "..........."},
