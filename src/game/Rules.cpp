@@ -3,6 +3,7 @@
 #include "game/Rules.h"
 
 #include "game/Directions.h"
+#include "game/PointName.h"
 
 namespace quintrix {
 
@@ -10,6 +11,12 @@ namespace {
 
 constexpr int OffBoard = -1;
 constexpr CellCode Black = FirstMoverCell;
+
+// The bits of the engine protocol's `INFO rule`.
+constexpr int ExactlyFiveBit = 1;
+constexpr int ContinuousBit = 2;
+constexpr int RenjuBit = 4;
+constexpr int CaroBit = 8;
 
 int Read(const CellGrid& cells, int gridSize, int x, int y) {
     if (x < 1 || y < 1 || x > gridSize || y > gridSize) return OffBoard;
@@ -210,6 +217,49 @@ bool AnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule) {
         }
     }
     return false;
+}
+
+std::string FoulText(Foul foul) {
+    switch (foul) {
+        case Foul::None:
+            return "";
+        case Foul::DoubleThree:
+            return "Double three";
+        case Foul::DoubleFour:
+            return "Double four";
+        case Foul::Overline:
+            return "Overline";
+    }
+    return "";
+}
+
+std::string ForbiddenMoveMessage(Foul foul, int x, int y, int gridSize) {
+    return FoulText(foul) + " at " + PointName(x, y, gridSize) +
+           " is forbidden for black under renju";
+}
+
+int ProtocolRuleBits(Rule rule) {
+    switch (rule) {
+        case Rule::Freestyle:
+            return 0;
+        case Rule::Standard:
+            return ExactlyFiveBit;
+        case Rule::Caro:
+            return CaroBit;
+        case Rule::Renju:
+            return RenjuBit;
+    }
+    return 0;
+}
+
+std::optional<Rule> RuleFromProtocolBits(int bits) {
+    if (bits < 0 || (bits & ~(ExactlyFiveBit | ContinuousBit | RenjuBit | CaroBit)) != 0)
+        return std::nullopt;
+    const bool renju = (bits & RenjuBit) != 0, caro = (bits & CaroBit) != 0;
+    if (renju && caro) return std::nullopt;
+    if (renju) return Rule::Renju;
+    if (caro) return Rule::Caro;
+    return (bits & ExactlyFiveBit) != 0 ? Rule::Standard : Rule::Freestyle;
 }
 
 }  // namespace quintrix

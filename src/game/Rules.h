@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "game/Board.h"
 
@@ -60,5 +61,21 @@ Foul RenjuFoul(const CellGrid& cells, int gridSize, int x, int y);
 // test of the whole-board rule. Renju's forbidden points are not looked at: a line black could
 // only finish through one is still counted, so a board is never called a draw too early.
 bool AnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule);
+
+// "Double three", "Double four" or "Overline"; empty for Foul::None.
+std::string FoulText(Foul foul);
+
+// What the board says when it refuses black's stone at (x, y), the point named as game records
+// name it: "Double three at H8 is forbidden for black under renju".
+std::string ForbiddenMoveMessage(Foul foul, int x, int y, int gridSize);
+
+// The rule's value in the engine protocol's `INFO rule` bit mask (1 exactly five, 4 renju,
+// 8 caro): 0, 1, 8 or 4.
+int ProtocolRuleBits(Rule rule);
+
+// The rule an `INFO rule` value asks for. Bit 2 (continuous play) says nothing of the rule and is
+// set aside; renju and caro with the exactly-five bit as well are still renju and caro. Nothing
+// for a negative value, unknown bits, or renju and caro at once.
+std::optional<Rule> RuleFromProtocolBits(int bits);
 
 }  // namespace quintrix

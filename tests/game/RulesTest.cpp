@@ -35,7 +35,7 @@ const char* RuleName(Rule rule) {
     return "?";
 }
 
-const char* FoulName(Foul foul) {
+const char* FoulLabel(Foul foul) {
     switch (foul) {
         case Foul::None:
             return "None";
@@ -232,11 +232,12 @@ class RenjuFoulCase : public ::testing::TestWithParam<FoulCase> {};
 TEST_P(RenjuFoulCase, JudgesTheBlackMove) {
     const FoulCase& c = GetParam();
     Drawn d = Draw(c.Rows);
-    EXPECT_STREQ(FoulName(RenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulName(c.Expected));
-    EXPECT_STREQ(FoulName(ReferenceRenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulName(c.Expected));
+    EXPECT_STREQ(FoulLabel(RenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulLabel(c.Expected));
+    EXPECT_STREQ(FoulLabel(ReferenceRenjuFoul(d.Cells, d.GridSize, d.X, d.Y)),
+                 FoulLabel(c.Expected));
     // The stone already on its point is judged the same.
     d.Cells.at(d.X, d.Y) = FirstMoverCell;
-    EXPECT_STREQ(FoulName(RenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulName(c.Expected));
+    EXPECT_STREQ(FoulLabel(RenjuFoul(d.Cells, d.GridSize, d.X, d.Y)), FoulLabel(c.Expected));
 }
 
 const FoulCase FoulCases[] = {
@@ -376,8 +377,8 @@ TEST(RulesAgainstPlainForms, RandomBoardsGiveTheSameFoulsAndWins) {
                 if (cells.at(x, y) == EmptyCell) {
                     const Foul foul = RenjuFoul(cells, gridSize, x, y);
                     ++fouls[static_cast<int>(foul)];
-                    ASSERT_STREQ(FoulName(foul),
-                                 FoulName(ReferenceRenjuFoul(cells, gridSize, x, y)))
+                    ASSERT_STREQ(FoulLabel(foul),
+                                 FoulLabel(ReferenceRenjuFoul(cells, gridSize, x, y)))
                         << "board " << board << " at (" << x << ", " << y << ")";
                     continue;
                 }
@@ -399,7 +400,7 @@ TEST(RulesAgainstPlainForms, RandomBoardsGiveTheSameFoulsAndWins) {
     // The boards must have shown every kind of foul and wins under every rule, or the comparison
     // proved little.
     for (int f = 0; f < 4; ++f)
-        EXPECT_GT(fouls[f], 50) << FoulName(static_cast<Foul>(f));
+        EXPECT_GT(fouls[f], 50) << FoulLabel(static_cast<Foul>(f));
     for (int r = 0; r < 4; ++r)
         EXPECT_GT(wins[r], 50) << RuleName(AllRules[r]);
     EXPECT_GT(whiteOverlines, 20);
@@ -539,6 +540,60 @@ TEST(AnyoneCanStillWin, RandomBoardsAgreeWithPlainForms) {
         EXPECT_GT(closed[r], 100) << RuleName(AllRules[r]);
     }
 }
+
+// ---- Words and protocol values ---------------------------------------------------------------
+
+TEST(RuleWords, ForbiddenMoveMessageNamesTheFoulAndThePoint) {
+    // (8, 12) on a 19 x 19 board is H8, as records name it: rows count from the bottom.
+    EXPECT_EQ(ForbiddenMoveMessage(Foul::DoubleThree, 8, 12, 19),
+              "Double three at H8 is forbidden for black under renju");
+    EXPECT_EQ(ForbiddenMoveMessage(Foul::DoubleFour, 1, 15, 15),
+              "Double four at A1 is forbidden for black under renju");
+    EXPECT_EQ(ForbiddenMoveMessage(Foul::Overline, 15, 1, 15),
+              "Overline at O15 is forbidden for black under renju");
+    EXPECT_EQ(FoulText(Foul::None), "");
+}
+
+TEST(RuleProtocolBits, EachRuleRoundTrips) {
+    for (Rule rule : AllRules)
+        EXPECT_EQ(RuleFromProtocolBits(ProtocolRuleBits(rule)), rule) << RuleName(rule);
+    EXPECT_EQ(ProtocolRuleBits(Rule::Freestyle), 0);
+    EXPECT_EQ(ProtocolRuleBits(Rule::Standard), 1);
+    EXPECT_EQ(ProtocolRuleBits(Rule::Renju), 4);
+    EXPECT_EQ(ProtocolRuleBits(Rule::Caro), 8);
+}
+
+struct BitsCase {
+    const char* Name;
+    int Bits;
+    std::optional<Rule> Expected;
+};
+
+void PrintTo(const BitsCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class RuleFromBits : public ::testing::TestWithParam<BitsCase> {};
+
+TEST_P(RuleFromBits, ReadsTheRule) {
+    const BitsCase& c = GetParam();
+    const std::optional<Rule> rule = RuleFromProtocolBits(c.Bits);
+    EXPECT_EQ(rule ? RuleName(*rule) : "none", c.Expected ? RuleName(*c.Expected) : "none");
+}
+
+const BitsCase BitsCases[] = {
+    {"ContinuousFreestyle", 2, Rule::Freestyle},
+    {"ContinuousExactlyFive", 3, Rule::Standard},
+    {"RenjuWithExactlyFive", 5, Rule::Renju},
+    {"CaroWithExactlyFive", 9, Rule::Caro},
+    {"ContinuousCaro", 10, Rule::Caro},
+    {"RenjuAndCaroAtOnce", 12, std::nullopt},
+    {"UnknownBit", 16, std::nullopt},
+    {"Negative", -1, std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuleFromBits, ::testing::ValuesIn(BitsCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
 
