@@ -52,6 +52,17 @@ bool NeedsExactlyFive(Rule rule, int own) {
     return false;
 }
 
+// Whether the unbroken run of `length` stones that starts at (sx, sy) and goes on along (dx, dy)
+// wins under `rule`.
+bool RunWins(const CellGrid& cells, int gridSize, Rule rule, int sx, int sy, int dx, int dy,
+             int length) {
+    const int own = cells.at(sx, sy);
+    if (length < 5 || (NeedsExactlyFive(rule, own) && length != 5)) return false;
+    const int other = OpponentOf(static_cast<CellCode>(own));
+    return !(rule == Rule::Caro && Read(cells, gridSize, sx - dx, sy - dy) == other &&
+             Read(cells, gridSize, sx + 5 * dx, sy + 5 * dy) == other);
+}
+
 // Renju's judgement of black stones. It works on its own copy of the cells, placing and lifting
 // the stones it tries, so that the recursion of "is that point forbidden too" costs no copies.
 class RenjuJudge {
@@ -172,18 +183,12 @@ std::optional<RuleLine> WinningLineAt(const CellGrid& cells, int gridSize, Rule 
                                       int y) {
     const int own = Read(cells, gridSize, x, y);
     if (own != FirstMoverCell && own != SecondMoverCell) return std::nullopt;
-    const bool exact = NeedsExactlyFive(rule, own);
-    const int other = OpponentOf(static_cast<CellCode>(own));
 
     std::optional<RuleLine> first;
     for (const auto& [dx, dy] : Directions) {
         const Run run = RunThrough(cells, gridSize, x, y, dx, dy, own);
-        const int length = run.Length();
-        if (length < 5 || (exact && length != 5)) continue;
         const int sx = x - run.Back * dx, sy = y - run.Back * dy;
-        if (rule == Rule::Caro && Read(cells, gridSize, sx - dx, sy - dy) == other &&
-            Read(cells, gridSize, sx + 5 * dx, sy + 5 * dy) == other)
-            continue;
+        if (!RunWins(cells, gridSize, rule, sx, sy, dx, dy, run.Length())) continue;
         // A tie on the first point keeps the earlier direction.
         if (!first || sx < first->X || (sx == first->X && sy < first->Y))
             first = RuleLine{sx, sy, dx, dy};
@@ -215,6 +220,40 @@ bool AnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule) {
                 }
             }
         }
+    }
+    return false;
+}
+
+bool GameOverUnderRule(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, Rule rule,
+                       WinResult& result, bool& noOneCanWin) {
+    if (rule == Rule::Freestyle)
+        return GameOverOnBoard(cells, gridSize, moveNumber, result, noOneCanWin);
+    result.WinX = -1;
+    result.WinY = -1;
+    if (moveNumber - 1 == gridSize * gridSize) return true;
+
+    for (int x = 1; x <= gridSize; ++x) {
+        for (int y = 1; y <= gridSize; ++y) {
+            const int own = cells.at(x, y);
+            if (own != FirstMoverCell && own != SecondMoverCell) continue;
+            for (const auto& [dx, dy] : Directions) {
+                // Each run is judged once, from its first stone, where its line would start.
+                if (Read(cells, gridSize, x - dx, y - dy) == own) continue;
+                const int length = RunThrough(cells, gridSize, x, y, dx, dy, own).Length();
+                if (RunWins(cells, gridSize, rule, x, y, dx, dy, length)) {
+                    result =
+                        WinResult{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                  static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)};
+                    return true;
+                }
+            }
+        }
+    }
+    result.WinX = static_cast<std::int16_t>(gridSize);
+    result.WinY = static_cast<std::int16_t>(gridSize);
+    if (!AnyoneCanStillWin(cells, gridSize, rule)) {
+        noOneCanWin = true;
+        return true;
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/Board.h"
+#include "game/WinRule.h"
 
 namespace quintrix {
 
@@ -61,6 +62,16 @@ Foul RenjuFoul(const CellGrid& cells, int gridSize, int x, int y);
 // test of the whole-board rule. Renju's forbidden points are not looked at: a line black could
 // only finish through one is still counted, so a board is never called a draw too early.
 bool AnyoneCanStillWin(const CellGrid& cells, int gridSize, Rule rule);
+
+// The whole-board judgement of GameOverOnBoard under `rule`, with its results in the same form:
+// a full board first (WinX = WinY = -1), then the first winning line in scan order (lowest X,
+// then lowest Y of its first point, then the order of `Directions`), then a board where no one
+// can win under the rule any more (WinX = WinY = GridSize, `noOneCanWin` set); otherwise false
+// with WinX = WinY = GridSize. Under freestyle it is GameOverOnBoard itself; under the others
+// WinDX and WinDY change only when a line is found. A forbidden renju move is the move's own
+// matter (RenjuFoul), not the board's: a black overline on the board is simply no win.
+bool GameOverUnderRule(const CellGrid& cells, int gridSize, std::uint16_t moveNumber, Rule rule,
+                       WinResult& result, bool& noOneCanWin);
 
 // "Double three", "Double four" or "Overline"; empty for Foul::None.
 std::string FoulText(Foul foul);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Directions.h"
 #include "game/PositionText.h"
 #include "game/Random.h"
 #include "game/ReferenceRules.h"
@@ -538,6 +539,169 @@ TEST(AnyoneCanStillWin, RandomBoardsAgreeWithPlainForms) {
     for (int r = 0; r < 4; ++r) {
         EXPECT_GT(open[r], 100) << RuleName(AllRules[r]);
         EXPECT_GT(closed[r], 100) << RuleName(AllRules[r]);
+    }
+}
+
+// ---- The whole board under a rule ------------------------------------------------------------
+
+struct BoardOutcome {
+    bool Over = false;
+    WinResult Win;
+    bool NoOneCanWin = false;
+};
+
+std::string Describe(const BoardOutcome& o) {
+    return std::string(o.Over ? "over" : "goes on") + " at (" + std::to_string(o.Win.WinX) + ", " +
+           std::to_string(o.Win.WinY) + ") step (" + std::to_string(o.Win.WinDX) + ", " +
+           std::to_string(o.Win.WinDY) + ")" + (o.NoOneCanWin ? " no one can win" : "");
+}
+
+int StonesOn(const CellGrid& cells, int gridSize) {
+    int n = 0;
+    for (int x = 1; x <= gridSize; ++x)
+        for (int y = 1; y <= gridSize; ++y)
+            n += cells.at(x, y) != EmptyCell;
+    return n;
+}
+
+// The board judged after its last stone, the result's fields starting from `start`.
+BoardOutcome JudgeBoard(const CellGrid& cells, int gridSize, Rule rule, WinResult start = {}) {
+    BoardOutcome o;
+    o.Win = start;
+    o.Over = GameOverUnderRule(cells, gridSize,
+                               static_cast<std::uint16_t>(StonesOn(cells, gridSize) + 1), rule,
+                               o.Win, o.NoOneCanWin);
+    return o;
+}
+
+// What the board gives from the plain forms: a full board first, then the first of the lines the
+// stones make in scan order, then whether anyone can still win.
+BoardOutcome PlainJudgement(const CellGrid& cells, int gridSize, Rule rule, WinResult start) {
+    BoardOutcome o;
+    o.Win = start;
+    o.Win.WinX = o.Win.WinY = -1;
+    o.Over = true;
+    if (StonesOn(cells, gridSize) == gridSize * gridSize) return o;
+    std::optional<RuleLine> first;
+    for (int x = 1; x <= gridSize; ++x) {
+        for (int y = 1; y <= gridSize; ++y) {
+            if (cells.at(x, y) == EmptyCell) continue;
+            const auto line = ReferenceWinningLine(cells, gridSize, rule, x, y);
+            if (!line) continue;
+            const auto key = [](const RuleLine& l) {
+                int d = 0;
+                while (Directions[d][0] != l.DX || Directions[d][1] != l.DY)
+                    ++d;
+                return (l.X * 100 + l.Y) * 4 + d;
+            };
+            if (!first || key(*line) < key(*first)) first = line;
+        }
+    }
+    if (first) {
+        o.Win =
+            WinResult{static_cast<std::int16_t>(first->X), static_cast<std::int16_t>(first->Y),
+                      static_cast<std::int16_t>(first->DX), static_cast<std::int16_t>(first->DY)};
+        return o;
+    }
+    o.Win.WinX = o.Win.WinY = static_cast<std::int16_t>(gridSize);
+    o.NoOneCanWin = !ReferenceAnyoneCanStillWin(cells, gridSize, rule);
+    o.Over = o.NoOneCanWin;
+    return o;
+}
+
+struct BoardCase {
+    const char* Name;
+    int GridSize;
+    const char* First;
+    const char* Second;
+    std::string Expected[4];  // Describe() of the outcome, in the order of AllRules
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class GameOverUnderRuleCase : public ::testing::TestWithParam<BoardCase> {};
+
+TEST_P(GameOverUnderRuleCase, JudgesTheWholeBoard) {
+    const BoardCase& c = GetParam();
+    const CellGrid cells = PlaceStones(c.First, c.Second);
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(RuleName(AllRules[r]));
+        EXPECT_EQ(Describe(JudgeBoard(cells, c.GridSize, AllRules[r])), c.Expected[r]);
+    }
+}
+
+const BoardCase BoardCases[] = {
+    // Black's six comes first in the scan; the rules that refuse it find white's five below.
+    {"BlackSixBeforeWhiteFive",
+     9,
+     "a1 b1 c1 d1 e1 f1",
+     "a5 b5 c5 d5 e5",
+     {"over at (1, 1) step (1, 0)", "over at (1, 5) step (1, 0)", "over at (1, 5) step (1, 0)",
+      "over at (1, 5) step (1, 0)"}},
+    {"FiveClosedByWhiteGoesOnOnlyUnderCaro",
+     9,
+     "b3 c3 d3 e3 f3",
+     "a3 g3 a9",
+     {"over at (2, 3) step (1, 0)", "over at (2, 3) step (1, 0)", "goes on at (9, 9) step (0, 0)",
+      "over at (2, 3) step (1, 0)"}},
+    // The last stone fills the board and makes five: a full board all the same, under every rule.
+    {"FullBoardComesBeforeAFive",
+     5,
+     "a1 b1 c1 d1 e1 a3 b3 e3 c4 d4 a5 b5 e5",
+     "a2 b2 c2 d2 e2 c3 d3 a4 b4 e4 c5 d5",
+     {"over at (-1, -1) step (0, 0)", "over at (-1, -1) step (0, 0)",
+      "over at (-1, -1) step (0, 0)", "over at (-1, -1) step (0, 0)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameOverUnderRuleCase, ::testing::ValuesIn(BoardCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Only the first row can still be filled, and there only into an overline of black's: a draw
+// under the exact-five rules while freestyle plays on.
+TEST(GameOverUnderRuleBoards, OnlyOverlinesLeftIsADrawExceptUnderFreestyle) {
+    const CellGrid cells = OnlyFirstRowLeft("x....x");
+    const BoardOutcome freestyle = JudgeBoard(cells, 6, Rule::Freestyle);
+    EXPECT_FALSE(freestyle.Over);
+    EXPECT_FALSE(freestyle.NoOneCanWin);
+    for (Rule rule : {Rule::Standard, Rule::Caro, Rule::Renju})
+        EXPECT_EQ(Describe(JudgeBoard(cells, 6, rule)), "over at (6, 6) step (0, 0) no one can win")
+            << RuleName(rule);
+}
+
+// Boards with few stones up to many, so that fives, draws and games going on all come up under
+// every rule; the fields start from something else than their results to show what is written.
+TEST(GameOverUnderRuleBoards, RandomBoardsAgreeWithPlainForms) {
+    SeededRandom random(1996);
+    int over[4] = {}, drawn[4] = {}, goingOn[4] = {};
+    const WinResult start{7, 7, 3, 3};
+    for (int board = 0; board < 8000; ++board) {
+        const int gridSize = 5 + random.Random(5);
+        const int stones = 30 + random.Random(60);
+        const int black = (stones + 1) / 2;
+        const CellGrid cells = RandomBoard(random, gridSize, black, stones - black);
+        for (int r = 0; r < 4; ++r) {
+            const BoardOutcome got = JudgeBoard(cells, gridSize, AllRules[r], start);
+            if (AllRules[r] == Rule::Freestyle) {
+                // Freestyle is the whole-board rule itself, field for field.
+                BoardOutcome rule;
+                rule.Win = start;
+                rule.Over = GameOverOnBoard(
+                    cells, gridSize, static_cast<std::uint16_t>(StonesOn(cells, gridSize) + 1),
+                    rule.Win, rule.NoOneCanWin);
+                ASSERT_EQ(Describe(got), Describe(rule)) << "board " << board;
+                continue;
+            }
+            ASSERT_EQ(Describe(got), Describe(PlainJudgement(cells, gridSize, AllRules[r], start)))
+                << RuleName(AllRules[r]) << " board " << board;
+            ++(got.NoOneCanWin ? drawn : got.Over ? over : goingOn)[r];
+        }
+    }
+    for (int r = 1; r < 4; ++r) {
+        EXPECT_GT(over[r], 100) << RuleName(AllRules[r]);
+        EXPECT_GT(drawn[r], 100) << RuleName(AllRules[r]);
+        EXPECT_GT(goingOn[r], 100) << RuleName(AllRules[r]);
     }
 }
 
