@@ -339,6 +339,13 @@ const FoulCase FoulCases[] = {
      {"...........", "...........", "....x......", "....xx.....", "....xx.....", "...x.*x....",
       "....x......", "....x......", "....x......", "...........", "..........."},
      Foul::None},
+    // Two levels down: E6, the split three's only straight-four point, would make there a four
+    // and two threes, forbidden; but one of those threes can become a straight four only at F7,
+    // which would make two fours, so E6 is a four-three, allowed, and the split line is a three.
+    {"FourPointWhoseOwnThreeIsFakeCounts",
+     {"...........", "...........", ".......x...", "..x...x....", "...........", "...x.*x....",
+      ".....x.....", ".....x.....", "...........", "...........", "..........."},
+     Foul::DoubleThree},
     {"TripleThreeIsForbidden",
      {"...........", "...........", "...........", "...x.x.....", "....xx.....", "...x.*x....",
       "...........", "...........", "...........", "...........", "..........."},
