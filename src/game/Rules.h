@@ -1,6 +1,6 @@
 // The rules a game can be played under: freestyle (five or more), standard (exactly five), caro
 // (exactly five not closed at both ends) and renju (black's exactly five and forbidden moves),
-// judged at the point just played.
+// judged at the point just played and over the whole board, with their words and protocol bits.
 #pragma once
 
 #include <cstdint>
