@@ -296,6 +296,21 @@ TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
     EXPECT_FALSE(help.frameGeometry().intersects(game.frameGeometry()));
 }
 
+// Wider than the room beside the game on either side: against the edge with more room, covering
+// as little of the game as it can.
+TEST(HelpWindowPlace, OnANarrowScreenStandsAgainstTheRoomierEdge) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget game;
+    game.setGeometry(room.left() + 50, room.top() + 20, room.width() - 150, 100);
+    game.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    HelpWindow help(&game);
+    ASSERT_GT(help.width() + 8, room.right() - game.frameGeometry().right())
+        << "the test needs a window wider than the room beside the game";
+    help.ShowTopic("rules");
+    EXPECT_EQ(help.pos().x(), room.right() - help.width());
+}
+
 TEST_F(Help, HelpWindowDoesNotKeepTheProgramRunning) {
     platform_->ShowHelpTopic("contents");
     EXPECT_FALSE(platform_->Help()->testAttribute(Qt::WA_QuitOnClose));
