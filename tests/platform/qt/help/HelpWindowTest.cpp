@@ -283,11 +283,9 @@ TEST_F(Help, APageOpenedFromTheGameSelectsItsTitleWhenTheWindowComesBack) {
 }
 
 TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect room = ScreenRoom();
     QWidget game;
-    game.setGeometry(room.left() + 10, room.top() + 20, 100, 100);
-    game.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    ASSERT_TRUE(ShowGameAt(game, QRect(room.left() + 10, room.top() + 20, 100, 100)));
     HelpWindow help(&game);
     ASSERT_LE(game.frameGeometry().right() + 8 + help.width(), room.right())
         << "the test needs a screen with room on the right";
@@ -299,11 +297,9 @@ TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
 // Wider than the room beside the game on either side: against the edge with more room, covering
 // as little of the game as it can.
 TEST(HelpWindowPlace, OnANarrowScreenStandsAgainstTheRoomierEdge) {
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect room = ScreenRoom();
     QWidget game;
-    game.setGeometry(room.left() + 50, room.top() + 20, room.width() - 150, 100);
-    game.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    ASSERT_TRUE(ShowGameAt(game, WideGameFrame(room)));
     HelpWindow help(&game);
     ASSERT_GT(help.width() + 8, room.right() - game.frameGeometry().right())
         << "the test needs a window wider than the room beside the game";

@@ -3,14 +3,12 @@
 // as its caller asks.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/qt/QtTestSupport.h"
 #include "platform/qt/look/DialogLook.h"
 
 namespace quintrix {
@@ -33,11 +31,9 @@ class PlaceBesideCases : public ::testing::TestWithParam<BesideCase> {};
 
 TEST_P(PlaceBesideCases, StandsWhereTheScreenHasRoom) {
     const BesideCase& c = GetParam();
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect room = ScreenRoom();
     QWidget game;
-    game.setGeometry(c.game(room));
-    game.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    ASSERT_TRUE(ShowGameAt(game, c.game(room)));
     const QRect frame = game.frameGeometry();
     QWidget window(nullptr, Qt::Window);
     window.resize(Width, Height);
@@ -68,12 +64,9 @@ const BesideCase BesideCases[] = {
      [](const QRect& r, const QRect& g) {
          return std::optional(QPoint(g.right() + 8, r.bottom() - Height));
      }},
-    {"MidScreenWithoutRoom",
-     [](const QRect& r) { return QRect(r.left() + 100, r.top() + 20, r.width() - 200, 100); },
-     NoRoomBeside::Centre, [](const QRect&, const QRect&) { return std::optional<QPoint>(); }},
-    {"AgainstTheRightEdgeWithMoreRoomThere",
-     [](const QRect& r) { return QRect(r.left() + 50, r.top() + 20, r.width() - 150, 100); },
-     NoRoomBeside::AgainstEdge,
+    {"MidScreenWithoutRoom", WideGameFrame, NoRoomBeside::Centre,
+     [](const QRect&, const QRect&) { return std::optional<QPoint>(); }},
+    {"AgainstTheRightEdgeWithMoreRoomThere", WideGameFrame, NoRoomBeside::AgainstEdge,
      [](const QRect& r, const QRect& g) {
          return std::optional(QPoint(r.right() - Width, g.top()));
      }},
@@ -87,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Room, PlaceBesideCases, ::testing::ValuesIn(BesideCases
                          [](const auto& info) { return info.param.name; });
 
 TEST(PlaceBeside, MidScreenWhileTheGameIsNotShown) {
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect room = ScreenRoom();
     QWidget game;
     game.setGeometry(room.left() + 10, room.top() + 20, 100, 100);
     QWidget window(nullptr, Qt::Window);

@@ -74,11 +74,9 @@ TEST_F(Thinking, PlaceOnNoScreenOpensOnOne) {
 
 // With no room beside the game it opens mid-screen, where it covers the board least often.
 TEST(ThinkingWindowPlace, WithoutRoomBesideTheGameOpensMidScreen) {
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect room = ScreenRoom();
     QWidget game;
-    game.setGeometry(room.left() + 50, room.top() + 20, room.width() - 150, 100);
-    game.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    ASSERT_TRUE(ShowGameAt(game, WideGameFrame(room)));
     ThinkingWindow thinking(&game);
     thinking.Present(std::nullopt, {});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&thinking));
