@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -22,6 +22,7 @@
 #include <functional>
 #include <string>
 
+#include "ProcessMemory.h"
 #include "app/opponent/OpponentProgram.h"
 #include "host/EngineHost.h"
 #include "host/LineSplitter.h"
@@ -176,17 +177,6 @@ void BM_BarePipeRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePipeRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
-// This process's peak resident memory in KiB since the last ResetPeakMemory.
-long PeakMemoryKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
-void ResetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -251,12 +241,3 @@ BENCHMARK(BM_FloodingProgramGivenUp)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 }  // namespace
 
 }  // namespace quintrix
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

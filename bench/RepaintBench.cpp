@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Main.h"
+#include "support/PlayMoves.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFolder.h"
 
@@ -18,12 +19,7 @@ struct FullBoard {
         Form.Surface().PictureAt(ratio);
         Form.FormCreate();
         Form.Largest1Click();
-        for (int k = 1; k <= MaxMoves; ++k) {
-            const MoveCode code = MakeMoveCode(1 + (k - 1) / 21, 1 + (k - 1) % 21);
-            Form.Game.MoveList[k] = code;
-            Form.Game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
-        }
-        Form.Game.MoveNumber = MaxMoves + 1;
+        FillColumnByColumn(Form.Game, MaxMoves);
     }
     static Settings SettingsWith(bool numbers) {
         Settings settings;

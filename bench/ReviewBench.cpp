@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Main.h"
+#include "support/PlayMoves.h"
 #include "support/ScriptedPlatform.h"
 #include "support/TempFolder.h"
 
@@ -21,12 +22,7 @@ struct LongGame {
         Form.Surface().PictureAt(ratio);
         Form.FormCreate();
         Form.Largest1Click();
-        for (int k = 1; k <= Moves; ++k) {
-            const MoveCode code = MakeMoveCode(1 + (k - 1) / 21, 1 + (k - 1) % 21);
-            Form.Game.MoveList[k] = code;
-            Form.Game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
-        }
-        Form.Game.MoveNumber = Moves + 1;
+        FillColumnByColumn(Form.Game, Moves);
         Form.BoardRepaint(false);
         for (int k = 0; k < Moves / 2; ++k)
             Form.Previousmove1Click();

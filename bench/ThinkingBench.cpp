@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ProcessMemory.h"
 #include "app/Main.h"
 #include "platform/qt/board/BoardWidget.h"
 #include "platform/qt/thinking/ThinkingWindow.h"
@@ -29,14 +29,6 @@
 
 namespace quintrix {
 namespace {
-
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
-}
 
 // Counts the paints of one widget, second by second.
 class PaintCounter : public QObject {
@@ -160,12 +152,3 @@ BENCHMARK(BM_FloodingProgramWithThinkingWindow)->Unit(benchmark::kSecond)->Itera
 
 }  // namespace
 }  // namespace quintrix
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,12 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#if defined(__x86_64__)
-constexpr bool OnX86_64 = true;
-#else
-constexpr bool OnX86_64 = false;
-#endif
-
 const std::string Linux = ElfProgram(2, 62);
 const std::string Windows = PeProgram(0x8664);
 
@@ -35,10 +29,7 @@ public:
         Form->FormShow();
     }
     std::string Package(const std::string& name, const std::vector<ZipEntry>& entries) {
-        const fs::path file = Folder.Path() / "downloads" / name;
-        fs::create_directories(file.parent_path());
-        WriteBytes(file, ZipBytes(entries));
-        return file.string();
+        return WriteDownload(Folder.Path(), name, ZipBytes(entries)).string();
     }
     std::string Inside(const std::string& package, const std::string& path) const {
         return (EnginesFolder(Folder.Folders()) / package / path).string();

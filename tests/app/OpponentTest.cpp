@@ -69,6 +69,22 @@ public:
         ASSERT_TRUE(lastInfo != lines.rend());
         ASSERT_EQ(*lastInfo, "INFO time_left 2147483647");
     }
+    // The last `count` lines the program was sent (all of them when it was sent fewer).
+    std::vector<std::string> LastLines(std::size_t count) {
+        const auto lines = Child().Lines();
+        return {lines.end() - static_cast<std::ptrdiff_t>(std::min(count, lines.size())),
+                lines.end()};
+    }
+    // The program is sent `takebacks`, one after the other, each once it has answered the one
+    // before with OK, and answers the last.
+    void AnswerTakebacks(const std::vector<std::string>& takebacks) {
+        for (const std::string& line : takebacks) {
+            Platform.Advance(20);
+            EXPECT_EQ(LastLine(), line);
+            Child().Say("OK\r\n");
+        }
+        Platform.Advance(20);
+    }
     // A version and no name: the status line keeps the file name.
     std::string AboutAnswer = "version=\"1.0\"\r\n";
     std::string LastMessage() const {
@@ -214,13 +230,7 @@ TEST_F(OpponentTest, UndoTakesBothStonesBackInTheProgram) {
     Child().Say("10,10\r\n");
     Form->Undomove1Click();
     EXPECT_EQ(Game().MoveNumber, 1);
-    Platform.Advance(20);
-    EXPECT_EQ(LastLine(), "TAKEBACK 10,10");
-    Child().Say("OK\r\n");
-    Platform.Advance(20);
-    EXPECT_EQ(LastLine(), "TAKEBACK 9,9");
-    Child().Say("OK\r\n");
-    Platform.Advance(20);
+    AnswerTakebacks({"TAKEBACK 10,10", "TAKEBACK 9,9"});
     ClickPoint(5, 5);
     EXPECT_EQ(LastLine(), "TURN 4,4");
 }
@@ -246,10 +256,8 @@ TEST_F(OpponentTest, UndoWhileTheProgramThinksTakesBackThePlayersStone) {
     ASSERT_EQ(Platform.Children.size(), 2u);
     Handshake();
     ClickPoint(7, 7);
-    const auto lines = Child().Lines();
-    ASSERT_GE(lines.size(), 5u);
-    const std::vector<std::string> board(lines.end() - 5, lines.end());
-    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "6,6,2", "DONE"}));
+    EXPECT_EQ(LastLines(5),
+              (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "6,6,2", "DONE"}));
     Child().Say("4,5\r\n");
     EXPECT_EQ(Game().MoveNumber, 5);
     EXPECT_TRUE(Platform.Messages.empty());
@@ -309,9 +317,8 @@ TEST_F(OpponentTest, SilentTakebackIsFollowedByRestartAndTheWholeBoard) {
     Child().Say("OK\r\n");
     Platform.Advance(20);
     ClickPoint(7, 7);
-    const auto lines = Child().Lines();
-    const std::vector<std::string> board(lines.end() - 5, lines.end());
-    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "6,6,2", "DONE"}));
+    EXPECT_EQ(LastLines(5),
+              (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "6,6,2", "DONE"}));
     EXPECT_TRUE(Platform.Messages.empty()) << "the player is not troubled with it";
 }
 
@@ -460,9 +467,7 @@ TEST_F(OpponentTest, OpenedGameIsSentAsTheWholeBoard) {
     Handshake();
     ASSERT_EQ(Game().MoveNumber, 5);
     ClickPoint(7, 7);
-    const auto lines = Child().Lines();
-    ASSERT_GE(lines.size(), 7u);
-    const std::vector<std::string> board(lines.end() - 7, lines.end());
+    const std::vector<std::string> board = LastLines(7);
     auto point = [&](int k, const char* own) {
         return std::to_string(MoveX(saved[k]) - 1) + "," + std::to_string(MoveY(saved[k]) - 1) +
                own;
@@ -901,12 +906,7 @@ TEST_F(OpponentTest, RedoGivesTheProgramThePositionWithThePairPutBack) {
     ClickPoint(10, 10);
     Child().Say("10,10\r\n");
     Form->Undomove1Click();
-    for (int i = 0; i < 2; ++i) {
-        Platform.Advance(20);
-        ASSERT_EQ(LastLine().rfind("TAKEBACK", 0), 0u);
-        Child().Say("OK\r\n");
-    }
-    Platform.Advance(20);
+    AnswerTakebacks({"TAKEBACK 10,10", "TAKEBACK 9,9"});
     Form->Redomove1Click();
     EXPECT_EQ(Platform.Beeps, 0);
     EXPECT_EQ(Game().MoveNumber, 3);
@@ -914,10 +914,8 @@ TEST_F(OpponentTest, RedoGivesTheProgramThePositionWithThePairPutBack) {
     Platform.Advance(20);
     ClickPoint(5, 5);
     Platform.Advance(20);
-    const auto lines = Child().Lines();
-    ASSERT_GE(lines.size(), 5u);
-    const std::vector<std::string> board(lines.end() - 5, lines.end());
-    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
+    EXPECT_EQ(LastLines(5),
+              (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
 }
 
 // The player's stone taken back while the program thought comes back alone, and the program is
@@ -935,10 +933,8 @@ TEST_F(OpponentTest, RedoOfTheAwaitedStoneAsksTheProgramAgain) {
     EXPECT_EQ(Game().BoardCells.at(5, 5), Form->ZnakHuman());
     EXPECT_TRUE(Form->OpponentThinking());
     Platform.Advance(20);
-    const auto lines = Child().Lines();
-    ASSERT_GE(lines.size(), 5u);
-    const std::vector<std::string> board(lines.end() - 5, lines.end());
-    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
+    EXPECT_EQ(LastLines(5),
+              (std::vector<std::string>{"BOARD", "9,9,2", "10,10,1", "4,4,2", "DONE"}));
     Child().Say("4,5\r\n");
     EXPECT_EQ(Game().MoveNumber, 5);
 }
@@ -956,12 +952,7 @@ TEST_F(OpponentTest, PlayFromHereTakesTheLaterStonesBackInTheProgram) {
     Form->Item("Previousmove1").Click();
     Form->Item("Playfromhere1").Click();
     EXPECT_EQ(Game().MoveNumber, 3);
-    for (const char* line : {"TAKEBACK 4,5", "TAKEBACK 4,4"}) {
-        Platform.Advance(20);
-        EXPECT_EQ(LastLine(), line);
-        Child().Say("OK\r\n");
-    }
-    Platform.Advance(20);
+    AnswerTakebacks({"TAKEBACK 4,5", "TAKEBACK 4,4"});
     ClickPoint(7, 7);
     EXPECT_EQ(LastLine(), "TURN 6,6");
 }
@@ -979,11 +970,8 @@ TEST_F(OpponentTest, PlayFromHereAtTheProgramsTurnAsksItForAMove) {
     Platform.Advance(20);
     Child().Say("OK\r\n");
     Platform.Advance(20);
-    const auto lines = Child().Lines();
     EXPECT_TRUE(Sent("TAKEBACK 10,10"));
-    ASSERT_GE(lines.size(), 3u);
-    const std::vector<std::string> board(lines.end() - 3, lines.end());
-    EXPECT_EQ(board, (std::vector<std::string>{"BOARD", "9,9,2", "DONE"}));
+    EXPECT_EQ(LastLines(3), (std::vector<std::string>{"BOARD", "9,9,2", "DONE"}));
     Child().Say("3,3\r\n");
     EXPECT_EQ(Game().MoveNumber, 3);
     EXPECT_EQ(Game().BoardCells.at(4, 4), Form->ZnakComputer());

@@ -25,45 +25,10 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 start_xvfb "$work" 1024x768
-
 use_own_folders "$work"
 use_leak_suppressions
 
-shot() { import -window "$W" "$work/$1.png"; }
-board_of() { convert "$work/$1.png" -crop "393x392+0+$BOARD_TOP" +repage "$work/$2.png"; }
-count_colour() {
-    convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace gray \
-        -format '%[fx:round(mean*w*h)]' info:
-}
-# The white stones' pixels on the board now: the program plays white when the human opens.
-white_on_board() {
-    shot now
-    board_of now board-now
-    count_colour board-now '#FFFFFF'
-}
-crossing() {
-    local size="$1" x="$2" y="$3"
-    echo "$(((x * 393 * 2 + size + 1) / (2 * (size + 1)))) $((BOARD_TOP + (y * 392 * 2 + size + 1) / (2 * (size + 1))))"
-}
-click_crossing() {
-    local px py
-    read -r px py < <(crossing 19 "$1" "$2")
-    xdotool mousemove --window "$W" "$px" "$py" click 1
-}
-replied() { [ "$(white_on_board)" -ge "$1" ]; }
-
-"$game" --opponent "$engine" --turn-time 2000 >"$work/game.log" 2>&1 &
-game_pid=$!
-wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
-W="$(visible Quintrix)"
-eval "$(xdotool getwindowgeometry --shell "$W")"
-BOARD_TOP=$((HEIGHT - 392 - 27))
-# The program runs under its guard, a child of the game.
-engine_of_game() {
-    local guards
-    guards="$(pgrep -P "$game_pid" | paste -sd, -)"
-    [ -n "$guards" ] && pgrep -P "$guards" -x pbrain-quintrix | head -n1
-}
+start_game --opponent "$engine" --turn-time 2000
 wait_for 10 engine_of_game >/dev/null ||
     fail "the opponent program was not started: $(cat "$work/game.log")"
 engine_pid="$(engine_of_game)"
@@ -122,13 +87,7 @@ wait_for 5 sh -c '! xdotool search --onlyvisible --name "^Opponent program\$" >/
     fail "Esc did not close the opponent dialog"
 
 # Closing the window ends the program.
-xdotool windowfocus --sync "$W"
-xdotool key --delay 150 alt+g x
-wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "Game > Exit did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "the game ended with status $status"
+quit_by_menu
 wait_for 5 sh -c "! kill -0 $engine_pid 2>/dev/null" || fail "pbrain-quintrix outlived the game"
 engine_pid=""
 [ ! -e "$engine_folder" ] || fail "the program's folder $engine_folder was left behind"

@@ -20,10 +20,9 @@ work="$(mktemp -d)"
 xvfb_pid="" game_pid="" engine_pid=""
 cleanup() {
     local status=$?
-    end_processes "$game_pid" "$xvfb_pid"
+    # Before the folder goes: the package's engine runs from it.
     [ -z "$engine_pid" ] || kill -KILL "$engine_pid" 2>/dev/null || true
-    keep_failed_run "$status" "$work" "$artifacts"
-    rm -rf "$work"
+    end_game_run "$status" "$artifacts"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
@@ -53,31 +52,8 @@ head -c 100000 /dev/urandom >"$package_source/data/book.dat"
 echo "Quintrix's engine, as the tournament packs it." >"$package_source/readme.txt"
 (cd "$package_source" && zip -q -r "$work/quintrix.zip" .)
 
-shot() { import -window "$W" "$work/$1.png"; }
-# The white stones' pixels on the board now: the program plays white when the human opens.
-white_on_board() {
-    shot now
-    convert "$work/now.png" -crop "393x392+0+$BOARD_TOP" +repage -fill black +opaque '#FFFFFF' \
-        -fill white -opaque '#FFFFFF' -colorspace gray -format '%[fx:round(mean*w*h)]' info:
-}
-click_crossing() {
-    xdotool mousemove --window "$W" "$(((${1} * 393 * 2 + 20) / 40))" \
-        "$((BOARD_TOP + (${2} * 392 * 2 + 20) / 40))" click 1
-}
-replied() { [ "$(white_on_board)" -ge "$1" ]; }
-
 engines="$XDG_DATA_HOME/Quintrix/engines"
-"$game" --opponent "$work/quintrix.zip" --turn-time 2000 >"$work/game.log" 2>&1 &
-game_pid=$!
-wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
-W="$(visible Quintrix)"
-eval "$(xdotool getwindowgeometry --shell "$W")"
-BOARD_TOP=$((HEIGHT - 392 - 27))
-engine_of_game() {
-    local guards
-    guards="$(pgrep -P "$game_pid" | paste -sd, -)"
-    [ -n "$guards" ] && pgrep -P "$guards" -x pbrain-quintrix | head -n1
-}
+start_game --opponent "$work/quintrix.zip" --turn-time 2000
 wait_for 10 engine_of_game >/dev/null ||
     fail "the packaged engine was not started: $(cat "$work/game.log")"
 engine_pid="$(engine_of_game)"
@@ -98,13 +74,7 @@ wait_for 10 replied 40 || fail "no reply in the new game"
     fail "the new game started the package's engine anew instead of telling the same one"
 echo "the packaged engine replied ($one_stone white pixels) and played on after F2"
 
-xdotool windowfocus --sync "$W"
-xdotool key --delay 150 alt+g x
-wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "Game > Exit did not end the program"
-status=0
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" = 0 ] || fail "the game ended with status $status"
+quit_by_menu
 wait_for 5 sh -c "! kill -0 $engine_pid 2>/dev/null" || fail "the packaged engine outlived the game"
 engine_pid=""
 echo "closing the window ended the packaged engine"

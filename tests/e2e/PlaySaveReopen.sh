@@ -28,45 +28,8 @@ start_xvfb "$work" 1024x768
 use_own_folders "$work"
 use_leak_suppressions
 
-
-# Starts the game with the given arguments and sets W to its main window, and the board's
-# place in it: the picture is 393 x 392 pixels below the menu bar, above the 27-pixel status line.
-start_game() {
-    "$game" "$@" >>"$work/game.log" 2>&1 &
-    game_pid=$!
-    wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
-    W="$(visible Quintrix)"
-    eval "$(xdotool getwindowgeometry --shell "$W")"
-    WINDOW_X=$X WINDOW_Y=$Y
-    BOARD_TOP=$((HEIGHT - 392 - 27))
-    [ "$BOARD_TOP" -gt 0 ] || fail "window of ${WIDTH}x$HEIGHT has no room for the board"
-}
-
-# Ends the game from Game > Exit and checks that the process ends with status 0.
-quit_by_menu() {
-    xdotool windowfocus --sync "$W"
-    xdotool key --delay 150 alt+g x
-    wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "Game > Exit did not end the program"
-    local status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-    [ "$status" = 0 ] || fail "the program ended with status $status"
-}
-
-# The screen position (relative to the window) of the crossing X, Y on a board of $1 points.
-crossing() {
-    local size="$1" x="$2" y="$3"
-    echo "$(((x * 393 * 2 + size + 1) / (2 * (size + 1)))) $((BOARD_TOP + (y * 392 * 2 + size + 1) / (2 * (size + 1))))"
-}
-
-shot() { import -window "$W" "$work/$1.png"; }
-board_of() { convert "$work/$1.png" -crop "393x392+0+$BOARD_TOP" +repage "$work/$2.png"; }
+# The colour of pixel $2, $3 of picture $1.
 pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
-# How many pixels of picture $1 have exactly colour $2.
-count_colour() {
-    convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace gray \
-        -format '%[fx:round(mean*w*h)]' info:
-}
 
 # Answers the end question No, which leaves the finished game on the board.
 answer_end_question_no() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Undo.h"
+#include "support/PlayMoves.h"
 
 namespace quintrix {
 
@@ -13,13 +14,10 @@ GameRecord GameWith(int moves, std::uint16_t maxUndos) {
     g.GridSize = 21;
     g.GameRunning = true;
     g.MaxUndos = maxUndos;
-    for (int k = 1; k <= moves; ++k) {
-        const MoveCode code = MakeMoveCode(1 + (k - 1) / 21, 1 + (k - 1) % 21);
-        g.MoveList[k] = code;
-        g.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
+    FillColumnByColumn(g, moves);
+    for (int k = 1; k <= moves; ++k)
         g.Stones[k].Placed = true;
-    }
-    g.MoveNumber = g.HighestMoveNumber = static_cast<std::uint16_t>(moves + 1);
+    g.HighestMoveNumber = g.MoveNumber;
     return g;
 }
 

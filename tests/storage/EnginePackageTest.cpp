@@ -15,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#if defined(__x86_64__)
-constexpr bool OnX86_64 = true;
-#else
-constexpr bool OnX86_64 = false;
-#endif
-
 const std::string Pe64 = PeProgram(0x8664);
 const std::string Pe32 = PeProgram(0x014C);
 const std::string Elf64 = ElfProgram(2, 62);
@@ -196,10 +190,7 @@ class PackageFolder : public testing::Test {
 public:
     TempFolder Temp;
     fs::path Package(const std::string& name, const std::string& bytes) {
-        const fs::path file = Temp.Path() / "downloads" / name;
-        fs::create_directories(file.parent_path());
-        WriteBytes(file, bytes);
-        return file;
+        return WriteDownload(Temp.Path(), name, bytes);
     }
     fs::path Engines() const { return EnginesFolder(Temp.Folders()); }
 };

@@ -18,4 +18,16 @@ inline void PlayMoves(GameRecord& game, std::initializer_list<MoveCode> moves) {
     }
 }
 
+// Puts `count` stones on the 21 x 21 board of `game` as a game that filled it column by column:
+// move k on the k-th point in X-major order, with its move's cell, and MoveNumber after the last.
+// Only the move list, the board and MoveNumber are set.
+inline void FillColumnByColumn(GameRecord& game, int count) {
+    for (int k = 1; k <= count; ++k) {
+        const MoveCode code = MakeMoveCode(1 + (k - 1) / 21, 1 + (k - 1) % 21);
+        game.MoveList[k] = code;
+        game.BoardCells.at(MoveX(code), MoveY(code)) = CellOfMove(k);
+    }
+    game.MoveNumber = static_cast<decltype(game.MoveNumber)>(count + 1);
+}
+
 }  // namespace quintrix

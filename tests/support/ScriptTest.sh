@@ -142,3 +142,76 @@ use_leak_suppressions() {
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 # Whether a window titled exactly $1 is visible.
 has_window() { [ -n "$(visible "$1")" ]; }
+
+# ---- The game's main window on a private X server ----
+# For the scripts that play through the window: they set $game (the program), $work (the run's
+# folder, where the pictures go) and, once the game runs, the helpers below set $game_pid, $W and
+# $BOARD_TOP. The board is drawn 393 x 392 pixels at the window's left edge, above the 27-pixel
+# status line.
+
+# Starts the game with the given arguments, its output added to $work/game.log, and sets
+# $game_pid, W to its main window, WINDOW_X and WINDOW_Y to the window's place on the screen and
+# BOARD_TOP to the board's top row in the window.
+start_game() {
+    # shellcheck disable=SC2154 # $game and $work are the sourcing script's
+    "$game" "$@" >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    wait_for 15 has_window Quintrix || fail "no main window appeared: $(cat "$work/game.log")"
+    W="$(visible Quintrix)"
+    eval "$(xdotool getwindowgeometry --shell "$W")"
+    # shellcheck disable=SC2034 # read by the script that sources this file
+    WINDOW_X=$X WINDOW_Y=$Y
+    BOARD_TOP=$((HEIGHT - 392 - 27))
+    [ "$BOARD_TOP" -gt 0 ] || fail "window of ${WIDTH}x$HEIGHT has no room for the board"
+}
+
+# Ends the game from Game > Exit and checks that the process ends with status 0.
+quit_by_menu() {
+    xdotool windowfocus --sync "$W"
+    xdotool key --delay 150 alt+g x
+    wait_for 10 sh -c "! kill -0 $game_pid 2>/dev/null" || fail "Game > Exit did not end the program"
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+# The screen position (relative to the window) of the crossing X, Y on a board of $1 points.
+crossing() {
+    local size="$1" x="$2" y="$3"
+    echo "$(((x * 393 * 2 + size + 1) / (2 * (size + 1)))) $((BOARD_TOP + (y * 392 * 2 + size + 1) / (2 * (size + 1))))"
+}
+
+# Clicks the crossing $1, $2 of the 19 x 19 board.
+click_crossing() {
+    local px py
+    read -r px py < <(crossing 19 "$1" "$2")
+    xdotool mousemove --window "$W" "$px" "$py" click 1
+}
+
+# Takes a picture of the main window as $work/$1.png.
+shot() { import -window "$W" "$work/$1.png"; }
+# Cuts the board out of picture $1 as picture $2.
+board_of() { convert "$work/$1.png" -crop "393x392+0+$BOARD_TOP" +repage "$work/$2.png"; }
+# How many pixels of picture $1 have exactly colour $2.
+count_colour() {
+    convert "$work/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace gray \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+
+# The white stones' pixels on the board now: the program plays white when the human opens.
+white_on_board() {
+    shot now
+    board_of now board-now
+    count_colour board-now '#FFFFFF'
+}
+# Whether at least $1 white pixels are on the board: the opponent has replied.
+replied() { [ "$(white_on_board)" -ge "$1" ]; }
+
+# The id of the opponent program the game runs, pbrain-quintrix under its guard, a child of the
+# game; fails when there is none.
+engine_of_game() {
+    local guards
+    guards="$(pgrep -P "$game_pid" | paste -sd, -)"
+    [ -n "$guards" ] && pgrep -P "$guards" -x pbrain-quintrix | head -n1
+}

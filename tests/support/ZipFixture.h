@@ -84,6 +84,23 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// Writes `bytes` as the file `name` in the folder downloads/ under `root`, as a player's
+// downloaded package, and gives its path.
+inline std::filesystem::path WriteDownload(const std::filesystem::path& root,
+                                           const std::string& name, const std::string& bytes) {
+    const std::filesystem::path file = root / "downloads" / name;
+    std::filesystem::create_directories(file.parent_path());
+    WriteBytes(file, bytes);
+    return file;
+}
+
+// Whether the tests run on an x86-64 machine, the one whose builds the test packages hold.
+#if defined(__x86_64__)
+inline constexpr bool OnX86_64 = true;
+#else
+inline constexpr bool OnX86_64 = false;
+#endif
+
 // The first bytes of a Windows program (a PE header after the MZ stub) for `machine`
 // (0x8664 x64, 0x14C i386, 0xAA64 ARM64), padded to `size`.
 inline std::string PeProgram(std::uint16_t machine, std::size_t size = 1024) {

@@ -1,6 +1,7 @@
 // Shared pieces of the Qt platform tests: a form that records what the window tells it, a small
 // menu, a fixture with a shown main window, and a helper that answers a modal window from a
-// polling timer, with a watchdog that closes a window nobody answers.
+// polling timer, with a watchdog that closes a window nobody answers; a stand-in game window
+// for the windows placed beside it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -25,6 +28,22 @@
 #include "support/QtEvents.h"
 
 namespace quintrix {
+
+// The free room of the primary screen.
+inline QRect ScreenRoom() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+// Shows `game`, standing in for the game's window, at `frame`; true once it is on the screen.
+inline bool ShowGameAt(QWidget& game, const QRect& frame) {
+    game.setGeometry(frame);
+    game.show();
+    return QTest::qWaitForWindowExposed(&game);
+}
+// A game's frame in `room` with no room for a window beside it on either side: 50 pixels free
+// on its left and 100 on its right.
+inline QRect WideGameFrame(const QRect& room) {
+    return QRect(room.left() + 50, room.top() + 20, room.width() - 150, 100);
+}
 
 class RecordingForm : public FormEvents {
 public:

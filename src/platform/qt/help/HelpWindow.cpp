@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -134,31 +133,10 @@ void HelpWindow::Present() {
     activateWindow();
 }
 
-// Beside the game, so that the board stays in sight while the player reads: to the right of
-// the window if the screen has room there, else to its left; on a screen too narrow for both,
-// against the edge of the screen on the side with more room, covering as little as it can.
+// Beside the game, so that the board stays in sight while the player reads; on a screen too
+// narrow for both, covering as little of the game as it can.
 void HelpWindow::Place() {
-    QScreen* screen = beside_ ? beside_->screen() : nullptr;
-    if (!beside_ || !beside_->isVisible() || !screen) {
-        CentreOnScreen(this);
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    const QRect game = beside_->frameGeometry();
-    const int gap = 8;
-    const int top =
-        std::clamp(game.top(), room.top(), std::max(room.top(), room.bottom() - height()));
-    const int spaceRight = room.right() - game.right();
-    const int spaceLeft = game.left() - room.left();
-    if (spaceRight >= gap + width()) {
-        move(game.right() + gap, top);
-    } else if (spaceLeft >= gap + width()) {
-        move(game.left() - gap - width(), top);
-    } else if (spaceRight >= spaceLeft) {
-        move(std::max(room.left(), room.right() - width()), top);
-    } else {
-        move(room.left(), top);
-    }
+    PlaceBeside(this, beside_, NoRoomBeside::AgainstEdge);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {

@@ -85,4 +85,30 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+void PlaceBeside(QWidget* window, const QWidget* game, NoRoomBeside noRoom) {
+    QScreen* screen = game ? game->screen() : nullptr;
+    if (!game || !game->isVisible() || !screen) {
+        CentreOnScreen(window);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QRect frame = game->frameGeometry();
+    const int gap = 8;
+    const int width = window->width();
+    const int top =
+        std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - window->height()));
+    const int spaceRight = room.right() - frame.right();
+    const int spaceLeft = frame.left() - room.left();
+    if (spaceRight >= gap + width)
+        window->move(frame.right() + gap, top);
+    else if (spaceLeft >= gap + width)
+        window->move(frame.left() - gap - width, top);
+    else if (noRoom == NoRoomBeside::Centre)
+        CentreOnScreen(window);
+    else if (spaceRight >= spaceLeft)
+        window->move(std::max(room.left(), room.right() - width), top);
+    else
+        window->move(room.left(), top);
+}
+
 }  // namespace quintrix

@@ -1,5 +1,5 @@
 // What the program's own windows share: the designed 8-point sans-serif face, the glyphs of the
-// OK and help buttons, and placing a window mid-screen.
+// OK and help buttons, and placing a window mid-screen or beside the game.
 #pragma once
 
 #include <QFont>
@@ -28,5 +28,16 @@ QPixmap PixmapOf(const Bitmap& picture);
 
 // Moves `window` so that its frame stands in the middle of its screen.
 void CentreOnScreen(QWidget* window);
+
+// Where a window beside the game goes when neither side of the game has room for it.
+enum class NoRoomBeside {
+    Centre,       // mid-screen
+    AgainstEdge,  // against the screen's edge on the side with more room, covering what it must
+};
+
+// Moves `window` beside the window `game`, so that the board stays in sight: to its right if the
+// screen has room there, else to its left, else as `noRoom` says; mid-screen while `game` is not
+// shown.
+void PlaceBeside(QWidget* window, const QWidget* game, NoRoomBeside noRoom);
 
 }  // namespace quintrix

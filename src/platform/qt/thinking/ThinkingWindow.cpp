@@ -185,22 +185,7 @@ void ThinkingWindow::PlaceFirst(const std::optional<WindowPlace>& place) {
             }
         }
     }
-    QScreen* screen = beside_ ? beside_->screen() : nullptr;
-    if (!beside_ || !beside_->isVisible() || !screen) {
-        CentreOnScreen(this);
-        return;
-    }
-    const QRect room = screen->availableGeometry();
-    const QRect game = beside_->frameGeometry();
-    const int gap = 8;
-    const int top =
-        std::clamp(game.top(), room.top(), std::max(room.top(), room.bottom() - height()));
-    if (room.right() - game.right() >= gap + width())
-        move(game.right() + gap, top);
-    else if (game.left() - room.left() >= gap + width())
-        move(game.left() - gap - width(), top);
-    else
-        CentreOnScreen(this);
+    PlaceBeside(this, beside_, NoRoomBeside::Centre);
 }
 
 void ThinkingWindow::closeEvent(QCloseEvent* event) {

@@ -283,17 +283,28 @@ TEST_F(Help, APageOpenedFromTheGameSelectsItsTitleWhenTheWindowComesBack) {
 }
 
 TEST(HelpWindowPlace, OpensBesideTheGameWhereTheScreenHasRoom) {
-    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect room = ScreenRoom();
     QWidget game;
-    game.setGeometry(room.left() + 10, room.top() + 20, 100, 100);
-    game.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+    ASSERT_TRUE(ShowGameAt(game, QRect(room.left() + 10, room.top() + 20, 100, 100)));
     HelpWindow help(&game);
     ASSERT_LE(game.frameGeometry().right() + 8 + help.width(), room.right())
         << "the test needs a screen with room on the right";
     help.ShowTopic("rules");
     EXPECT_EQ(help.pos().x(), game.frameGeometry().right() + 8);
     EXPECT_FALSE(help.frameGeometry().intersects(game.frameGeometry()));
+}
+
+// Wider than the room beside the game on either side: against the edge with more room, covering
+// as little of the game as it can.
+TEST(HelpWindowPlace, OnANarrowScreenStandsAgainstTheRoomierEdge) {
+    const QRect room = ScreenRoom();
+    QWidget game;
+    ASSERT_TRUE(ShowGameAt(game, WideGameFrame(room)));
+    HelpWindow help(&game);
+    ASSERT_GT(help.width() + 8, room.right() - game.frameGeometry().right())
+        << "the test needs a window wider than the room beside the game";
+    help.ShowTopic("rules");
+    EXPECT_EQ(help.pos().x(), room.right() - help.width());
 }
 
 TEST_F(Help, HelpWindowDoesNotKeepTheProgramRunning) {

@@ -72,6 +72,21 @@ TEST_F(Thinking, PlaceOnNoScreenOpensOnOne) {
     EXPECT_TRUE(room.intersects(window->frameGeometry())) << "off every screen";
 }
 
+// With no room beside the game it opens mid-screen, where it covers the board least often.
+TEST(ThinkingWindowPlace, WithoutRoomBesideTheGameOpensMidScreen) {
+    const QRect room = ScreenRoom();
+    QWidget game;
+    ASSERT_TRUE(ShowGameAt(game, WideGameFrame(room)));
+    ThinkingWindow thinking(&game);
+    thinking.Present(std::nullopt, {});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&thinking));
+    ASSERT_GT(thinking.width() + 8, room.right() - game.frameGeometry().right())
+        << "the test needs a window wider than the room beside the game";
+    // Placed before it first shows, when its layout may still grow it by a few pixels.
+    const QPoint off = thinking.frameGeometry().center() - room.center();
+    EXPECT_LE(off.manhattanLength(), 8) << "centre " << off.x() << "," << off.y() << " off";
+}
+
 TEST_F(Thinking, LogKeepsTheLastLinesOfAFlood) {
     platform_->ShowThinkingWindow(std::nullopt, {});
     ThinkingWindow* window = platform_->Thinking();
