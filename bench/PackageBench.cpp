@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 #include "support/TempFolder.h"
 #include "support/ZipFixture.h"
 

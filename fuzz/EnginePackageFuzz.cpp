@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 
 namespace quintrix {
 namespace {

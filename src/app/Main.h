@@ -25,7 +25,7 @@
 #include "host/ThinkingLog.h"
 #include "platform/Menu.h"
 #include "platform/Platform.h"
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 #include "storage/Settings.h"
 #include "storage/UserFolders.h"
 #include "view/BoardDrawing.h"

@@ -3,8 +3,8 @@
 #include "app/Announcements.h"
 #include "app/Main.h"
 #include "app/StatusText.h"
-#include "storage/EngineDataFolder.h"
-#include "storage/EnginePackage.h"
+#include "storage/engines/EngineDataFolder.h"
+#include "storage/engines/EnginePackage.h"
 #include "storage/OpponentSettings.h"
 
 namespace quintrix {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FormFixture.h"
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 #include "storage/Settings.h"
 #include "support/ZipFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "storage/EngineDataFolder.h"
+#include "storage/engines/EngineDataFolder.h"
 #include "support/TempFolder.h"
 
 namespace quintrix {

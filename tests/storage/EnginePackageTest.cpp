@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 #include "support/TempFolder.h"
 #include "support/ZipFixture.h"
 

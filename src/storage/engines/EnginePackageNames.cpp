@@ -1,6 +1,6 @@
 // The names of engine packages and of what they hold: an entry's name checked before anything
 // is unpacked under it, and the names that mark a package and an engine.
-#include "storage/EnginePackageNames.h"
+#include "storage/engines/EnginePackageNames.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 
 namespace quintrix {
 

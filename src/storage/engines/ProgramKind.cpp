@@ -1,6 +1,6 @@
 // The kinds of programs an engine package holds, told by their first bytes (ELF or PE, which
 // processor, how wide), and the choice of the engine to start among them.
-#include "storage/ProgramKind.h"
+#include "storage/engines/ProgramKind.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 
 namespace quintrix::package {
 

@@ -1,5 +1,5 @@
 // Naming and making an opponent program's own folder.
-#include "storage/EngineDataFolder.h"
+#include "storage/engines/EngineDataFolder.h"
 
 #include <system_error>
 

@@ -1,6 +1,6 @@
 // Unpacking engine packages beside their folder, putting them in its place whole, and choosing
 // the engine inside.
-#include "storage/EnginePackage.h"
+#include "storage/engines/EnginePackage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,8 +14,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "storage/EnginePackageNames.h"
-#include "storage/ProgramKind.h"
+#include "storage/engines/EnginePackageNames.h"
+#include "storage/engines/ProgramKind.h"
 
 namespace quintrix {
 

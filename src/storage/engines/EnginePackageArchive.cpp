@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "storage/EnginePackage.h"
-#include "storage/EnginePackageNames.h"
+#include "storage/engines/EnginePackage.h"
+#include "storage/engines/EnginePackageNames.h"
 
 namespace quintrix {
 
