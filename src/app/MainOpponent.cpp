@@ -3,9 +3,9 @@
 #include "app/Announcements.h"
 #include "app/Main.h"
 #include "app/StatusText.h"
+#include "storage/OpponentSettings.h"
 #include "storage/engines/EngineDataFolder.h"
 #include "storage/engines/EnginePackage.h"
-#include "storage/OpponentSettings.h"
 
 namespace quintrix {
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/FormFixture.h"
-#include "storage/engines/EnginePackage.h"
 #include "storage/Settings.h"
+#include "storage/engines/EnginePackage.h"
 #include "support/ZipFixture.h"
 
 namespace quintrix {
