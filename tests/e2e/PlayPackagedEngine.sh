@@ -87,7 +87,10 @@ echo "pwned" >"$work/evil/aa/escaped"
 cp "$engine" "$work/evil/pbrain-evil"
 (cd "$work/evil" && zip -q "$work/evil.zip" pbrain-evil aa/escaped)
 perl -0777 -pi -e 's{aa/escaped}{../escaped}g' "$work/evil.zip"
-unzip -l "$work/evil.zip" | grep -q ' \.\./escaped$' || fail "the climbing name is not in the package"
+# Listed whole first: grep -q leaves at its match, and unzip, writing on, would die of the closed
+# pipe and fail the pipeline now and then.
+names="$(unzip -l "$work/evil.zip")"
+grep -q ' \.\./escaped$' <<<"$names" || fail "the climbing name is not in the package"
 listing() {
     (cd "$work" && find . \( -path ./tmp -o -path ./runtime -o -path ./home/.cache -o \
         -path ./home/.config \) -prune -o -print | grep -v '^\./game-evil\.log$' | sort)
