@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/ProtocolText.h"
 #include "platform/ChildProcess.h"
 #include "platform/Platform.h"
 #include "platform/WindowsProgram.h"
@@ -18,10 +19,7 @@ bool IsLogLine(std::string_view line) {
     const std::size_t start = line.find_first_not_of(" \t");
     if (start == std::string_view::npos) return false;
     line.remove_prefix(start);
-    const std::size_t end = line.find_first_of(" \t");
-    std::string word(line.substr(0, end));
-    for (char& c : word)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const std::string word = UpperAscii(line.substr(0, line.find_first_of(" \t")));
     return word == "MESSAGE" || word == "DEBUG";
 }
 
